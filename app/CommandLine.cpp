@@ -1,0 +1,43 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace {
+template <class T>
+T ParseNumber(const std::string& flag, const std::string& text) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        throw std::invalid_argument(flag + " needs a whole number, not '" + text + "'.");
+    return value;
+}
+} // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine cl;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value.");
+            return args[++i];
+        };
+        if (a == "--headless") cl.headless = true;
+        else if (a == "--frames") {
+            cl.frames = ParseNumber<std::int64_t>(a, value());
+            if (*cl.frames < 0) throw std::invalid_argument("--frames must not be negative.");
+        } else if (a == "--data-dir") cl.dataDir = value();
+        else if (a == "--seed") cl.seed = ParseNumber<std::uint64_t>(a, value());
+        else if (a == "--help" || a == "-h") cl.help = true;
+        else throw std::invalid_argument("Unknown argument '" + a + "'.");
+    }
+    return cl;
+}
+
+const char* CommandLine::Usage() {
+    return "usage: shelter [--headless] [--frames N] [--data-dir DIR] [--seed N]\n"
+           "  --headless      run without a window or sound\n"
+           "  --frames N      stop after N frames\n"
+           "  --data-dir DIR  keep the save and the settings in DIR\n"
+           "  --seed N        seed the random source (for repeatable runs)\n";
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the player or a test asked for on the command line.
+struct CommandLine {
+    bool headless = false;
+    std::optional<std::int64_t> frames;   // stop after this many frames
+    std::string dataDir;
+    std::optional<std::uint64_t> seed;
+    bool help = false;
+
+    // Fails with a message naming the bad argument.
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static const char* Usage();
+};

@@ -1,0 +1,7 @@
+#include "scenes/GameScenes.h"
+
+#include "platform/core/World.h"
+
+void GameScenes::Register(platform::World& world) {
+    world.RegisterScene(First, {[](platform::Scene&) { platform::World::Get().CreateGameObject("ManagerScripts"); }});
+}
