@@ -345,6 +345,7 @@ void World::RunPendingStarts() {
 void World::Step() {
     inFrame = true;
     time.Advance();
+    input.BeginFrame();
     BeforeFrame.Invoke();
     RunPendingStarts();
     for (std::size_t i = 0; i < components.size(); ++i) {

@@ -11,6 +11,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/events/Hook.h"
+#include "platform/input/Input.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/time/Time.h"
 
@@ -21,7 +22,7 @@ class Clock;
 // The running world: scenes, objects, the frame loop and its time. One world is
 // current at a time (the one most recently made); World::Get() reaches it.
 //
-// A frame (Step) runs: time advance, BeforeFrame hooks (input), pending first
+// A frame (Step) runs: time and input advance, BeforeFrame hooks, pending first
 // frames (those marked last after all others), OnFrame, routines, AfterFrame
 // hooks (tweens), OnLateFrame, Render hooks, end-of-frame routines, then the
 // destroys of this frame and the scene loads.
@@ -39,6 +40,7 @@ public:
     static World* TryGet();
 
     TimeState time;
+    InputState input;
     RoutineRunner& Routines() { return routines; }
 
     Hook<> BeforeFrame;
