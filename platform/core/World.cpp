@@ -32,6 +32,7 @@ World::~World() {
     pendingLoad.reset();
     UnloadScene(*active);
     UnloadScene(*persistent);
+    for (auto it = serviceOrder.rbegin(); it != serviceOrder.rend(); ++it) services.erase(*it);
     current = previous;
 }
 

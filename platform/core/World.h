@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -46,6 +47,26 @@ public:
     Hook<> BeforeFrame;
     Hook<> AfterFrame;
     Hook<> Render;
+
+    // Per-world state of an engine module (tweens, the render pipeline, physics):
+    // made on first use from T(World&), destroyed with the world after its scenes.
+    template <class T>
+    T& GetService() {
+        auto it = services.find(typeid(T));
+        if (it == services.end()) {
+            auto made = std::make_shared<T>(*this);
+            T& ref = *made;
+            services.emplace(std::type_index(typeid(T)), std::move(made));
+            serviceOrder.push_back(std::type_index(typeid(T)));
+            return ref;
+        }
+        return *static_cast<T*>(it->second.get());
+    }
+    template <class T>
+    T* FindService() {
+        auto it = services.find(typeid(T));
+        return it == services.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
 
     // --- scenes
     // A scene is built by its steps in order; a background load runs one step per frame.
@@ -138,6 +159,8 @@ private:
     void Call(Component& c, const char* what, Fn&& fn);
 
     RoutineRunner routines;
+    std::map<std::type_index, std::shared_ptr<void>> services;
+    std::vector<std::type_index> serviceOrder;   // destroyed in reverse order of creation
     std::map<std::string, std::vector<SceneStep>> sceneBuilders;
     std::map<std::string, TemplateBuilder> templates;
     std::unique_ptr<Scene> persistent;

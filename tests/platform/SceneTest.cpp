@@ -97,3 +97,19 @@ TEST_F(SceneTest, TransformsComposeAndKeepWorldPositionWhenReparented) {
 }
 
 } // namespace
+
+namespace {
+
+struct Counter {
+    explicit Counter(World&) {}
+    int value = 0;
+};
+
+TEST_F(SceneTest, AServiceIsMadeOnceAndLivesWithTheWorld) {
+    EXPECT_EQ(world().FindService<Counter>(), nullptr);
+    world().GetService<Counter>().value = 3;
+    EXPECT_EQ(world().GetService<Counter>().value, 3);
+    EXPECT_NE(world().FindService<Counter>(), nullptr);
+}
+
+} // namespace
