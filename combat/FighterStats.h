@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+enum class FighterType : std::int32_t {
+    None = 0,
+    Rat1 = 1,
+    Rat2 = 2,
+    Crocodile1 = 3,
+    Crocodile2 = 4,
+    Policeman1 = 5,
+    Policeman2 = 6,
+    Policeman3 = 7,
+    Policeman4 = 8,
+    Hobo = 100,
+};
+
+enum class EnemyType : std::int32_t { Hobo = 0, Animal = 1, Policeman = 2 };
+
+enum class SlotGroup : std::int32_t { EnemyGroup = 0, AllyGroup = 1 };
+
+// The live stats of one fighter; every fighter owns its own object.
+class FighterStats {
+public:
+    FighterStats() = default;
+    // A fresh fighter from another's stats: full bar at the source's remaining hit points.
+    FighterStats(const FighterStats& other)
+        : Id(other.Id), Type(other.Type), Hp(other.Hp), MaxHp(other.Hp), Dmg(other.Dmg),
+          AttackInterval(other.AttackInterval), VersusHoboCount(other.VersusHoboCount) {}
+    FighterStats& operator=(const FighterStats&) = default;
+
+    FighterType Id = FighterType::None;
+    EnemyType Type = EnemyType::Hobo;
+    float Hp = 0;
+    float MaxHp = 0;
+    float Dmg = 0;
+    float AttackInterval = 0;
+    int VersusHoboCount = 0;
+};
