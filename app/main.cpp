@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "framework/content/ContentLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/math/Random.h"
@@ -20,9 +21,10 @@ int Run(const CommandLine& cl) {
     if (!cl.dataDir.empty()) platform::DataFolder::SetOverride(cl.dataDir);
     platform::Random::Shared().Seed(cl.seed ? *cl.seed : static_cast<std::uint64_t>(std::random_device{}()));
 
+    const ContentLibrary content(SHELTER_CONTENT_DIR "/tables");
     platform::SystemClock clock;
     platform::World world(clock);
-    GameScenes::Register(world);
+    GameScenes::Register(world, content);
     world.LoadScene(GameScenes::First);
 
     using Clock = std::chrono::steady_clock;

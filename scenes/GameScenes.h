@@ -1,5 +1,6 @@
 #pragma once
 
+class ContentLibrary;
 namespace platform {
 class World;
 }
@@ -7,5 +8,6 @@ class World;
 // The scenes of the game, built in code as an editor would have authored them.
 struct GameScenes {
     static constexpr const char* First = "Menu";
-    static void Register(platform::World& world);
+    // The content must outlive the world: scenes hand its tables to the managers they build.
+    static void Register(platform::World& world, const ContentLibrary& content);
 };

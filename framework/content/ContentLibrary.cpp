@@ -1,10 +1,11 @@
 #include "framework/content/ContentLibrary.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <vector>
+
+#include "platform/storage/Files.h"
 
 namespace {
 
@@ -12,20 +13,9 @@ namespace {
 constexpr std::uintmax_t largestFile = 16 * 1024 * 1024;
 
 std::string ReadText(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) {
-        throw std::runtime_error("cannot read the file (" + error.message() + ")");
-    }
-    if (size > largestFile) {
-        throw std::runtime_error("the file has " + std::to_string(size) + " bytes, more than a table can have");
-    }
-    std::ifstream stream(file, std::ios::binary);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!stream || !stream.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-        throw std::runtime_error("cannot read the file");
-    }
-    return text;
+    auto text = platform::Files::Read(file.string(), largestFile);
+    if (!text) throw std::runtime_error("the file does not exist");
+    return std::move(*text);
 }
 
 std::unique_ptr<ContentData> Deserialize(const std::string& text, std::string name) {

@@ -105,11 +105,11 @@ TEST(ContentLibrary, MissingOrHugeFilesFailClearly) {
     const TempFolder folder;
     EXPECT_THAT(
         [&] { ContentLibrary::LoadFile(folder.path / "none.json"); },
-        ::testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("none.json"), HasSubstr("cannot read the file"))));
+        ::testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("none.json"), HasSubstr("does not exist"))));
     const auto huge = folder.path / "huge.json";
     std::filesystem::resize_file(folder.Write("huge.json", ""), 17 * 1024 * 1024);
     EXPECT_THAT([&] { ContentLibrary::LoadFile(huge); },
-                ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("more than a table can have")));
+                ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("too large")));
 }
 
 TEST(ContentLibrary, LoadsTablesAndRowsOfAFolderByName) {
