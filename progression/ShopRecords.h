@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The saved state of the shop's offers.
+struct ShopSlotData {
+    std::string id;
+    int limit = 0;
+    int appliedTokens = 0;
+};
+
+struct ShopGroupSlotData {
+    std::string id;
+    std::int64_t drawTime = 0;   // clock seconds of the last draw
+    std::vector<ShopSlotData> slots;
+};
+
+// Parallel lists: the group ids and their groups, in the shop's order.
+struct DataShop {
+    std::vector<std::string> slotsIds;
+    std::vector<ShopGroupSlotData> slots;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+// The saved number of scavenger slots the player has bought.
+struct ScavengingData {
+    int BoughtUnlockedAssignSlots = 0;
+};

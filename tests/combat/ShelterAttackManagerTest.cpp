@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "combat/FighterStats.h"
+#include "combat/ShelterAttackManager.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace {
+
+class ShelterAttackManagerTest : public testsupport::WorldTest {};
+
+TEST_F(ShelterAttackManagerTest, OneInstanceSurvivesSceneLoadsAndASecondCopyGoes) {
+    world().RegisterScene("Main", {[](platform::Scene&) {
+        platform::World::Get().CreateGameObject("Attacks").AddComponent<ShelterAttackManager>();
+    }});
+    world().LoadScene("Main");
+    ShelterAttackManager* first = ShelterAttackManager::Instance();
+    ASSERT_NE(first, nullptr);
+    world().LoadScene("Main");   // brings a second copy
+    headless.Step();
+    EXPECT_EQ(ShelterAttackManager::Instance(), first);
+    EXPECT_EQ(world().FindObjectsOfType<ShelterAttackManager>().size(), 1u);
+}
+
+TEST(FighterStatsTest, ACopyStartsWithAFullBarAtTheRemainingHitPoints) {
+    FighterStats hurt;
+    hurt.Id = FighterType::Rat2;
+    hurt.Type = EnemyType::Animal;
+    hurt.Hp = 30;
+    hurt.MaxHp = 50;
+    hurt.Dmg = 4;
+    const FighterStats copy(hurt);
+    EXPECT_EQ(copy.Hp, 30);
+    EXPECT_EQ(copy.MaxHp, 30);
+    EXPECT_EQ(copy.Id, FighterType::Rat2);
+    const FighterStats empty;
+    EXPECT_EQ(empty.Id, FighterType::None);
+    EXPECT_EQ(empty.Type, EnemyType::Hobo);
+    EXPECT_EQ(static_cast<int>(FighterType::Hobo), 100);
+}
+
+} // namespace
