@@ -346,6 +346,7 @@ void World::RunPendingStarts() {
 void World::Step() {
     inFrame = true;
     time.Advance();
+    BeforeInput.Invoke();
     input.BeginFrame();
     BeforeFrame.Invoke();
     RunPendingStarts();

@@ -23,7 +23,7 @@ class Clock;
 // The running world: scenes, objects, the frame loop and its time. One world is
 // current at a time (the one most recently made); World::Get() reaches it.
 //
-// A frame (Step) runs: time and input advance, BeforeFrame hooks, pending first
+// A frame (Step) runs: time advance, BeforeInput hooks, input advance, BeforeFrame hooks, pending first
 // frames (those marked last after all others), OnFrame, routines, AfterFrame
 // hooks (tweens), OnLateFrame, Render hooks, end-of-frame routines, then the
 // destroys of this frame and the scene loads.
@@ -44,6 +44,7 @@ public:
     InputState input;
     RoutineRunner& Routines() { return routines; }
 
+    Hook<> BeforeInput;   // after time advances, before the frame's input begins: input sources feed here
     Hook<> BeforeFrame;
     Hook<> AfterFrame;
     Hook<> Render;
