@@ -1,0 +1,95 @@
+#include "framework/clock/ManagerTime.h"
+
+#include <chrono>
+#include <future>
+#include <random>
+#include <stdexcept>
+
+#include "framework/clock/NtpPacket.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/net/Dns.h"
+#include "platform/net/UdpSocket.h"
+#include "platform/time/Time.h"
+
+std::int64_t ManagerTime::Now() {
+    if (!instance) throw std::logic_error("The game clock is read before ManagerTime exists.");
+    if (instance->lastSyncTime > 0)
+        return instance->lastSyncedTime +
+               static_cast<std::int64_t>(platform::Time::RealtimeSinceStartup() - instance->lastSyncTime);
+    return platform::Time::UtcNowSeconds();
+}
+
+bool ManagerTime::IsValid() { return instance && (instance->lastSyncTime > 0 || instance->allowLocalTime); }
+
+platform::Hook<>& ManagerTime::OnUpdate() {
+    if (!instance) throw std::logic_error("ManagerTime does not exist.");
+    return instance->Updated;
+}
+
+void ManagerTime::OnCreate() {
+    instance = this;
+    lastSyncedTime = 0;
+    lastSyncTime = 0;
+    platform::World::Get().DontDestroyOnLoad(gameObject());
+}
+
+void ManagerTime::OnFirstFrame() { TryUpdate(); }
+
+void ManagerTime::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ManagerTime::TryUpdate() {
+    if (allowLocalTime || timeUpdater.IsRunning() || lastSyncTime > 0) return;
+    timeUpdater = StartRoutine(NTPTimeGetter());
+}
+
+std::uint64_t ManagerTime::NTPTime(int tryNumber) const {
+    try {
+        const auto addresses = platform::Dns::Resolve(ntpServer);
+        const platform::Endpoint server{addresses[static_cast<std::size_t>(tryNumber) % addresses.size()], ntpPort};
+        // Our transmit stamp is random so that an answer can be told from a stray datagram.
+        std::random_device rd;
+        const std::uint64_t stamp = (static_cast<std::uint64_t>(rd()) << 32) | rd();
+        const auto request = NtpPacket::MakeRequest(stamp);
+        platform::UdpSocket socket;
+        socket.SendTo(server, request);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(RECEIVE_TIMEOUT_MS);
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) throw std::runtime_error("no valid answer from " + server.ToString() + " in time");
+            const auto answer = socket.ReceiveFrom(static_cast<int>(left.count()));
+            // Datagrams from elsewhere, or that do not answer this request, are skipped.
+            if (answer.sender != server) continue;
+            if (auto ms = NtpPacket::ReadTransmitMillis(answer.bytes, stamp)) return *ms;
+        }
+    } catch (const std::exception& e) {
+        platform::Log::Message("Could not get NTP time");
+        platform::Log::Message(e.what());
+        return 0;
+    }
+}
+
+platform::Routine ManagerTime::NTPTimeGetter() {
+    lastSyncedTime = 0;
+    lastSyncTime = 0;
+    for (int counter = 0;; ) {
+        if (counter == TIME_GET_TRIES) {
+            Updated.Invoke();
+            co_return;
+        }
+        // The blocking exchange runs on a worker; the frame loop goes on meanwhile.
+        auto exchange = std::async(std::launch::async, [this, counter] { return NTPTime(counter); });
+        co_await platform::WaitUntil([&] { return exchange.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        const std::uint64_t result = exchange.get();
+        ++counter;
+        co_await platform::WaitRealtime(RETRY_TIMEOUT);
+        if (result == 0) continue;
+        lastSyncedTime = NtpPacket::MillisToUnixSeconds(result);
+        lastSyncTime = platform::Time::RealtimeSinceStartup();
+        Updated.Invoke();
+        co_return;
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/events/Hook.h"
+
+// The game clock: whole Unix seconds from an NTP server, taken once per run and
+// advanced by the real time since. Survives scene loads.
+class ManagerTime : public platform::Component {
+public:
+    static constexpr int TIME_GET_TRIES = 2147483647;
+    static constexpr double RETRY_TIMEOUT = 1.0;      // real seconds between tries
+    static constexpr int RECEIVE_TIMEOUT_MS = 2000;
+
+    // Editor-set.
+    bool allowLocalTime = false;        // authoring switch: the device clock counts as valid
+    std::string ntpServer = "pool.ntp.org";
+    std::uint16_t ntpPort = 123;
+
+    std::int64_t lastSyncedTime = 0;    // Unix seconds of the server's answer
+    double lastSyncTime = 0;            // real time since start-up when it was applied; > 0 once synchronised
+    platform::RoutineHandle timeUpdater;
+    platform::Hook<> Updated;           // the synchronisation ended
+
+    static ManagerTime* Instance() { return instance; }
+    // The synchronised time, or the device's UTC clock before that. Fails without an instance.
+    static std::int64_t Now();
+    static bool IsValid();
+    static platform::Hook<>& OnUpdate();
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+    void TryUpdate();
+    // One exchange: milliseconds since 1900, or 0 on any failure (logged). Blocking.
+    std::uint64_t NTPTime(int tryNumber) const;
+
+private:
+    platform::Routine NTPTimeGetter();
+    static inline ManagerTime* instance = nullptr;
+};
