@@ -34,7 +34,14 @@ struct TextStyle {
 // y down. Drawing goes to the window, or to the render target that is set.
 class Renderer {
 public:
+    Renderer() = default;
     virtual ~Renderer() = default;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Expires with the renderer, so that textures cached elsewhere know whether
+    // they may still be used or destroyed (see OwnedTexture).
+    std::weak_ptr<Renderer* const> Life() const { return life; }
 
     virtual Vector2 ScreenSize() const = 0;
 
@@ -60,6 +67,9 @@ public:
     virtual void Present() = 0;
     // The last presented frame; an empty image where the backend has no pixels.
     virtual Image ReadPixels() = 0;
+
+private:
+    std::shared_ptr<Renderer* const> life = std::make_shared<Renderer* const>(this);
 };
 
 // Something drawn after the world, in ascending order (canvases).

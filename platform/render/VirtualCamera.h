@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+
+class GameObject;
+class World;
+
+// A view that the camera brain may hand the main camera to. Enabled virtual
+// cameras compete: the highest priority is live, and among equals the one
+// enabled last. With a follow target the view keeps the target's x and y and
+// sits framingDistance in front of it (toward -z); without one it stays where
+// its transform is put.
+class VirtualCamera : public Component {
+public:
+    int priority = 10;
+    float framingDistance = 10;
+    // The half height of the view it asks for; 0 leaves the camera's own.
+    float orthographicSize = 0;
+
+    void Follow(GameObject* target) { follow = target; }
+    GameObject* GetFollow() const { return follow.Get(); }
+
+    // Moves onto the follow target, when there is one still.
+    void Track();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The enabled virtual cameras of a world.
+    class Registry {
+    public:
+        explicit Registry(World&) {}
+        VirtualCamera* Live() const;
+
+    private:
+        friend class VirtualCamera;
+        std::vector<VirtualCamera*> enabled;
+        std::uint64_t nextSerial = 1;
+    };
+
+private:
+    Ref<GameObject> follow;
+    std::uint64_t enableSerial = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,229 @@
+#include "platform/render/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/render/TextLines.h"
+#include "platform/render/sdl/SdlWindow.h"
+
+namespace platform {
+
+namespace {
+
+Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+
+SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+SDL_Renderer* MakeRenderer(SdlWindow& window, bool vsync) {
+    Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* r = SDL_CreateRenderer(window.Handle(), -1, flags | SDL_RENDERER_ACCELERATED);
+    // No GPU (a virtual display): the software renderer does targets too.
+    if (!r) r = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_SOFTWARE);
+    if (!r) throw std::runtime_error(std::string("Cannot create the window's renderer: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    return r;
+}
+
+void Check(int result, const char* what) {
+    if (result != 0) throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SdlWindow& window, const Options& options)
+    : handle(MakeRenderer(window, options.vsync)),
+      fonts(options.fontFolder),
+      text(handle.get()),
+      // What is drawn into a cleared target ends up premultiplied by alpha, so a
+      // target is drawn onward without multiplying by alpha again.
+      premultiplied(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                               SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                               SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, t] : textures) SDL_DestroyTexture(t.texture);
+}
+
+Vector2 SdlRenderer::ScreenSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(handle.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+TextureId SdlRenderer::Add(SDL_Texture* texture, int width, int height, bool isTarget) {
+    textures.emplace(nextId, Texture{texture, width, height, isTarget});
+    return nextId++;
+}
+
+const SdlRenderer::Texture* SdlRenderer::Find(TextureId id) const {
+    auto it = textures.find(id);
+    return it == textures.end() ? nullptr : &it->second;
+}
+
+TextureId SdlRenderer::CreateTexture(const Image& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
+        throw std::runtime_error("CreateTexture: the image is empty or its pixels do not match its size");
+    SDL_Texture* t =
+        SDL_CreateTexture(handle.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!t) throw std::runtime_error(std::string("CreateTexture: ") + SDL_GetError());
+    if (SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4) != 0) {
+        SDL_DestroyTexture(t);
+        throw std::runtime_error(std::string("CreateTexture: ") + SDL_GetError());
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return Add(t, image.width, image.height, false);
+}
+
+TextureId SdlRenderer::CreateRenderTarget(int width, int height) {
+    if (width <= 0 || height <= 0) throw std::runtime_error("CreateRenderTarget: an empty size");
+    SDL_Texture* t = SDL_CreateTexture(handle.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t) throw std::runtime_error(std::string("CreateRenderTarget: ") + SDL_GetError());
+    if (SDL_SetTextureBlendMode(t, premultiplied) != 0) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return Add(t, width, height, true);
+}
+
+void SdlRenderer::DestroyTexture(TextureId id) {
+    auto it = textures.find(id);
+    if (it == textures.end()) return;
+    if (id == target) SetRenderTarget(NoTexture);
+    SDL_DestroyTexture(it->second.texture);
+    textures.erase(it);
+    clips.Forget(id);
+}
+
+Vector2 SdlRenderer::TextureSize(TextureId id) const {
+    const Texture* t = Find(id);
+    if (!t) throw std::runtime_error("TextureSize: no texture " + std::to_string(id));
+    return {static_cast<float>(t->width), static_cast<float>(t->height)};
+}
+
+void SdlRenderer::SetRenderTarget(TextureId id) {
+    const Texture* t = id == NoTexture ? nullptr : Find(id);
+    if (id != NoTexture && (!t || !t->target))
+        throw std::runtime_error("SetRenderTarget: texture " + std::to_string(id) + " is not a render target");
+    Check(SDL_SetRenderTarget(handle.get(), t ? t->texture : nullptr), "SetRenderTarget");
+    target = id;
+    ApplyClip();
+}
+
+Rect SdlRenderer::TargetBounds() const {
+    if (const Texture* t = Find(target)) return {0, 0, static_cast<float>(t->width), static_cast<float>(t->height)};
+    Vector2 size = ScreenSize();
+    return {0, 0, size.x, size.y};
+}
+
+void SdlRenderer::ApplyClip() {
+    const Rect* top = clips.Top(target);
+    clippedAway = top && (top->width <= 0 || top->height <= 0);
+    if (!top || clippedAway) {
+        SDL_RenderSetClipRect(handle.get(), nullptr);
+        return;
+    }
+    // Whole pixels that cover the clip.
+    int x0 = static_cast<int>(std::floor(top->x)), y0 = static_cast<int>(std::floor(top->y));
+    int x1 = static_cast<int>(std::ceil(top->XMax())), y1 = static_cast<int>(std::ceil(top->YMax()));
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(handle.get(), &r);
+}
+
+void SdlRenderer::PushClip(const Rect& rect) {
+    clips.Push(target, TargetBounds(), rect);
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    clips.Pop(target);
+    ApplyClip();
+}
+
+void SdlRenderer::Clear(Color color) {
+    SDL_Renderer* r = handle.get();
+    // A clear fills the whole target, as the null backend counts it.
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    SDL_RenderClear(r);
+    ApplyClip();
+}
+
+void SdlRenderer::FillRect(const Rect& rect, Color color) {
+    if (clippedAway || color.a <= 0) return;
+    SDL_Renderer* r = handle.get();
+    SDL_SetRenderDrawColor(r, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    SDL_FRect dst = ToSdl(rect);
+    SDL_RenderFillRectF(r, &dst);
+}
+
+bool SdlRenderer::Prepare(const Texture& t, Color tint) {
+    if (clippedAway || tint.a <= 0) return false;
+    // Premultiplied targets take the alpha into their colour as well.
+    float scale = t.target ? tint.a : 1.0f;
+    SDL_SetTextureColorMod(t.texture, Byte(tint.r * scale), Byte(tint.g * scale), Byte(tint.b * scale));
+    SDL_SetTextureAlphaMod(t.texture, Byte(tint.a));
+    return true;
+}
+
+void SdlRenderer::DrawTexture(TextureId id, const Rect& rect, Color tint, float rotation) {
+    const Texture* t = Find(id);
+    if (!t || id == target || !Prepare(*t, tint)) return;
+    SDL_FRect dst = ToSdl(rect);
+    // SDL turns clockwise on screen.
+    SDL_RenderCopyExF(handle.get(), t->texture, nullptr, &dst, -rotation, nullptr, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::DrawTextureRegion(TextureId id, const Rect& source, const Rect& rect, Color tint) {
+    const Texture* t = Find(id);
+    if (!t || id == target || !Prepare(*t, tint)) return;
+    SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                 static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+    SDL_FRect dst = ToSdl(rect);
+    SDL_RenderCopyF(handle.get(), t->texture, &src, &dst);
+}
+
+void SdlRenderer::DrawText(std::string_view utf8, const TextStyle& style, Vector2 topLeft, Color color) {
+    if (clippedAway || color.a <= 0) return;
+    TTF_Font* font = fonts.Get(style.font, style.size);
+    int skip = TTF_FontLineSkip(font);
+    float y = topLeft.y;
+    ForEachTextLine(utf8, [&](std::string_view line) {
+        if (const SdlTextCache::Line* picture = text.Get(font, line)) {
+            SDL_SetTextureColorMod(picture->texture, Byte(color.r), Byte(color.g), Byte(color.b));
+            SDL_SetTextureAlphaMod(picture->texture, Byte(color.a));
+            SDL_FRect dst{topLeft.x, y, static_cast<float>(picture->width), static_cast<float>(picture->height)};
+            SDL_RenderCopyF(handle.get(), picture->texture, nullptr, &dst);
+        }
+        y += static_cast<float>(skip);
+    });
+}
+
+Vector2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
+    TTF_Font* font = fonts.Get(style.font, style.size);
+    int widest = 0, lines = 0;
+    ForEachTextLine(utf8, [&](std::string_view line) {
+        int w = 0;
+        std::string terminated(line);
+        if (TTF_SizeUTF8(font, terminated.c_str(), &w, nullptr) == 0) widest = std::max(widest, w);
+        ++lines;
+    });
+    float height = static_cast<float>((lines - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font));
+    return {static_cast<float>(widest), height};
+}
+
+void SdlRenderer::Present() {
+    SDL_Renderer* r = handle.get();
+    if (target != NoTexture) SetRenderTarget(NoTexture);
+    if (keepFrames) {
+        Vector2 size = ScreenSize();
+        Image frame{static_cast<int>(size.x), static_cast<int>(size.y), {}};
+        frame.rgba.resize(static_cast<std::size_t>(frame.width) * frame.height * 4);
+        if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(), frame.width * 4) == 0)
+            lastFrame = std::move(frame);
+    }
+    SDL_RenderPresent(r);
+    text.EndFrame();
+}
+
+} // namespace platform
