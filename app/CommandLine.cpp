@@ -28,16 +28,22 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (*cl.frames < 0) throw std::invalid_argument("--frames must not be negative.");
         } else if (a == "--data-dir") cl.dataDir = value();
         else if (a == "--seed") cl.seed = ParseNumber<std::uint64_t>(a, value());
+        else if (a == "--script") cl.script = value();
+        else if (a == "--screenshot") cl.screenshot = value();
         else if (a == "--help" || a == "-h") cl.help = true;
         else throw std::invalid_argument("Unknown argument '" + a + "'.");
     }
+    if (cl.headless && !cl.screenshot.empty())
+        throw std::invalid_argument("--screenshot needs the window; it cannot be used with --headless.");
     return cl;
 }
 
 const char* CommandLine::Usage() {
-    return "usage: shelter [--headless] [--frames N] [--data-dir DIR] [--seed N]\n"
-           "  --headless      run without a window or sound\n"
-           "  --frames N      stop after N frames\n"
-           "  --data-dir DIR  keep the save and the settings in DIR\n"
-           "  --seed N        seed the random source (for repeatable runs)\n";
+    return "usage: shelter [--headless] [--frames N] [--data-dir DIR] [--seed N] [--script FILE] [--screenshot FILE]\n"
+           "  --headless         run without a window or sound\n"
+           "  --frames N         stop after N frames\n"
+           "  --data-dir DIR     keep the save and the settings in DIR\n"
+           "  --seed N           seed the random source (for repeatable runs)\n"
+           "  --script FILE      play scripted input (taps, drags, keys, screenshot FILE, quit)\n"
+           "  --screenshot FILE  write the last frame as PNG when the game ends\n";
 }

@@ -11,6 +11,8 @@ struct CommandLine {
     std::optional<std::int64_t> frames;   // stop after this many frames
     std::string dataDir;
     std::optional<std::uint64_t> seed;
+    std::string script;       // scripted input
+    std::string screenshot;   // the last frame, as PNG
     bool help = false;
 
     // Fails with a message naming the bad argument.

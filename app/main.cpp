@@ -1,15 +1,19 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <string>
+#include <optional>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/WindowBackends.h"
 #include "framework/content/ContentLibrary.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/core/World.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/math/Random.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Clock.h"
@@ -21,24 +25,53 @@ int Run(const CommandLine& cl) {
     if (!cl.dataDir.empty()) platform::DataFolder::SetOverride(cl.dataDir);
     platform::Random::Shared().Seed(cl.seed ? *cl.seed : static_cast<std::uint64_t>(std::random_device{}()));
 
+    std::optional<platform::ScriptedInput> script;
+    if (!cl.script.empty()) script.emplace(platform::ScriptedInput::Load(cl.script, {"screenshot", "quit"}));
     const ContentLibrary content(SHELTER_CONTENT_DIR "/tables");
+
+    // The window outlives the world, so that everything the world drew is gone first.
+    std::optional<WindowBackends> window;
+    if (!cl.headless) {
+        const bool wantsFrames = !cl.screenshot.empty() || script;
+        window.emplace(/*vsync=*/!cl.frames, /*keepFrames=*/wantsFrames);
+    }
+
     platform::SystemClock clock;
     platform::World world(clock);
+    if (window) window->Attach(world);
     GameScenes::Register(world, content);
     world.LoadScene(GameScenes::First);
 
-    using Clock = std::chrono::steady_clock;
+    platform::Subscription feed, commands;
+    if (script) {
+        script->SetScreenSize({static_cast<float>(platform::Screen::Width()), static_cast<float>(platform::Screen::Height())});
+        feed = script->Attach(world);
+        commands = script->Command.Subscribe([&](const std::vector<std::string>& words) {
+            if (words[0] == "quit") world.RequestQuit();
+            if (words[0] == "screenshot") {
+                if (!window || words.size() < 2)
+                    platform::Log::Error("A screenshot needs the window and a file name.");
+                else
+                    window->Screenshot(words[1]);
+            }
+        });
+    }
+
+    using Steady = std::chrono::steady_clock;
     const auto frameTime = std::chrono::microseconds(1'000'000 / 60);
-    auto next = Clock::now();
+    auto next = Steady::now();
     for (std::int64_t frame = 0; !world.QuitRequested() && (!cl.frames || frame < *cl.frames); ++frame) {
+        if (window) window->PollEvents();
         world.Step();
-        // A counted run goes as fast as it can; an open-ended one keeps 60 frames a second.
-        if (!cl.frames) {
+        // A counted run goes as fast as it can; the window's vsync paces an open-ended one.
+        if (!cl.frames && !window) {
             next += frameTime;
             std::this_thread::sleep_until(next);
         }
     }
+    if (window && !cl.screenshot.empty()) window->Screenshot(cl.screenshot);
     world.Shutdown();
+    if (window) window->Detach(world);
     return 0;
 }
 
@@ -58,6 +91,9 @@ int main(int argc, char** argv) {
     }
     try {
         return Run(cl);
+    } catch (const platform::NoDisplayError& e) {
+        std::fprintf(stderr, "shelter: %s\n", e.what());
+        return 1;
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("shelter stopped: ") + e.what());
         return 1;

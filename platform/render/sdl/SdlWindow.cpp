@@ -15,6 +15,12 @@ std::string NoDisplayMessage(const char* detail) {
 
 SdlWindow::SdlWindow(const Options& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplayError(NoDisplayMessage(SDL_GetError()));
+    // Without a display SDL falls back to drivers that show nothing; only take those when asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw NoDisplayError(NoDisplayMessage("DISPLAY is not set"));
+    }
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                               options.height, SDL_WINDOW_RESIZABLE);
     if (!window) {

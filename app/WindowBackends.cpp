@@ -1,0 +1,41 @@
+#include "app/WindowBackends.h"
+
+#include <memory>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/sdl/SdlAudioBackend.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/RenderPipeline.h"
+
+WindowBackends::WindowBackends(bool vsync, bool keepFrames) : renderer(window, platform::SdlRenderer::Options{.vsync = vsync}) {
+    renderer.SetKeepFrames(keepFrames);
+}
+
+void WindowBackends::Attach(platform::World& world) {
+    world.GetService<platform::RenderPipeline>().SetRenderer(&renderer);
+    input.emplace(world.input, window.Size());
+    focus = input->FocusChanged.Subscribe([&world](bool hasFocus) { world.SendFocus(hasFocus); });
+    window.SetOnClose([&world] { world.RequestQuit(); });
+    try {
+        world.GetService<platform::AudioSystem>().SetBackend(std::make_unique<platform::SdlAudioBackend>());
+    } catch (const std::exception& e) {
+        // No sound card is no reason not to play.
+        platform::Log::Error(std::string("No sound: ") + e.what());
+    }
+}
+
+void WindowBackends::Detach(platform::World& world) {
+    world.GetService<platform::RenderPipeline>().SetRenderer(nullptr);
+    window.SetOnClose(nullptr);
+    focus.Reset();
+    input.reset();
+}
+
+void WindowBackends::PollEvents() {
+    window.PollEvents([this](const SDL_Event& e) {
+        if (input) input->Handle(e);
+    });
+}
+
+void WindowBackends::Screenshot(const std::string& path) { renderer.ReadPixels().SavePng(path); }
