@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "hobos/My_Enums.h"
+#include "hobos/People.h"
+
+// One piece of clothing: worn by a hobo, kept in the inventory or the loot, saved as it is.
+struct DataItem {
+    My_Enums::ItemType slotType = My_Enums::ItemType::hat;
+    std::string slotName;  // empty marks an empty slot
+    int slotPrice = 0;     // sale price in cans
+    My_Enums::ItemRarity slotRarity = My_Enums::ItemRarity::common;
+    std::map<People::Stats, int> slotStats;  // bonus per stat, an entry for each of the five
+    std::string slotItemSpriteName;
+    std::string slotBackColorHex;
+    int dataItemIndex = 0;    // which model of its type the body shows
+    bool dataInited = false;  // an item was generated into the record; only such records count as worn
+
+    bool IsEmpty() const { return slotName.empty(); }
+};

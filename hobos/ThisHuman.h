@@ -1,0 +1,146 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "hobos/DataItem.h"
+#include "hobos/My_Enums.h"
+#include "hobos/People.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/events/Hook.h"
+
+class ContentDataRow;
+class ContentDataTable;
+class ThisHumanHeadFogs;
+class ThisPosition;
+
+// The record of one hobo, on every hobo object: identity, stats, level, HP, worn items and the
+// flags that say where he is. A new hobo draws his stats, name and HP from the tables when created.
+class ThisHuman : public platform::Component {
+public:
+    static constexpr int ITEM_TYPES = 3;
+    using StatMap = std::map<People::Stats, int>;
+    using ItemsWear = std::array<std::shared_ptr<DataItem>, ITEM_TYPES>;  // by ItemType; may be empty
+
+    // The instance id the hobo had when the save was written; 0 for a hobo made in this run.
+    int gameObjectID = 0;
+    // Set by the creator right after instantiating; the name is drawn by the template's gender.
+    People::Gender gender = People::Gender::male;
+    bool inQueue = false;                  // in, or walking to, the entrance queue
+    bool inStreet = false;                 // out on a scavenging trip
+    std::map<People::Stats, float> learn;  // lesson progress per stat, 0 to 1
+    std::string humanName;                 // also the object's name
+    StatMap adsVatched;
+    StatMap adsToVatch;
+    bool isAlive = true;
+    StatMap statsFinal;  // base stats plus worn items, within the level's cap
+    platform::Hook<> LeveledUp;
+
+    // Editor-set widgets and parts of the hobo object.
+    platform::Ref<platform::GameObject> particleHeal;
+    platform::Ref<platform::GameObject> particlePills;
+    platform::Ref<ThisHumanHeadFogs> headFogs;
+    platform::Ref<platform::GameObject> cameraTV;
+    platform::Ref<platform::GameObject> headFogZzz;
+    platform::Ref<platform::GameObject> headFogLearn;
+    platform::Ref<platform::GameObject> headFogCans;
+    platform::Ref<platform::GameObject> headFogItems;
+    platform::Ref<platform::GameObject> headFogGoAway;
+    platform::Ref<platform::GameObject> headFogExtinguisher;
+    platform::Ref<platform::GameObject> modelHuman;
+    platform::Ref<platform::GameObject> animationTools;
+
+    bool goAway = false;       // walking out of the shelter for good
+    bool inQueueBack = false;  // in the back-door queue after a trip
+    bool work = false;         // arrived at his place
+    float usageAlcohol = 0;
+    float usageTabaco = 0;
+    platform::Ref<platform::GameObject> roomParty;  // the bedroom whose party he attends
+    platform::Ref<platform::GameObject> workDestination;
+    platform::Ref<ThisPosition> workDestinationThisPos;
+
+    // Editor-set content: the hobo row ("usageAlcohol", "usageTabaco", "initStatsPool",
+    // "initHPMax") and the name tables (rows "name_0" to "name_<n-1>", column "name").
+    const ContentDataRow* humanData = nullptr;
+    const ContentDataTable* humanMaleNames = nullptr;
+    const ContentDataTable* humanFemaleNames = nullptr;
+
+    platform::Ref<platform::GameObject> m_cameraFocusPoint;
+    platform::Ref<platform::GameObject> m_levelUpView;
+    platform::Ref<platform::GameObject> m_levelUpConfettiGO;
+    platform::Ref<platform::GameObject> m_selectedMark;
+    bool m_availableForScavenging = true;
+    bool IsAttacked = false;  // fighting in an attacked room
+    bool m_wannaQuit = false;
+    bool m_shouldEarnExp = false;
+    int Level = 1;
+    int CurrentExp = 0;                    // points gathered on this level
+    std::int64_t StartedEarningExpAt = 0;  // Unix seconds; 0: not started
+    std::int64_t pillUsedTime = 0;         // Unix seconds
+
+    // Fails naming the table and key when the hobo row cannot make a hobo.
+    static void ValidateHumanData(const ContentDataRow& row);
+    // Fails unless the table has rows "name_0" to "name_<n-1>", each with a "name".
+    static void ValidateNameTable(const ContentDataTable& table);
+
+    void OnCreate() override;
+
+    const ItemsWear& itemsWear() const { return _itemsWear; }
+    void itemsWear(ItemsWear value);
+    const StatMap& stats() const { return _stats; }
+    void stats(StatMap value);
+    const platform::Ref<platform::GameObject>& room() const { return _room; }
+    void room(platform::GameObject* value);
+    float hpMax() const { return _hpMax; }
+    void hpMax(float value);
+    float hpCurrent() const { return _hpCurrent; }
+    // Kept within [0, hpMax]; reaching 0 from above kills a living hobo.
+    void hpCurrent(float value);
+
+    bool IsOnTheParty() const { return static_cast<bool>(roomParty); }
+    bool AvailableForScavenging() const { return m_availableForScavenging; }
+    void SetAvaiableForScavenging(bool available) { m_availableForScavenging = available; }
+    bool ShouldEarnExp() const { return m_shouldEarnExp; }
+    platform::GameObject* GetCameraFocusPoint() const { return m_cameraFocusPoint.Get(); }
+    bool GetHoboWannaQuit() const { return m_wannaQuit; }
+
+    // Recomputes statsFinal: each step is clamped to [0, the level's stat cap].
+    void StatsFinalSetUp();
+    // One base point more while below the level's cap.
+    void IncreaseStat(People::Stats stat);
+    // One base point less while above 1.
+    void DecreaseStat(People::Stats stat);
+    void ItemWear(My_Enums::ItemType itemType, std::shared_ptr<DataItem> itemData);
+    void ItemWearUndo(My_Enums::ItemType itemType);
+
+    // Heals by a fraction of the maximum; a dead hobo gains HP but stays dead.
+    void HealHP(float precentage);
+    // Stores the value as it is: no clamping, no death.
+    void SetCurrentHp(float value) { _hpCurrent = value; }
+    // The saved HP; a saved 0 kills the hobo at once.
+    void RebuildHumansLifeHP(float hpCurrent, float hpMax);
+
+    // Death in the hobo's place (the first place he holds in his party bedroom or his room).
+    void HumanDie(bool instant, bool dieWhereStanding);
+    // The place he dies on, turned and lowered for the body; fails with "No place to die."
+    platform::GameObject& HumanDieGetPosition();
+    void HumanDieCLoseHeadFogs();
+    // The end of a revival: full HP and alive again.
+    void HumanRessurectFinish();
+
+private:
+    void InitStats();
+    void InitName();
+    int StatsCap() const;
+
+    ItemsWear _itemsWear;
+    StatMap _stats;
+    float _hpMax = 0;
+    float _hpCurrent = 0;
+    platform::Ref<platform::GameObject> _room;
+};

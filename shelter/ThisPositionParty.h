@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+// One party place of a bedroom; the same meanings as a work place, for a partying hobo.
+class ThisPositionParty : public platform::Component {
+public:
+    int animationId = 0;
+    platform::Ref<platform::GameObject> warpTo;
+    bool freePosition = false;
+};
