@@ -1,0 +1,318 @@
+#include "framework/camera/ManagerCamera.h"
+
+#include <cmath>
+
+#include "framework/camera/TouchReceiver.h"
+#include "framework/events/PlainGameEvents.h"
+#include "framework/hud/ManagerUI.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/VirtualCamera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+
+using platform::GameObject;
+using platform::Vector2;
+using platform::Vector3;
+
+namespace {
+constexpr const char* forwardOrder[] = {"Human", "Room", "GoOut"};
+
+// Touch movement in pixels of the screen the constants were tuned on.
+float ToReferencePixels(float pixels) {
+    return pixels * ManagerCamera::REFERENCE_SCREEN_HEIGHT / static_cast<float>(platform::Screen::Height());
+}
+
+Vector3 RenderingCameraPosition() {
+    platform::Camera* cam = platform::Camera::Main();
+    return cam ? cam->transform().GetPosition() : Vector3{};
+}
+} // namespace
+
+void ManagerCamera::OnFirstFrame() {
+    moveGhost = humanStatsPanel = humanAssigning = waitForNoTouch = lastDoubleTouch = lastClick = false;
+    cameraMovement = fistrClick = beginOfClick = true;
+    zAxisStandard = RenderingCameraPosition().z;
+    zAxisLook = 0;
+    InitBoundry();
+    currentCamera = cameraMainCM;
+}
+
+void ManagerCamera::InitBoundry() {
+    if (!mapBoundry) return;
+    const Vector3 p = mapBoundry->transform().GetPosition();
+    const Vector3 s = mapBoundry->transform().localScale;
+    boundryLeft = p.x - s.x / 2;
+    boundryRight = p.x + s.x / 2;
+    boundryUp = p.y + s.y / 2;
+    boundryDown = p.y - s.y / 2;
+}
+
+void ManagerCamera::OnFrame() {
+    if (!locker.IsUnlocked()) {
+        // A sequence that ends while locked must not leave its pick for the next one.
+        if (platform::Input::TouchCount() == 0) lastHit.reset();
+        return;
+    }
+    const int n = platform::Input::TouchCount();
+    if (n >= 1) {
+        if (beginOfClick) {
+            beginOfClick = false;
+            ClickedGlobalCanvas();
+        }
+        if (managerUI && managerUI->lastClickCloseUI) {
+            managerUI->lastClickCloseUI = false;
+            return;
+        }
+        if ((CheckCanvasTag("UI") && !IsCurrent(cameraGhostCM)) || waitForNoTouch) return;
+    }
+    if (n == 0) {
+        beginOfClick = true;
+        if (!waitForNoTouch && (!lastDoubleTouch || moveGhost)) OnMouseUpMain();
+        waitForNoTouch = lastDoubleTouch = lastClick = false;
+        fistrClick = true;
+        // The pick belongs to this touch sequence only; a later touch whose press was
+        // never seen must not drag or release it.
+        lastHit.reset();
+    }
+    if (n == 1) {
+        SingleTouch();
+        fistrClick = false;
+        lastClick = true;
+    }
+    if (n == 2) {
+        lastDoubleTouch = true;
+        DoubleTouch();
+        cameraMovement = true;
+    }
+    OnScroll();
+    if (IsCurrent(cameraObjectCM)) DisableFollowAxisObjectCM();
+}
+
+void ManagerCamera::ZeroTouch() {
+    if (!waitForNoTouch && (!lastDoubleTouch || moveGhost)) OnMouseUpMain();
+}
+
+void ManagerCamera::ClickedGlobalCanvas() {
+    if (!clickedGlobalCanvasObject) return;
+    const auto hits = platform::ui::EventSystem::Current().RaycastAll(platform::Input::GetTouch(0).position);
+    for (const auto& h : hits)
+        if (h.gameObject == clickedGlobalCanvasObject.Get()) return;
+    auto action = std::move(clickedGlobalCanvasObjectAction);
+    ClearClickedGlobalCanvasObject();
+    if (action) action();
+}
+
+bool ManagerCamera::CheckCanvasTag(std::string_view tag) const {
+    const Vector2 point = platform::Input::GetTouch(0).position;
+    std::vector<platform::ui::RaycastResult> hits;
+    for (const auto& r : raycasters)
+        if (r && r->IsActiveAndEnabled()) r->Raycast(point, hits);
+    for (const auto& h : hits)
+        if (h.gameObject && h.gameObject->tag == tag) return true;
+    return false;
+}
+
+void ManagerCamera::SingleTouch() {
+    const platform::Touch& t = platform::Input::GetTouch(0);
+    const bool moved = t.phase == platform::TouchPhase::Moved;
+    if (moved || lastDoubleTouch) {
+        if (!moved) return;
+        if (!lastDoubleTouch || moveGhost) OnMouseDragMain();
+        if (cameraMovement) ScrollMap();
+        return;
+    }
+    const bool first = fistrClick;
+    OnMouseDownMain();
+    if (!first) {
+        // A finger held still keeps forwarding drag to the picked object.
+        OnMouseDragMain();
+        return;
+    }
+    for (const auto& hit : ShotRay())
+        if (hit.gameObject && (hit.gameObject->tag == "Human" || hit.gameObject->tag == "Room")) return;
+    ChangeToMainCM();
+}
+
+std::vector<platform::RaycastHit> ManagerCamera::ShotRay() const {
+    platform::Camera* cam = platform::Camera::Main();
+    if (!cam || platform::Input::TouchCount() == 0) return {};
+    return platform::Physics::RaycastAll(cam->ScreenPointToRay(platform::Input::GetTouch(0).position));
+}
+
+void ManagerCamera::OnMouseDownMain() {
+    if (!fistrClick || humanStatsPanel) return;
+    lastHit.reset();
+    const auto hits = ShotRay();
+    for (const char* tag : forwardOrder) {
+        if (humanAssigning && std::string_view(tag) == "Human") continue;
+        for (const auto& hit : hits) {
+            if (!hit.gameObject || hit.gameObject->tag != tag) continue;
+            lastHit = hit;
+            if (auto* receiver = hit.gameObject->GetComponent<TouchReceiver>()) receiver->OnMouseDownManual();
+            return;
+        }
+    }
+}
+
+const char* ManagerCamera::PickedTag() const {
+    if (!lastHit || !lastHit->gameObject) return nullptr;
+    for (const char* tag : forwardOrder) {
+        if (humanAssigning && std::string_view(tag) == "Human") continue;
+        if (lastHit->gameObject->tag == tag) return tag;
+    }
+    return nullptr;
+}
+
+void ManagerCamera::OnMouseDragMain() {
+    if (!PickedTag()) return;
+    if (auto* receiver = lastHit->gameObject->GetComponent<TouchReceiver>()) receiver->OnMouseDragManual();
+}
+
+void ManagerCamera::OnMouseUpMain() {
+    if (!lastClick || !PickedTag()) return;
+    if (auto* receiver = lastHit->gameObject->GetComponent<TouchReceiver>()) receiver->OnMouseUpManual();
+}
+
+void ManagerCamera::DoubleTouch() {
+    const platform::Touch& a = platform::Input::GetTouch(0);
+    const platform::Touch& b = platform::Input::GetTouch(1);
+    const float d0 = Vector2::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+    const float d1 = Vector2::Distance(a.position, b.position);
+    if (!currentCamera) return;
+    Vector3 p = currentCamera->transform().GetPosition();
+    p.z += ToReferencePixels(d1 - d0) * ZOOM_SPEED;
+    p = LerpZoom(p);
+    currentZoom = p.z / zAxisStandard;
+    if (IsCurrent(cameraMainCM))
+        currentCamera->transform().SetPosition(p);
+    else if (IsCurrent(cameraObjectCM))
+        ChangeToMainCM();
+}
+
+void ManagerCamera::OnScroll() {
+    if (!currentCamera) return;
+    const float wheel = platform::Input::ScrollWheel();
+    Vector3 p = currentCamera->transform().GetPosition();
+    if (wheel > 0) p.z += WHEEL_STEP;
+    if (wheel < 0) p.z -= WHEEL_STEP;
+    p = LerpZoom(p);
+    currentZoom = p.z / zAxisStandard;
+    currentCamera->transform().SetPosition(p);
+}
+
+Vector3 ManagerCamera::LerpZoom(Vector3 p) const {
+    if (p.z < zAxisStandard * ZOOM_OUT)
+        p.z = zAxisStandard * ZOOM_OUT;
+    else if (p.z > zAxisStandard / ZOOM_IN)
+        p.z = zAxisStandard / ZOOM_IN;
+    return p;
+}
+
+void ManagerCamera::ScrollMap() {
+    if (!cameraMainCM || !currentCamera) return;
+    const Vector2 d = platform::Input::GetTouch(0).deltaPosition;
+    // Screen y grows downward, so a finger moving up moves the view down, as x does.
+    const Vector3 delta{ToReferencePixels(d.x) * -CAMERA_MOVE_SPEED * currentZoom,
+                        ToReferencePixels(d.y) * CAMERA_MOVE_SPEED * currentZoom, 0};
+    const Vector3 main = cameraMainCM->transform().GetPosition();
+    currentCamera->transform().SetPosition(MoveCameraInsideMape({main.x + delta.x, main.y + delta.y, main.z}));
+}
+
+Vector3 ManagerCamera::MoveCameraInsideMape(Vector3 p) const {
+    if (p.x < boundryLeft)
+        p.x = boundryLeft;
+    else if (p.x > boundryRight)
+        p.x = boundryRight;
+    if (p.y < boundryDown)
+        p.y = boundryDown;
+    else if (p.y > boundryUp)
+        p.y = boundryUp;
+    return p;
+}
+
+void ManagerCamera::DisableFollowAxisObjectCM() {
+    platform::VirtualCamera* cm = Virtual(cameraObjectCM);
+    GameObject* follow = cm ? cm->GetFollow() : nullptr;
+    if (!follow) {
+        ChangeToMainCM();
+        return;
+    }
+    cm->framingDistance = std::abs(zAxisStandard / ZOOM_IN) + std::abs(follow->transform().GetPosition().z);
+}
+
+platform::VirtualCamera* ManagerCamera::Virtual(const platform::Ref<GameObject>& camera) const {
+    return camera ? camera->GetComponent<platform::VirtualCamera>() : nullptr;
+}
+
+bool ManagerCamera::IsCurrent(const platform::Ref<GameObject>& camera) const {
+    return camera && currentCamera == camera.Get();
+}
+
+void ManagerCamera::SwitchTo(GameObject* camera) {
+    for (auto* cm : {Virtual(cameraMainCM), Virtual(cameraGhostCM), Virtual(cameraObjectCM)})
+        if (cm) cm->SetEnabled(false);
+    currentCamera = camera;
+    if (auto* cm = camera ? camera->GetComponent<platform::VirtualCamera>() : nullptr) cm->SetEnabled(true);
+}
+
+void ManagerCamera::ChangeToMainCM() {
+    SelectedObject(false);
+    if (IsCurrent(cameraMainCM)) return;
+    const Vector3 at = RenderingCameraPosition();
+    SwitchTo(cameraMainCM.Get());
+    if (cameraMainCM) cameraMainCM->transform().SetPosition(at);
+}
+
+void ManagerCamera::ChangeToObjectCM(GameObject* follow, bool select) {
+    SelectedObject(false);
+    const Vector3 at = RenderingCameraPosition();
+    if (platform::VirtualCamera* cm = Virtual(cameraObjectCM)) {
+        cm->Follow(follow);
+        SwitchTo(cameraObjectCM.Get());
+        cameraObjectCM->transform().SetPosition(at);
+        cm->framingDistance =
+            std::abs(zAxisStandard / ZOOM_IN) + (follow ? std::abs(follow->transform().GetPosition().z) : 0.0f);
+    }
+    SelectedObject(select);
+    SelectGameEvent e;
+    e.SetFocusTarget(follow).Dispatch();
+}
+
+void ManagerCamera::ChangeToGhostCM(GameObject* ghost) {
+    SelectedObject(false);
+    const Vector3 at = RenderingCameraPosition();
+    if (platform::VirtualCamera* cm = Virtual(cameraGhostCM)) {
+        cm->Follow(ghost);
+        SwitchTo(cameraGhostCM.Get());
+        cameraGhostCM->transform().SetPosition(at);
+        cm->framingDistance = std::abs(at.z);
+    }
+}
+
+void ManagerCamera::ChangeToRoomsView() { ChangeToObjectCM(m_roomsFocusObject.Get(), true); }
+
+GameObject* ManagerCamera::GetCurrentFollow() const {
+    auto* cm = Virtual(currentCamera);
+    return cm ? cm->GetFollow() : nullptr;
+}
+
+void ManagerCamera::WaitForNoTouchFixed() {
+    waitForNoTouch = true;
+    cameraMovement = true;
+}
+
+void ManagerCamera::ClearClickedGlobalCanvasObject() {
+    clickedGlobalCanvasObject = nullptr;
+    clickedGlobalCanvasObjectAction = nullptr;
+}
+
+void ManagerCamera::SelectedObject(bool select) {
+    platform::VirtualCamera* cm = Virtual(cameraObjectCM);
+    GameObject* target = cm ? cm->GetFollow() : nullptr;
+    if (!target) return;
+    if (auto* selectable = target->GetComponent<CameraSelectable>()) selectable->SelectedByCamera(select);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "framework/camera/CameraLocker.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/physics/RaycastHit.h"
+
+class ManagerUI;
+namespace platform {
+class VirtualCamera;
+namespace ui {
+class GraphicRaycaster;
+}
+} // namespace platform
+
+// The one owner of touch in the main scene: pans with one finger, zooms with two or
+// the wheel, picks the touched hobo, room or exit door and forwards press, drag and
+// release to it, and switches between the main, ghost and object virtual cameras.
+class ManagerCamera : public platform::Component {
+public:
+    static constexpr float ZOOM_IN = 2.75f;
+    static constexpr float ZOOM_OUT = 1.25f;
+    static constexpr float ZOOM_SPEED = 0.1f;
+    static constexpr float CAMERA_MOVE_SPEED = 0.085f;
+    static constexpr float WHEEL_STEP = 2.0f;
+    // The touch constants were tuned in pixels of a 1080 × 1920 screen.
+    static constexpr float REFERENCE_SCREEN_HEIGHT = 1920.0f;
+
+    // Editor-set.
+    platform::Ref<ManagerUI> managerUI;
+    std::vector<platform::Ref<platform::ui::GraphicRaycaster>> raycasters;
+    platform::Ref<platform::GameObject> cameraMainCM;
+    platform::Ref<platform::GameObject> cameraGhostCM;
+    platform::Ref<platform::GameObject> cameraObjectCM;
+    platform::Ref<platform::GameObject> mapBoundry;
+    platform::Ref<platform::GameObject> m_roomsFocusObject;
+
+    platform::Ref<platform::GameObject> currentCamera;
+    platform::Ref<platform::GameObject> clickedGlobalCanvasObject;
+    std::function<void()> clickedGlobalCanvasObjectAction;
+
+    bool humanStatsPanel = false;
+    bool humanAssigning = false;
+    bool waitForNoTouch = false;
+    bool cameraMovement = true;
+    bool moveGhost = false;
+    CameraLocker locker;
+
+    float zAxisLook = 0;
+    float currentZoom = 1;
+    float boundryLeft = 0, boundryRight = 0, boundryUp = 0, boundryDown = 0;
+    float zAxisStandard = -10;
+    std::optional<platform::RaycastHit> lastHit;
+    bool lastDoubleTouch = false;
+    bool fistrClick = true;
+    bool lastClick = false;
+    bool beginOfClick = true;
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    void ChangeToMainCM();
+    void ChangeToObjectCM(platform::GameObject* follow, bool select);
+    void ChangeToGhostCM(platform::GameObject* ghost);
+    void ChangeToRoomsView();
+    platform::GameObject* GetCurrentFollow() const;
+    void WaitForNoTouchFixed();
+    void ClearClickedGlobalCanvasObject();
+    // The release forwarding of a frame without touches, on its own.
+    void ZeroTouch();
+
+private:
+    void InitBoundry();
+    void ClickedGlobalCanvas();
+    bool CheckCanvasTag(std::string_view tag) const;
+    void SingleTouch();
+    void DoubleTouch();
+    void OnScroll();
+    void DisableFollowAxisObjectCM();
+    std::vector<platform::RaycastHit> ShotRay() const;
+    void OnMouseDownMain();
+    void OnMouseDragMain();
+    void OnMouseUpMain();
+    void ScrollMap();
+    platform::Vector3 LerpZoom(platform::Vector3 position) const;
+    platform::Vector3 MoveCameraInsideMape(platform::Vector3 position) const;
+    void SelectedObject(bool select);
+    void SwitchTo(platform::GameObject* camera);
+    bool IsCurrent(const platform::Ref<platform::GameObject>& camera) const;
+    platform::VirtualCamera* Virtual(const platform::Ref<platform::GameObject>& camera) const;
+    // The picked object's tag in forwarding priority, skipping hobos while assigning.
+    const char* PickedTag() const;
+};

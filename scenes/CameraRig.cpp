@@ -1,0 +1,46 @@
+#include "scenes/CameraRig.h"
+
+#include "framework/camera/ManagerCamera.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/render/VirtualCamera.h"
+
+namespace {
+constexpr float fieldOfView = 60;   // degrees: how much of the shelter one view takes in
+constexpr platform::Color background{0.10f, 0.11f, 0.14f, 1};
+} // namespace
+
+ManagerCamera& CameraRig::Build(const platform::Rect& bounds, float startZ) {
+    platform::World& world = platform::World::Get();
+    const platform::Vector2 centre = bounds.Center();
+
+    auto& view = world.CreateGameObject("Main Camera");
+    view.tag = "MainCamera";
+    view.transform().localPosition = {centre.x, centre.y, startZ};
+    auto& camera = view.AddComponent<platform::Camera>();
+    camera.fieldOfView = fieldOfView;
+    camera.backgroundColor = background;
+    view.AddComponent<platform::CameraBrain>();
+
+    auto makeVirtual = [&](const char* name, bool live) -> platform::GameObject& {
+        auto& o = world.CreateGameObject(name);
+        o.transform().localPosition = view.transform().localPosition;
+        o.AddComponent<platform::VirtualCamera>().SetEnabled(live);
+        return o;
+    };
+    auto& mainCM = makeVirtual("CM vcam main", true);
+    auto& ghostCM = makeVirtual("CM vcam ghost", false);
+    auto& objectCM = makeVirtual("CM vcam object", false);
+
+    auto& boundary = world.CreateGameObject("MapBoundry");
+    boundary.transform().localPosition = {centre.x, centre.y, 0};
+    boundary.transform().localScale = {bounds.width, bounds.height, 1};
+
+    auto& rig = world.CreateGameObject("ManagerCamera").AddComponent<ManagerCamera>();
+    rig.cameraMainCM = &mainCM;
+    rig.cameraGhostCM = &ghostCM;
+    rig.cameraObjectCM = &objectCM;
+    rig.mapBoundry = &boundary;
+    return rig;
+}
