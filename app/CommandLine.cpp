@@ -29,6 +29,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--data-dir") cl.dataDir = value();
         else if (a == "--seed") cl.seed = ParseNumber<std::uint64_t>(a, value());
         else if (a == "--script") cl.script = value();
+        else if (a == "--local-clock") cl.launch.localClock = true;
+        else if (a == "--ntp-server") {
+            // HOST or HOST:PORT
+            const std::string& v = value();
+            const auto colon = v.rfind(':');
+            cl.launch.ntpServer = v.substr(0, colon);
+            if (colon != std::string::npos) cl.launch.ntpPort = ParseNumber<std::uint16_t>(a, v.substr(colon + 1));
+            if (cl.launch.ntpServer.empty()) throw std::invalid_argument("--ntp-server needs a host name.");
+        }
         else if (a == "--screenshot") cl.screenshot = value();
         else if (a == "--help" || a == "-h") cl.help = true;
         else throw std::invalid_argument("Unknown argument '" + a + "'.");
@@ -40,10 +49,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 
 const char* CommandLine::Usage() {
     return "usage: shelter [--headless] [--frames N] [--data-dir DIR] [--seed N] [--script FILE] [--screenshot FILE]\n"
+           "               [--ntp-server HOST[:PORT]] [--local-clock]\n"
            "  --headless         run without a window or sound\n"
            "  --frames N         stop after N frames\n"
            "  --data-dir DIR     keep the save and the settings in DIR\n"
            "  --seed N           seed the random source (for repeatable runs)\n"
            "  --script FILE      play scripted input (taps, drags, keys, screenshot FILE, quit)\n"
-           "  --screenshot FILE  write the last frame as PNG when the game ends\n";
+           "  --screenshot FILE  write the last frame as PNG when the game ends\n"
+           "  --ntp-server HOST[:PORT]  the time server (default pool.ntp.org)\n"
+           "  --local-clock      trust the computer's clock instead of a time server\n";
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "scenes/LaunchSettings.h"
+
 // What the player or a test asked for on the command line.
 struct CommandLine {
     bool headless = false;
@@ -13,6 +15,7 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     std::string script;       // scripted input
     std::string screenshot;   // the last frame, as PNG
+    LaunchSettings launch;
     bool help = false;
 
     // Fails with a message naming the bad argument.

@@ -39,7 +39,7 @@ int Run(const CommandLine& cl) {
     platform::SystemClock clock;
     platform::World world(clock);
     if (window) window->Attach(world);
-    GameScenes::Register(world, content);
+    GameScenes::Register(world, content, cl.launch);
     world.LoadScene(GameScenes::First);
 
     platform::Subscription feed, commands;

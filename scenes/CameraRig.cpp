@@ -11,13 +11,13 @@ constexpr float fieldOfView = 60;   // degrees: how much of the shelter one view
 constexpr platform::Color background{0.10f, 0.11f, 0.14f, 1};
 } // namespace
 
-ManagerCamera& CameraRig::Build(const platform::Rect& bounds, float startZ) {
+ManagerCamera& CameraRig::Build(const platform::Rect& bounds, platform::Vector3 start) {
     platform::World& world = platform::World::Get();
     const platform::Vector2 centre = bounds.Center();
 
     auto& view = world.CreateGameObject("Main Camera");
     view.tag = "MainCamera";
-    view.transform().localPosition = {centre.x, centre.y, startZ};
+    view.transform().localPosition = start;
     auto& camera = view.AddComponent<platform::Camera>();
     camera.fieldOfView = fieldOfView;
     camera.backgroundColor = background;

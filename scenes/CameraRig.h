@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/math/Rect.h"
+#include "platform/math/Vector.h"
 
 class ManagerCamera;
 
 // The rendering camera, its three virtual cameras, the pan boundary and the
 // ManagerCamera that drives them, as the main scene has them.
 struct CameraRig {
-    // The camera looks at the world plane from startZ (negative); panning stays within
-    // bounds (world units, bottom left corner and size).
-    static ManagerCamera& Build(const platform::Rect& bounds, float startZ);
+    // The camera starts at start (z negative: in front of the world plane); panning stays
+    // within bounds (world units, bottom left corner and size).
+    static ManagerCamera& Build(const platform::Rect& bounds, platform::Vector3 start);
 };

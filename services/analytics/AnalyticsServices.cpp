@@ -60,6 +60,9 @@ public:
         for (const auto& p : parameters) params.push_back({{"id", p.id}, {"value", ToJson(p.value)}});
         log.Append({{"event", name}, {"parameters", params}});
     }
+    void SetUserProperty(const std::string& name, const std::string& value) override {
+        log.Append({{"userProperty", name}, {"value", value}});
+    }
 
 private:
     EventLog log{"main"};

@@ -28,6 +28,7 @@ public:
     virtual void CheckDependencies(std::function<void(bool ok)> done) = 0;
     virtual void LogEvent(const std::string& name) = 0;
     virtual void LogEvent(const std::string& name, const std::vector<MainParameter>& parameters) = 0;
+    virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
 };
 
 class AttributionService {

@@ -14,6 +14,7 @@ struct FakeMain : MainAnalyticsService {
     void CheckDependencies(std::function<void(bool)> done) override { pending = std::move(done); }
     void LogEvent(const std::string& name) override { events.push_back({name, std::nullopt}); }
     void LogEvent(const std::string& name, const std::vector<MainParameter>& p) override { events.push_back({name, p}); }
+    void SetUserProperty(const std::string&, const std::string&) override {}
 };
 struct FakeAttribution : AttributionService {
     std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;

@@ -1,0 +1,36 @@
+#include "framework/connection/ManagerConnection.h"
+
+#include "framework/camera/ManagerCamera.h"
+#include "framework/clock/ManagerTime.h"
+#include "framework/connection/ThisPanel_Connection.h"
+#include "framework/registries/Static_Managers.h"
+#include "platform/time/Time.h"
+
+void ManagerConnection::OnCreate() { instance = this; }
+
+void ManagerConnection::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ManagerConnection::OnFirstFrame() {
+    updated = ManagerTime::OnUpdate().Subscribe([this] { UpdateConnectionStatus(); });
+    UpdateConnectionStatus();
+}
+
+bool ManagerConnection::IsConnected() { return ManagerTime::IsValid(); }
+
+void ManagerConnection::UpdateConnectionStatus() {
+    ManagerCamera* camera = Static_Managers::ManagerCamera();
+    if (IsConnected()) {
+        if (camera) camera->locker.RemoveLock(CameraLocker::LockType::CONNECTION);
+        if (panelConnection) panelConnection->PanelClose();
+        platform::Time::SetTimeScale(1);
+    } else {
+        if (camera) camera->locker.AddLock(CameraLocker::LockType::CONNECTION);
+        if (panelConnection) {
+            panelConnection->PanelOpen();
+            panelConnection->CheckConnection();
+        }
+        platform::Time::SetTimeScale(0);
+    }
+}

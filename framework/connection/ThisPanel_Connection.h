@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/routines/RoutineRunner.h"
+
+class ManagerUI;
+namespace platform::ui {
+class Button;
+class Text;
+} // namespace platform::ui
+
+// The panel shown while the game waits for its clock: its button's label counts
+// dots in real time, so it moves while the game is frozen.
+class ThisPanel_Connection : public platform::Component {
+public:
+    static constexpr int THROBBERY_COUNT = 3;
+    static constexpr double THROBBERY_SPEED = 0.5;   // real seconds a step
+
+    // Editor-set.
+    platform::Ref<platform::ui::Text> textButtonRefresh;
+    platform::Ref<platform::ui::Button> buttonRefresh;
+    platform::Ref<ManagerUI> managerUI;
+
+    void PanelOpen();
+    void PanelClose();
+    void CheckConnection();
+
+private:
+    platform::Routine AnimationThroberry();
+    platform::RoutineHandle animation;
+};

@@ -1,0 +1,5 @@
+#include "framework/save/ManagerSaveLoad.h"
+
+#include "framework/events/PlainGameEvents.h"
+
+void ManagerSaveLoad::OnFirstFrame() { LoadDoneGameEvent().Dispatch(); }

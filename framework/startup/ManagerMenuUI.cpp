@@ -1,0 +1,119 @@
+#include "framework/startup/ManagerMenuUI.h"
+
+#include <chrono>
+#include <future>
+#include <optional>
+
+#include "framework/content/ContentDataTable.h"
+#include "framework/save/SaveFile.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/net/HttpDate.h"
+#include "platform/net/HttpsClient.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+void ManagerMenuUI::OnCreate() {
+    lastConnection = false;
+    firstRun = true;
+    timeNow = platform::HttpDate::Format(platform::HttpDate::MinSeconds);
+    waitForConnection = settings->GetRow("waitForConnection")->at("value").ToInt();
+    connectivityUrl = settings->GetRow("connectivityUrl")->at("value").ToText();
+}
+
+void ManagerMenuUI::OnFirstFrame() {
+    firstRun = false;
+    if (connectionPanel) connectionPanel->SetActive(true);
+    savePath = SaveFile::Path();
+    if (!platform::Files::Exists(savePath) && buttonContinue)
+        if (auto* button = buttonContinue->GetComponent<platform::ui::Button>()) button->SetInteractable(false);
+    check = StartRoutine(UpdateInternetTime());
+}
+
+void ManagerMenuUI::OnFocus(bool hasFocus) {
+    if (!hasFocus || firstRun) return;
+    waitForTime = true;
+    lastConnection = false;
+    StartRoutine(WaitForTime());
+}
+
+void ManagerMenuUI::OnClick_ButtonPlay() { platform::World::Get().LoadScene("LoadGame"); }
+
+void ManagerMenuUI::OnClick_ButtonNewGame() {
+    platform::Files::Delete(savePath);
+    platform::World::Get().LoadScene("LoadGame");
+}
+
+void ManagerMenuUI::InternetConnection(bool connection) {
+    if (connection) {
+        if (connectionPanel) connectionPanel->SetActive(false);
+        lastConnection = true;
+        waitForTime = false;
+        return;
+    }
+    if (connectionPanel) {
+        if (platform::Transform* t = connectionPanel->transform().Find("Text"))
+            if (auto* text = t->gameObject().GetComponent<platform::ui::Text>()) text->SetText("No connection.\nRe-trying connect...");
+        connectionPanel->SetActive(true);
+    }
+    lastConnection = false;
+    waitForTime = true;
+}
+
+void ManagerMenuUI::ApplyAnswer(const std::string* date) {
+    // A header that is not an HTTP date counts as no answer, like a missing one.
+    const std::optional<std::int64_t> when = date ? platform::HttpDate::Parse(*date) : std::nullopt;
+    if (!when) {
+        InternetConnection(false);
+        platform::Log::Message("No response from request.");
+        return;
+    }
+    const std::optional<std::int64_t> last = platform::HttpDate::Parse(timeNow);
+    if (!last || *when >= *last) {
+        timeNow = *date;
+        platform::Preferences::SetString("timeNow", *date);
+        InternetConnection(true);
+    } else {
+        platform::Log::Message("Wrong DataTime.");
+    }
+    platform::Log::Message(timeNow);
+}
+
+platform::Routine ManagerMenuUI::UpdateInternetTime() {
+    for (;;) {
+        const std::string url = connectivityUrl;
+        const int timeoutMs = waitForConnection * 1000;
+        platform::HttpsOptions options;
+        options.caFile = caFile;
+        // The request runs on a worker; an answer without a "date" header, or no answer, is empty.
+        auto request = std::async(std::launch::async, [url, timeoutMs, options]() -> std::optional<std::string> {
+            try {
+                auto response = platform::HttpsClient::Get(url, timeoutMs, options);
+                if (auto date = response.headers.Find("date")) return date;
+            } catch (const std::exception& e) {
+                platform::Log::Message(std::string("Connectivity check failed: ") + e.what());
+            }
+            return std::nullopt;
+        });
+        // Every check waits the whole interval, also after a failure, so a missing network
+        // is not asked every frame; and it always waits for its own request to end.
+        const double sent = platform::Time::RealtimeSinceStartup();
+        co_await platform::WaitUntil([&] {
+            return platform::Time::RealtimeSinceStartup() - sent >= waitForConnection &&
+                   request.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        const std::optional<std::string> date = request.get();
+        ApplyAnswer(date ? &*date : nullptr);
+    }
+}
+
+platform::Routine ManagerMenuUI::WaitForTime() {
+    StopRoutine(check);
+    InternetConnection(false);
+    check = StartRoutine(UpdateInternetTime());
+    while (waitForTime) co_await platform::NextFrame();
+}

@@ -1,0 +1,49 @@
+#include "framework/content/ContentLibrary.h"
+#include "framework/startup/ManagerLoading.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "scenes/GameScenes.h"
+#include "scenes/UiKit.h"
+#include "services/consent/ConsentDialog.h"
+#include "services/consent/ManagerConsent.h"
+
+using namespace UiKit;
+
+void GameScenes::BuildLoadGame(const ContentLibrary& content) {
+    platform::World& world = platform::World::Get();
+    auto& canvas = Canvas("Canvas_Loading");
+    auto& root = canvas.transform();
+    Panel("Background", root, Anchor::Stretch(), {}, {}, Palette::Night);
+    Label("Title", root, Anchor::Centre(), {0, 260}, {1000, 160}, "SHELTER", 130);
+    Label("Loading", root, Anchor::Centre(), {0, 60}, {900, 90}, "Loading...", 60);
+    auto& bar = Bar("SliderLoad", root, Anchor::Centre(), {0, -60}, {800, 70}, Palette::Button);
+    auto& percent = Label("TextLoad", root, Anchor::Centre(), {0, -160}, {400, 90}, "0%", 60);
+
+    auto& loading = world.CreateGameObject("ManagerLoading").AddComponent<ManagerLoading>();
+    loading.sliderLoad = &bar;
+    loading.textLoad = &percent;
+
+    // The consent dialog: one section with a toggle, two policy links and a close button.
+    auto& dialogPanel = Panel("ConsentDialog", root, Anchor::Centre(), {0, 0}, {960, 1180}, Palette::Panel);
+    auto& d = dialogPanel.transform();
+    auto& dialog = dialogPanel.gameObject().AddComponent<ConsentDialog>();
+    dialog.title = &Label("Title", d, Anchor::Top(), {0, -60}, {860, 100}, "", 64);
+    dialog.body = &Label("Body", d, Anchor::Top(), {0, -190}, {860, 420}, "", 44, platform::ui::TextAnchor::UpperLeft);
+    dialog.toggle = &Toggle("Toggle", d, Anchor::Top(), {-360, -680}, 90);
+    Label("ToggleLabel", d, Anchor::Top(), {60, -680}, {680, 90}, "Personalised ads", 48, platform::ui::TextAnchor::MiddleLeft);
+    dialog.linkButtons = {&Button("Link1", d, Anchor::Top(), {0, -800}, {780, 90}, "", Palette::PanelLight),
+                          &Button("Link2", d, Anchor::Top(), {0, -910}, {780, 90}, "", Palette::PanelLight)};
+    dialog.closeButton = &Button("Close", d, Anchor::Bottom(), {0, 50}, {500, 130}, "Continue");
+    dialogPanel.gameObject().SetActive(false);
+
+    auto& consentObject = world.CreateGameObject("ManagerConsent");
+    auto& consent = consentObject.AddComponent<ManagerConsent>();
+    consent.managerLoading = &loading;
+    consent.dialog = &dialog;
+    consent.settings = &content.Table("consentSettings");
+}

@@ -1,0 +1,84 @@
+#include "scenes/UiKit.h"
+
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace UiKit {
+
+using namespace platform;
+
+ui::Canvas& Canvas(const std::string& name, int sortingOrder) {
+    GameObject& o = World::Get().CreateGameObject(name);
+    auto& canvas = o.AddComponent<ui::Canvas>();
+    canvas.sortingOrder = sortingOrder;
+    canvas.matchWidthOrHeight = 0.5f;   // a wider window shows more around a portrait layout
+    o.AddComponent<ui::GraphicRaycaster>();
+    return canvas;
+}
+
+ui::RectTransform& Element(const std::string& name, Transform& parent, Anchor anchor, Vector2 position, Vector2 size) {
+    GameObject& o = World::Get().CreateGameObject(name, &parent);
+    auto& rt = ui::RectTransform::Of(o);
+    rt.SetAnchors(anchor.min, anchor.max);
+    rt.SetPivot(anchor.pivot);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(position);
+    return rt;
+}
+
+ui::Image& Panel(const std::string& name, Transform& parent, Anchor anchor, Vector2 position, Vector2 size, Color color) {
+    auto& image = Element(name, parent, anchor, position, size).gameObject().AddComponent<ui::Image>();
+    image.color = color;
+    return image;
+}
+
+ui::Text& Label(const std::string& name, Transform& parent, Anchor anchor, Vector2 position, Vector2 size,
+                const std::string& text, float fontSize, ui::TextAnchor alignment, Color color) {
+    auto& label = Element(name, parent, anchor, position, size).gameObject().AddComponent<ui::Text>();
+    label.SetText(text);
+    label.fontSize = fontSize;
+    label.alignment = alignment;
+    label.color = color;
+    label.raycastTarget = false;
+    return label;
+}
+
+ui::Button& Button(const std::string& name, Transform& parent, Anchor anchor, Vector2 position, Vector2 size,
+                   const std::string& caption, Color color) {
+    auto& image = Panel(name, parent, anchor, position, size, color);
+    auto& button = image.gameObject().AddComponent<ui::Button>();
+    button.targetGraphic = &image;
+    Label("Text", image.transform(), Anchor::Stretch(), {}, {}, caption, size.y * 0.42f, ui::TextAnchor::MiddleCenter,
+          Palette::TextDark);
+    return button;
+}
+
+ui::Slider& Bar(const std::string& name, Transform& parent, Anchor anchor, Vector2 position, Vector2 size, Color fill) {
+    auto& back = Panel(name, parent, anchor, position, size, Palette::PanelLight);
+    auto& area = Element("Fill Area", back.transform(), Anchor::Stretch(), {}, {-12, -12});
+    auto& fillImage = Panel("Fill", area.transform(), Anchor::Stretch(), {}, {}, fill);
+    fillImage.raycastTarget = false;
+    auto& slider = back.gameObject().AddComponent<ui::Slider>();
+    slider.fillRect = &ui::RectTransform::Of(fillImage.gameObject());
+    slider.SetInteractable(false);
+    return slider;
+}
+
+ui::Toggle& Toggle(const std::string& name, Transform& parent, Anchor anchor, Vector2 position, float size) {
+    auto& box = Panel(name, parent, anchor, position, {size, size}, Palette::Text);
+    auto& mark = Panel("Checkmark", box.transform(), Anchor::Stretch(), {}, {-size * 0.3f, -size * 0.3f}, Palette::ButtonAlt);
+    mark.raycastTarget = false;
+    auto& toggle = box.gameObject().AddComponent<ui::Toggle>();
+    toggle.targetGraphic = &box;
+    toggle.graphic = &mark;
+    return toggle;
+}
+
+} // namespace UiKit
