@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/nrbf/Object.h"
+#include "platform/nrbf/Type.h"
+#include "platform/nrbf/Value.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::nrbf {
+
+// An array: its element type, shape, lengths and lower bounds, and its
+// elements, the last index running fastest.
+class ArrayObject final : public Object {
+public:
+    ArrayObject(Type elementType, BinaryArrayType shape, std::vector<std::int32_t> lengths,
+                std::vector<std::int32_t> lowerBounds = {});
+
+    const Type& ElementType() const { return elementType; }
+    BinaryArrayType Shape() const { return shape; }
+    std::size_t Rank() const { return lengths.size(); }
+    const std::vector<std::int32_t>& Lengths() const { return lengths; }
+    // Empty unless the shape is one of the offset forms.
+    const std::vector<std::int32_t>& LowerBounds() const { return lowerBounds; }
+    // The number of elements that the lengths call for.
+    std::size_t ExpectedSize() const;
+
+    std::size_t Size() const { return elements.size(); }
+    const Value& At(std::size_t index) const { return elements.at(index); }
+    // Of a two-dimensional array, counted from 0 whatever the lower bounds.
+    const Value& At(std::size_t x, std::size_t y) const;
+    const std::vector<Value>& Elements() const { return elements; }
+    std::vector<Value>& Elements() { return elements; }
+
+    // "DataItem[]", "DataMap+mapspace[,]", "System.Int32[][]".
+    std::string FullName() const;
+
+private:
+    Type elementType;
+    BinaryArrayType shape;
+    std::vector<std::int32_t> lengths;
+    std::vector<std::int32_t> lowerBounds;
+    std::vector<Value> elements;
+};
+
+}  // namespace platform::nrbf

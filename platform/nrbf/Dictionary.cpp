@@ -1,0 +1,151 @@
+#include "platform/nrbf/Dictionary.h"
+
+#include "platform/nrbf/KeyValuePair.h"
+
+#include <array>
+#include <cstdio>
+#include <limits>
+#include <set>
+#include <stdexcept>
+
+namespace platform::nrbf {
+
+namespace {
+
+constexpr std::string_view kDictionaryPrefix = "System.Collections.Generic.Dictionary`2[[";
+constexpr std::string_view kPairPrefix = "System.Collections.Generic.KeyValuePair`2[[";
+
+// The bucket counts of the platform's hash tables.
+constexpr std::array<std::int32_t, 72> kPrimes = {
+    3,      7,       11,      17,      23,      29,      37,      47,      59,      71,      89,      107,
+    131,    163,     197,     239,     293,     353,     431,     521,     631,     761,     919,     1103,
+    1327,   1597,    1931,    2333,    2801,    3371,    4049,    4861,    5839,    7013,    8419,    10103,
+    12143,  14591,   17519,   21023,   25229,   30293,   36353,   43627,   52361,   62851,   75431,   90523,
+    108631, 130363,  156437,  187751,  225307,  270371,  324449,  389357,  467237,  560689,  672827,  807403,
+    968897, 1162687, 1395263, 1674319, 2009191, 2411033, 2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
+constexpr std::int64_t kMaxPrimeArrayLength = 0x7FEFFFFD;
+constexpr std::int64_t kHashPrime = 101;
+
+bool IsPrime(std::int64_t candidate) {
+    if (candidate % 2 == 0) return candidate == 2;
+    for (std::int64_t divisor = 3; divisor * divisor <= candidate; divisor += 2)
+        if (candidate % divisor == 0) return false;
+    return true;
+}
+
+std::int64_t PrimeAtLeast(std::int64_t minimum) {
+    for (std::int32_t prime : kPrimes)
+        if (prime >= minimum) return prime;
+    for (std::int64_t candidate = minimum | 1; candidate < std::numeric_limits<std::int32_t>::max(); candidate += 2)
+        if (IsPrime(candidate) && (candidate - 1) % kHashPrime != 0) return candidate;
+    return minimum;
+}
+
+// Equal keys give equal texts: primitives by bits, strings by text, value
+// types by their members, anything else by identity.
+std::string KeyOf(const Value& key, int depth = 0) {
+    if (key.IsNull()) return "n";
+    if (key.IsPrimitive()) {
+        const Primitive& primitive = key.AsPrimitive();
+        std::string kind = std::to_string(static_cast<int>(primitive.Kind()));
+        if (primitive.Kind() == PrimitiveType::Decimal) return "p" + kind + ":" + primitive.AsDecimal();
+        return "p" + kind + ":" + std::to_string(primitive.Bits());
+    }
+    const Object& object = *key.AsObjectOrNull();
+    if (object.Kind() == ObjectKind::String) {
+        const std::string& text = key.AsString();
+        return "s" + std::to_string(text.size()) + ":" + text;
+    }
+    if (object.Kind() == ObjectKind::Class && key.AsClass().IsValueType() && depth < 8) {
+        const ClassObject& instance = key.AsClass();
+        std::string result = "c" + instance.Name() + "{";
+        for (const Value& member : instance.Values()) result += KeyOf(member, depth + 1) + ",";
+        return result + "}";
+    }
+    char address[32];
+    std::snprintf(address, sizeof address, "o%p", static_cast<const void*>(&object));
+    return address;
+}
+
+}  // namespace
+
+std::string Dictionary::ClassName(const Type& key, const Type& value) {
+    return std::string(kDictionaryPrefix) + key.QualifiedName() + "],[" + value.QualifiedName() + "]]";
+}
+
+Type Dictionary::TypeOf(const Type& key, const Type& value) { return Type::SystemClass(ClassName(key, value)); }
+
+std::string Dictionary::ComparerName(const Type& key) {
+    std::string_view comparer = key.isEnum ? "EnumEqualityComparer"
+                                : key.binary == BinaryType::Primitive || key.binary == BinaryType::String
+                                    ? "GenericEqualityComparer"
+                                    : "ObjectEqualityComparer";
+    return "System.Collections.Generic." + std::string(comparer) + "`1[[" + key.QualifiedName() + "]]";
+}
+
+std::int32_t Dictionary::HashSizeFor(std::size_t count) {
+    if (count == 0) return 0;
+    std::int64_t size = PrimeAtLeast(0);
+    while (size < static_cast<std::int64_t>(count)) {
+        if (size >= kMaxPrimeArrayLength) throw std::length_error("nrbf: dictionary too large");
+        size = std::min(PrimeAtLeast(size * 2), kMaxPrimeArrayLength);
+    }
+    return static_cast<std::int32_t>(size);
+}
+
+ClassObject& Dictionary::Make(Graph& graph, const Type& keyType, const Type& valueType, std::vector<Entry> entries) {
+    std::size_t count = entries.size();
+    return Make(graph, keyType, valueType, std::move(entries), HashSizeFor(count), static_cast<std::int32_t>(count));
+}
+
+ClassObject& Dictionary::Make(Graph& graph, const Type& keyType, const Type& valueType, std::vector<Entry> entries,
+                              std::int32_t hashSize, std::int32_t version) {
+    // The platform drops the entries of a dictionary without buckets.
+    if (hashSize < 0 || (hashSize == 0 && !entries.empty()))
+        throw std::invalid_argument("nrbf: dictionary entries need buckets");
+    std::string comparerName = ComparerName(keyType);
+    Object& comparer = graph.Shared("comparer " + comparerName, [&comparerName](Graph& owner) -> Object& {
+        return owner.NewClass(comparerName, "");
+    });
+    ClassObject& dictionary = graph.NewClass(ClassName(keyType, valueType), "");
+    dictionary.Add("Version", Primitive::Int32(version));
+    dictionary.Add("Comparer", Type::SystemClass(comparerName), &comparer);
+    dictionary.Add("HashSize", Primitive::Int32(hashSize));
+    if (hashSize > 0) {
+        Type pairType = Type::SystemClass(KeyValuePair::ClassName(keyType, valueType));
+        std::vector<Value> pairs;
+        pairs.reserve(entries.size());
+        for (Entry& entry : entries)
+            pairs.push_back(
+                &KeyValuePair::Make(graph, keyType, valueType, std::move(entry.key), std::move(entry.value)));
+        dictionary.Add("KeyValuePairs", Type::ArrayOf(pairType), &graph.NewArray(pairType, std::move(pairs)));
+    }
+    return dictionary;
+}
+
+std::vector<Dictionary::Entry> Dictionary::Entries(const Value& dictionary) {
+    const ClassObject& object = dictionary.AsClass();
+    if (!object.Name().starts_with(kDictionaryPrefix))
+        throw FormatError("expected a dictionary, found class " + object.Name());
+    std::int32_t hashSize = object.Get<std::int32_t>("HashSize");
+    const Value* pairs = object.Find("KeyValuePairs");
+    const ArrayObject* array = pairs ? object.GetArrayOrNull("KeyValuePairs") : nullptr;
+    if (hashSize < 0 || (hashSize > 0 && !array))
+        throw FormatError(object.Name() + " has " + std::to_string(hashSize) + " buckets but no entries");
+    std::vector<Entry> entries;
+    if (!array) return entries;
+    if (hashSize == 0 && array->Size() > 0) throw FormatError(object.Name() + " has entries but no buckets");
+    std::set<std::string> keys;
+    for (const Value& element : array->Elements()) {
+        const ClassObject& pair = element.AsClass();
+        if (!pair.Name().starts_with(kPairPrefix))
+            throw FormatError("expected a key-value pair, found class " + pair.Name());
+        const Value& key = pair.Member("key");
+        if (key.IsNull()) throw FormatError(object.Name() + " has a null key");
+        if (!keys.insert(KeyOf(key)).second) throw FormatError(object.Name() + " has a key twice");
+        entries.push_back({key, pair.Member("value")});
+    }
+    return entries;
+}
+
+}  // namespace platform::nrbf

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/nrbf/Graph.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::nrbf {
+
+// System.Collections.Generic.Dictionary`2: members Version, Comparer,
+// HashSize and, once it has had buckets, KeyValuePairs (an array of pairs).
+class Dictionary {
+public:
+    struct Entry {
+        Value key;
+        Value value;
+    };
+
+    static std::string ClassName(const Type& key, const Type& value);
+    static Type TypeOf(const Type& key, const Type& value);
+    // The platform's default comparer for keys of that type: one per key
+    // type, shared by all dictionaries of a graph.
+    static std::string ComparerName(const Type& key);
+
+    // A dictionary as `entries.size()` calls of Add leave it: buckets 0, 3, 7,
+    // 17, 37, ... and version = count. Without entries it has no buckets and
+    // only three members.
+    static ClassObject& Make(Graph& graph, const Type& keyType, const Type& valueType, std::vector<Entry> entries);
+    // With explicit buckets and version, e.g. one that was filled and emptied
+    // (buckets > 0, no entries). Entries need buckets.
+    static ClassObject& Make(Graph& graph, const Type& keyType, const Type& valueType, std::vector<Entry> entries,
+                             std::int32_t hashSize, std::int32_t version);
+
+    // The buckets that `count` calls of Add leave.
+    static std::int32_t HashSizeFor(std::size_t count);
+
+    // The entries in stored order; fails with FormatError when the value is no
+    // dictionary, has entries without buckets, a null key or a key twice.
+    static std::vector<Entry> Entries(const Value& dictionary);
+};
+
+}  // namespace platform::nrbf

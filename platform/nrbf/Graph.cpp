@@ -1,0 +1,57 @@
+#include "platform/nrbf/Graph.h"
+
+#include <stdexcept>
+
+namespace platform::nrbf {
+
+ClassObject& Graph::NewClass(std::string name, std::string library) {
+    return Adopt(std::make_unique<ClassObject>(std::move(name), std::move(library), false));
+}
+
+ClassObject& Graph::NewStruct(std::string name, std::string library) {
+    return Adopt(std::make_unique<ClassObject>(std::move(name), std::move(library), true));
+}
+
+ArrayObject& Graph::NewArray(Type elementType, std::vector<Value> elements) {
+    auto length = static_cast<std::int32_t>(elements.size());
+    return NewArray(std::move(elementType), BinaryArrayType::Single, {length}, {}, std::move(elements));
+}
+
+ArrayObject& Graph::NewArray(Type elementType, BinaryArrayType shape, std::vector<std::int32_t> lengths,
+                             std::vector<std::int32_t> lowerBounds, std::vector<Value> elements) {
+    bool rectangular = shape == BinaryArrayType::Rectangular || shape == BinaryArrayType::RectangularOffset;
+    if (lengths.empty() || (!rectangular && lengths.size() != 1))
+        throw std::invalid_argument("nrbf: array lengths do not fit its shape");
+    std::size_t size = 1;
+    for (std::int32_t length : lengths) {
+        if (length < 0) throw std::invalid_argument("nrbf: negative array length");
+        if (length > 0 && size > elements.size() / static_cast<std::size_t>(length))
+            size = elements.size() + 1;
+        else
+            size *= static_cast<std::size_t>(length);
+    }
+    if (size != elements.size()) throw std::invalid_argument("nrbf: array elements do not fit its lengths");
+    if (HasLowerBounds(shape) != !lowerBounds.empty() || (!lowerBounds.empty() && lowerBounds.size() != lengths.size()))
+        throw std::invalid_argument("nrbf: array lower bounds do not fit its shape");
+    auto array =
+        std::make_unique<ArrayObject>(std::move(elementType), shape, std::move(lengths), std::move(lowerBounds));
+    array->Elements() = std::move(elements);
+    return Adopt(std::move(array));
+}
+
+StringObject& Graph::NewString(std::string text) { return Adopt(std::make_unique<StringObject>(std::move(text))); }
+
+Object& Graph::Shared(const std::string& key, const std::function<Object&(Graph&)>& make) {
+    auto found = shared.find(key);
+    if (found != shared.end()) return *found->second;
+    Object& object = make(*this);
+    shared.emplace(key, &object);
+    return object;
+}
+
+const ClassObject& Graph::RootClass(std::string_view className) const {
+    if (!root) throw FormatError("the graph has no root");
+    return Value(root).AsClass(className);
+}
+
+}  // namespace platform::nrbf

@@ -1,0 +1,78 @@
+#include "platform/nrbf/List.h"
+
+#include "platform/nrbf/Enum.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace platform::nrbf {
+
+namespace {
+
+constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[[";
+
+Value DefaultOf(Graph& graph, const Type& element) {
+    if (element.isEnum) return &Enum::Make(graph, element, 0);
+    if (element.binary != BinaryType::Primitive) return {};
+    switch (element.primitive) {
+        case PrimitiveType::Decimal:
+            return Primitive::Decimal("0");
+        case PrimitiveType::Char:
+            return Primitive::Char(0);
+        default:
+            return Primitive::FromBits(element.primitive, 0);
+    }
+}
+
+}  // namespace
+
+std::string List::ClassName(const Type& element) { return std::string(kListPrefix) + element.QualifiedName() + "]]"; }
+
+Type List::TypeOf(const Type& element) { return Type::SystemClass(ClassName(element)); }
+
+std::int32_t List::CapacityFor(std::size_t count) {
+    if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("nrbf: list too long");
+    std::int64_t capacity = 0;
+    while (capacity < static_cast<std::int64_t>(count)) capacity = capacity == 0 ? 4 : capacity * 2;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(capacity, std::numeric_limits<std::int32_t>::max()));
+}
+
+ClassObject& List::Make(Graph& graph, const Type& element, std::vector<Value> items) {
+    std::size_t count = items.size();
+    return Make(graph, element, std::move(items), CapacityFor(count), static_cast<std::int32_t>(count));
+}
+
+ClassObject& List::Make(Graph& graph, const Type& element, std::vector<Value> items, std::int32_t capacity,
+                        std::int32_t version) {
+    if (capacity < 0 || static_cast<std::size_t>(capacity) < items.size())
+        throw std::invalid_argument("nrbf: list capacity below its count");
+    auto size = static_cast<std::int32_t>(items.size());
+    Object* array;
+    if (capacity == 0) {
+        array = &graph.Shared("empty array of " + element.QualifiedName(),
+                              [&element](Graph& owner) -> Object& { return owner.NewArray(element, {}); });
+    } else {
+        while (items.size() < static_cast<std::size_t>(capacity)) items.push_back(DefaultOf(graph, element));
+        array = &graph.NewArray(element, std::move(items));
+    }
+    ClassObject& list = graph.NewClass(ClassName(element), "");
+    list.Add("_items", Type::ArrayOf(element), array);
+    list.Add("_size", Primitive::Int32(size));
+    list.Add("_version", Primitive::Int32(version));
+    return list;
+}
+
+std::span<const Value> List::Items(const Value& list) {
+    const ClassObject& object = list.AsClass();
+    if (!object.Name().starts_with(kListPrefix)) throw FormatError("expected a list, found class " + object.Name());
+    const ArrayObject& items = object.GetArray("_items");
+    std::int32_t size = object.Get<std::int32_t>("_size");
+    if (items.Rank() != 1 || size < 0 || static_cast<std::size_t>(size) > items.Size())
+        throw FormatError(object.Name() + " has " + std::to_string(size) + " items in an array of " +
+                          std::to_string(items.Size()));
+    return std::span<const Value>(items.Elements()).first(static_cast<std::size_t>(size));
+}
+
+}  // namespace platform::nrbf

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/nrbf/Graph.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform::nrbf {
+
+// System.Collections.Generic.List`1: members _items (an array whose length is
+// the capacity), _size and _version.
+class List {
+public:
+    static std::string ClassName(const Type& element);
+    static Type TypeOf(const Type& element);
+
+    // A list as `items.size()` calls of Add leave it: capacity 0, 4, 8, 16, ...
+    // and version = count. An empty list shares its graph's one empty array
+    // of that element type, as all never-filled lists of the platform do.
+    static ClassObject& Make(Graph& graph, const Type& element, std::vector<Value> items);
+    // With an explicit capacity (at least the count) and version; the spare
+    // slots hold the element type's default (0, false, null, enumeration 0),
+    // so a list of any other value type needs capacity == count.
+    static ClassObject& Make(Graph& graph, const Type& element, std::vector<Value> items, std::int32_t capacity,
+                             std::int32_t version);
+
+    // The capacity that `count` calls of Add leave.
+    static std::int32_t CapacityFor(std::size_t count);
+
+    // The first _size items; fails with FormatError when the value is no
+    // list or its members do not agree.
+    static std::span<const Value> Items(const Value& list);
+};
+
+}  // namespace platform::nrbf

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/nrbf/ByteWriter.h"
+#include "platform/nrbf/Graph.h"
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform::nrbf {
+
+// Writes a graph as the platform's binary formatter writes the same graph,
+// byte for byte: objects breadth-first from the root, one id counter for
+// objects, strings, value types and libraries, class metadata in full on a
+// class's first use and by reference after, strings stored once.
+class Writer {
+public:
+    // Fails with std::invalid_argument on a graph that the format cannot
+    // hold, such as a member whose value does not fit its declared type.
+    static std::vector<std::uint8_t> Write(const Graph& graph);
+
+private:
+    struct Metadata {
+        std::int32_t id;
+        const ClassLayout* layout;
+    };
+
+    explicit Writer(const Graph& graph) : graph(graph) {}
+
+    std::vector<std::uint8_t> Run();
+    // The id of a referenced object. Every lookup takes a number from the
+    // counter, also for an object that has its id already, except a repeated
+    // lookup of the object looked up just before.
+    std::int32_t IdOf(const Object& object, bool& isNew);
+    // Writes the library record on first use; 0 for the platform's library.
+    std::int32_t LibraryId(const std::string& library);
+    void WriteTopLevel(const Object& object, std::int32_t id);
+    void WriteClass(const ClassObject& object, std::int32_t id);
+    void WriteArray(const ArrayObject& array, std::int32_t id);
+    void WriteElements(const ArrayObject& array);
+    void WriteTypeInfo(const Type& type);
+    void WriteValue(const Type& declared, const Value& value);
+    void WritePrimitive(const Primitive& primitive);
+    void WriteNulls(std::size_t count);
+
+    const Graph& graph;
+    ByteWriter out;
+    std::unordered_map<const Object*, std::int32_t> ids;
+    std::int32_t nextId = 1;
+    const Object* previous = nullptr;
+    std::int32_t previousId = 0;
+    std::unordered_map<std::string, std::int32_t> libraries;
+    std::unordered_map<std::string, Metadata> metadata;
+    std::deque<const Object*> queue;
+    std::size_t depth = 0;
+};
+
+}  // namespace platform::nrbf
