@@ -10,9 +10,8 @@ using testing::ElementsAre;
 
 namespace {
 
-class DestroyTest : public testsupport::WorldTest {
+class DestroyTest : protected Journal, public testsupport::WorldTest {
 protected:
-    std::vector<std::string> journal;
 };
 
 TEST_F(DestroyTest, DestroyedObjectStaysReadableAndListedUntilTheFrameEnds) {

@@ -9,9 +9,8 @@ using testing::ElementsAre;
 
 namespace {
 
-class LifecycleTest : public testsupport::WorldTest {
+class LifecycleTest : protected Journal, public testsupport::WorldTest {
 protected:
-    std::vector<std::string> journal;
 };
 
 TEST_F(LifecycleTest, SceneLoadCreatesEverythingBeforeAnyFirstFrame) {

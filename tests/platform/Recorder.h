@@ -6,6 +6,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
+// The journal the recorders write to. Fixtures take it as their first base, so that it
+// outlives the world, whose last calls (disable, destroy) are written into it too.
+struct Journal {
+    std::vector<std::string> journal;
+};
+
 // A component that writes each call it receives into a shared journal as "name.Call".
 class Recorder : public platform::Component {
 public:

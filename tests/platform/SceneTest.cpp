@@ -9,9 +9,8 @@ using testing::ElementsAre;
 
 namespace {
 
-class SceneTest : public testsupport::WorldTest {
+class SceneTest : protected Journal, public testsupport::WorldTest {
 protected:
-    std::vector<std::string> journal;
     void SetUp() override {
         world().RegisterScene("Menu", {[this](Scene&) { world().CreateGameObject("Menu").AddComponent<Recorder>(journal, "menu"); }});
         world().RegisterScene("Main", {
