@@ -12,6 +12,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/sdl/SdlRenderer.h"
 #include "platform/render/sdl/SdlWindow.h"
+#include "tests/support/ColorMatch.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/XvfbDisplay.h"
 
@@ -19,17 +20,7 @@ using namespace platform;
 
 namespace {
 
-// Channels within a small tolerance: scaling and blending round.
-::testing::AssertionResult Near(Color actual, Color expected, float tolerance = 3 / 255.0f) {
-    auto off = [&](float a, float b) { return std::abs(a - b) > tolerance; };
-    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
-        off(actual.a, expected.a))
-        return ::testing::AssertionFailure() << "got " << actual.r * 255 << "," << actual.g * 255 << ","
-                                             << actual.b * 255 << "," << actual.a * 255 << " wanted "
-                                             << expected.r * 255 << "," << expected.g * 255 << ","
-                                             << expected.b * 255 << "," << expected.a * 255;
-    return ::testing::AssertionSuccess();
-}
+using testsupport::Near;
 
 std::string OutputPath(const std::string& name) {
     auto dir = std::filesystem::path(SHELTER_BINARY_DIR) / "test-output" / "window";
