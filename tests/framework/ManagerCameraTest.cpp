@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/camera/ManagerCamera.h"
+#include "framework/camera/ManagerSelectedHuman.h"
 #include "framework/camera/TouchReceiver.h"
 #include "framework/events/GameEvent.h"
 #include "framework/events/GameEventBus.h"
@@ -228,6 +229,29 @@ TEST_F(ManagerCameraTest, TheFollowTargetGoneReturnsToTheMainCamera) {
     world().Destroy(hobo);
     headless.StepFrames(2);
     EXPECT_EQ(camera->currentCamera.Get(), camera->cameraMainCM.Get());
+}
+
+} // namespace
+
+namespace {
+
+class ManagerSelectedHumanTest : public ManagerCameraTest {};
+
+TEST_F(ManagerSelectedHumanTest, TheFrameCoversTheTargetsColliderOnScreen) {
+    auto& canvasObject = headless.Create("Selection");
+    canvasObject.AddComponent<platform::ui::Canvas>();
+    auto& frameObject = headless.Create("Frame", &canvasObject.transform());
+    platform::ui::RectTransform::Of(frameObject);
+    auto& selected = headless.Create("UI").AddComponent<ManagerSelectedHuman>();
+    selected.select = &frameObject;
+    headless.Step();
+    selected.UpdateSelectPosition(*room);
+    const auto rect = frameObject.GetComponent<platform::ui::RectTransform>()->GetScreenRect();
+    const Vector2 min = view->WorldToScreenPoint({1, 1, 0}).XY(), max = view->WorldToScreenPoint({5, -1, 0}).XY();
+    EXPECT_NEAR(rect.x, min.x, 0.5f);
+    EXPECT_NEAR(rect.y, min.y, 0.5f);
+    EXPECT_NEAR(rect.width, max.x - min.x, 0.5f);
+    EXPECT_NEAR(rect.height, max.y - min.y, 0.5f);
 }
 
 } // namespace
