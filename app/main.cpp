@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -10,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/WindowBackends.h"
 #include "framework/content/ContentLibrary.h"
+#include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/core/World.h"
@@ -58,14 +60,15 @@ int Run(const CommandLine& cl) {
     }
 
     using Steady = std::chrono::steady_clock;
-    const auto frameTime = std::chrono::microseconds(1'000'000 / 60);
     auto next = Steady::now();
     for (std::int64_t frame = 0; !world.QuitRequested() && (!cl.frames || frame < *cl.frames); ++frame) {
         if (window) window->PollEvents();
         world.Step();
-        // A counted run goes as fast as it can; the window's vsync paces an open-ended one.
-        if (!cl.frames && !window) {
-            next += frameTime;
+        // A counted run goes as fast as it can; an open-ended one keeps the target frame rate
+        // (the window's vsync may hold it back further).
+        const int fps = platform::Application::TargetFrameRate();
+        if (!cl.frames && fps > 0) {
+            next = std::max(next + std::chrono::microseconds(1'000'000 / fps), Steady::now() - std::chrono::milliseconds(100));
             std::this_thread::sleep_until(next);
         }
     }

@@ -1,6 +1,7 @@
 #include "framework/clock/ManagerTime.h"
 #include "framework/content/ContentLibrary.h"
 #include "framework/startup/ManagerMenuUI.h"
+#include "framework/startup/SetTargetFrames.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -22,6 +23,8 @@ void GameScenes::BuildMenu(const ContentLibrary& content, const LaunchSettings& 
         clock.ntpServer = settings.ntpServer;
         clock.ntpPort = settings.ntpPort;
     }
+
+    world.CreateGameObject("SetTargetFrames").AddComponent<SetTargetFrames>();
 
     auto& canvas = Canvas("Canvas_Menu");
     auto& root = canvas.transform();
