@@ -29,7 +29,7 @@ World::World(Clock& clock) : persistent(std::make_unique<Scene>("DontDestroyOnLo
 }
 
 World::~World() {
-    pendingLoad.reset();
+    DiscardPendingLoad();
     UnloadScene(*active);
     UnloadScene(*persistent);
     for (auto it = serviceOrder.rbegin(); it != serviceOrder.rend(); ++it) services.erase(*it);
@@ -57,8 +57,15 @@ void World::Call(Component& c, const char* what, Fn&& fn) {
 
 void World::RegisterScene(const std::string& name, std::vector<SceneStep> steps) { sceneBuilders[name] = std::move(steps); }
 
+void World::DiscardPendingLoad() {
+    // A half-built scene's objects are listed like any others until they are gone.
+    std::unique_ptr<PendingLoad> discarded = std::move(pendingLoad);
+    if (discarded && discarded->staging) UnloadScene(*discarded->staging);
+}
+
 void World::LoadScene(const std::string& name) {
     if (!sceneBuilders.contains(name)) throw std::invalid_argument("Scene '" + name + "' is not registered.");
+    DiscardPendingLoad();
     pendingLoad = std::make_unique<PendingLoad>();
     pendingLoad->name = name;
     if (!inFrame) ProcessSceneLoads();
@@ -66,6 +73,7 @@ void World::LoadScene(const std::string& name) {
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
     if (!sceneBuilders.contains(name)) throw std::invalid_argument("Scene '" + name + "' is not registered.");
+    DiscardPendingLoad();
     pendingLoad = std::make_unique<PendingLoad>();
     pendingLoad->name = name;
     pendingLoad->op = std::make_shared<AsyncOperation>();
@@ -380,7 +388,7 @@ void World::SendPause(bool paused) {
 void World::Shutdown() {
     for (std::size_t i = 0; i < components.size(); ++i)
         if (Component* c = components[i]; c->enableDelivered) Call(*c, "OnQuit", [&] { c->OnQuit(); });
-    pendingLoad.reset();
+    DiscardPendingLoad();
     UnloadScene(*active);
     UnloadScene(*persistent);
 }

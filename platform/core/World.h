@@ -154,6 +154,7 @@ private:
     void ProcessDestroys();
     void ProcessSceneLoads();
     void UnloadScene(Scene& scene);
+    void DiscardPendingLoad();
     void ActivateScene(Scene& scene);
     void MoveToScene(GameObject& root, Scene& target);
     template <class Fn>

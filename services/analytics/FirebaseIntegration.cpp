@@ -8,6 +8,8 @@ std::shared_ptr<FirebaseIntegration>& FirebaseIntegration::Slot() {
 }
 
 FirebaseIntegration& FirebaseIntegration::GetInstance() {
+    // The services come first: installing them (the desktop ones, on first use) starts a new gate.
+    AnalyticsServices::Main();
     auto& slot = Slot();
     if (!slot) {
         slot.reset(new FirebaseIntegration());

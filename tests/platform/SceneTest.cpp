@@ -112,3 +112,25 @@ TEST_F(SceneTest, AServiceIsMadeOnceAndLivesWithTheWorld) {
 }
 
 } // namespace
+
+namespace {
+
+class SceneReplaceTest : public testsupport::WorldTest {};
+
+TEST_F(SceneReplaceTest, ALoadThatReplacesAHalfBuiltOneLeavesNothingBehind) {
+    struct Ticks : Component {
+        void OnFrame() override {}
+    };
+    world().RegisterScene("Slow", {[](Scene&) { World::Get().CreateGameObject("Half").AddComponent<Ticks>(); },
+                                   [](Scene&) { World::Get().CreateGameObject("Rest"); }});
+    world().RegisterScene("Other", {[](Scene&) { World::Get().CreateGameObject("Other"); }});
+    world().LoadSceneAsync("Slow");
+    headless.Step();   // one step built into the dormant scene
+    world().LoadScene("Other");
+    headless.StepFrames(3);
+    EXPECT_EQ(world().ActiveScene().Name(), "Other");
+    EXPECT_NE(world().Find("Other"), nullptr);
+    EXPECT_EQ(world().FindObjectOfType<Component>(true), nullptr);
+}
+
+} // namespace
