@@ -58,6 +58,12 @@ std::string Rooms::RoomName(Room roomId) {
     return kind ? kind->name : std::to_string(static_cast<std::int32_t>(roomId));
 }
 
+std::optional<Rooms::Room> Rooms::RoomFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        if (name == kinds[i].name) return static_cast<Room>(i);
+    return std::nullopt;
+}
+
 Rooms::Purpose Rooms::GetRoomPurpose(Room roomId) {
     const Kind* kind = Find(roomId);
     return kind ? kind->purpose : Purpose::none;

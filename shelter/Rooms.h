@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "hobos/People.h"
 #include "platform/core/GameObject.h"
@@ -70,6 +71,8 @@ public:
 
     // The member name ("production_1"); a value outside the enumeration gives its number.
     static std::string RoomName(Room roomId);
+    // The kind of a member name; none for a text that names no kind.
+    static std::optional<Room> RoomFromName(std::string_view name);
 
     static Purpose GetRoomPurpose(Room roomId);
     // The stat a kind works with; a kind without one logs "<kind> don't depends on any human STAT"

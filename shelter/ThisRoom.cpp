@@ -1,10 +1,270 @@
 #include "shelter/ThisRoom.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+
+#include "framework/camera/ManagerCamera.h"
+#include "framework/helpers/Conversion.h"
+#include "framework/registries/Static_Managers.h"
+#include "hobos/ThisHuman.h"
+#include "platform/core/World.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "shelter/ThisPosition.h"
+#include "shelter/ThisRoomPlace.h"
+
+namespace {
+ThisHuman* HumanOf(const platform::Ref<platform::GameObject>& object) {
+    return object ? object->GetComponent<ThisHuman>() : nullptr;
+}
+
+platform::GameObject* Child(const platform::GameObject& room, const char* name) {
+    platform::Transform* child = room.transform().Find(name);
+    return child ? &child->gameObject() : nullptr;
+}
+
+int FinalStat(const ThisHuman& human, People::Stats stat) {
+    const auto found = human.statsFinal.find(stat);
+    return found == human.statsFinal.end() ? 0 : found->second;
+}
+}  // namespace
+
+void ThisRoom::lvl(int value) {
+    _lvl = value;
+    UpdateDependices();
+}
 
 void ThisRoom::size(int value) {
     _size = value;
     if (value < 1 || value > 3)
         throw std::runtime_error("Available humans in room, calculated by this room size not implemented.");
     humansCap = 2 * value;
+    UpdateDependices();
+}
+
+void ThisRoom::electricity(bool value) {
+    if (roomId == Rooms::Room::transport_0) return;
+    _electricity = value;
+    RoomFrontPanelSet();
+}
+
+void ThisRoom::OnEnable() {
+    if (std::ranges::find(AllRooms, this) == AllRooms.end()) AllRooms.push_back(this);
+}
+
+void ThisRoom::OnDisable() { std::erase(AllRooms, this); }
+
+void ThisRoom::OnDestroy() { std::erase(AllRooms, this); }
+
+ThisRoomPlace* ThisRoom::Places() const { return gameObject().GetComponent<ThisRoomPlace>(); }
+
+ThisRoomSelect* ThisRoom::Select() const {
+    platform::GameObject* selected = Child(gameObject(), "Selected");
+    return selected ? selected->GetComponent<ThisRoomSelect>() : nullptr;
+}
+
+void ThisRoom::TryAddHuman(ThisHuman& human) {
+    if (static_cast<int>(people.size()) >= humansCap) return;
+    people.emplace_back(&human.gameObject());
+    UpdateDependices();
+}
+
+void ThisRoom::RemoveHuman(ThisHuman& human) {
+    std::erase_if(people, [&](const platform::Ref<platform::GameObject>& p) { return p.Get() == &human.gameObject(); });
+    UpdateDependices();
+    if (ThisRoomPlace* places = Places())
+        if (ThisRoomPlace::RoomPlace* place = places->FindPlaceOf(human.gameObject())) place->human.Reset();
+}
+
+std::vector<ThisHuman*> ThisRoom::PeopleNotOnTheParty() const {
+    std::vector<ThisHuman*> out;
+    for (const auto& occupant : people)
+        if (ThisHuman* human = HumanOf(occupant); human && !human->IsOnTheParty()) out.push_back(human);
+    return out;
+}
+
+bool ThisRoom::IsHumanInRoom(const ThisHuman& human) const { return human.room().Get() == &gameObject(); }
+
+void ThisRoom::PlaceHuman(ThisHuman& human, platform::GameObject& place, bool instant) {
+    auto* agent = human.gameObject().GetComponent<platform::NavMeshAgent>();
+    const platform::Vector3 at = place.transform().GetPosition();
+    if (agent && instant)
+        agent->Warp(at);
+    else if (agent)
+        agent->SetDestination(at);
+    human.workDestination = &place;
+    human.workDestinationThisPos = place.GetComponent<ThisPosition>();
+}
+
+void ThisRoom::SetHumans(const std::vector<platform::Ref<platform::GameObject>>& newPeople) {
+    people = newPeople;
+    ThisRoomPlace* places = Places();
+    for (std::size_t i = 0; i < people.size(); ++i) {
+        ThisHuman* human = HumanOf(people[i]);
+        if (!human) continue;
+        human->room(&gameObject());
+        if (!places || i >= places->roomPlaces.size()) continue;
+        ThisRoomPlace::RoomPlace& slot = places->roomPlaces[i];
+        slot.human = &human->gameObject();
+        auto* position = slot.place ? slot.place->GetComponent<ThisPosition>() : nullptr;
+        if (human->IsOnTheParty()) {
+            if (position && position->signBRB) position->signBRB->SetActive(true);
+            continue;
+        }
+        if (!slot.place) continue;
+        human->workDestination = slot.place;
+        human->workDestinationThisPos = position;
+        platform::Transform& body = human->transform();
+        auto* agent = human->gameObject().GetComponent<platform::NavMeshAgent>();
+        if (agent && agent->IsEnabled()) {
+            const platform::Vector3 at = slot.place->transform().GetPosition();
+            agent->SetDestination({at.x, at.y, body.GetPosition().z});
+            agent->Warp({at.x, at.y, body.GetPosition().z});
+            body.SetRotation(slot.place->transform().GetRotation());
+        } else {
+            const platform::Transform& warp =
+                position && position->warpTo ? position->warpTo->transform() : slot.place->transform();
+            const platform::Vector3 to = warp.GetPosition();
+            body.SetPosition({to.x, body.GetPosition().y, to.z});
+            body.SetRotation(warp.GetRotation());
+        }
+    }
+    UpdateDependices();
+}
+
+void ThisRoom::AssignHuman(ThisHuman& human) {
+    if (IsRoomAttacked || !Rooms::IsRoomAssignable(roomId) || IsHumanInRoom(human)) return;
+    if (static_cast<int>(people.size()) < humansCap) {
+        const bool ok = MoveHumanHere(human, false, false);
+        HumanAssigned.Invoke();
+        if (!ok) return;
+    } else {
+        const ThisRoom* from = human.room() ? human.room()->GetComponent<ThisRoom>() : nullptr;
+        if (!from || !SwapPeople(human)) return;
+    }
+}
+
+// swapHobos tells the fight in an attacked room how to re-position its hobos.
+bool ThisRoom::MoveHumanHere(ThisHuman& human, bool instant, bool /*swapHobos*/) {
+    if (IsHumanInRoom(human)) return false;
+    // A move that finds no free work place would leave the hobo in no place at all: refuse it
+    // before he leaves his old room.
+    ThisRoomPlace* places = Places();
+    ThisRoomPlace::RoomPlace* free = places ? places->FirstFreePlace() : nullptr;
+    if (!free || static_cast<int>(people.size()) >= humansCap) return false;
+
+    if (ThisRoom* old = human.room() ? human.room()->GetComponent<ThisRoom>() : nullptr) old->RemoveHuman(human);
+    human.inStreet = false;
+    human.room(&gameObject());
+    TryAddHuman(human);
+    human.inQueue = false;
+    if (auto* agent = human.gameObject().GetComponent<platform::NavMeshAgent>()) agent->SetEnabled(true);
+
+    free->human = &human.gameObject();
+    if (free->place) PlaceHuman(human, *free->place, instant);
+    return true;
+}
+
+bool ThisRoom::SwapPeople(ThisHuman& human) {
+    ThisHuman* worst = GetWorstHuman();
+    if (!worst) return false;
+    if (std::ranges::any_of(people, [&](const auto& p) { return p.Get() == &human.gameObject(); })) return false;
+    ThisRoom* other = human.room() ? human.room()->GetComponent<ThisRoom>() : nullptr;
+    if (!other) return false;
+    RemoveHuman(*worst);
+    other->RemoveHuman(human);
+    MoveHumanHere(human, false, true);
+    other->MoveHumanHere(*worst, false, true);
+    return true;
+}
+
+ThisHuman* ThisRoom::GetWorstHuman() const {
+    const bool hasStat = Rooms::GetRoomPurpose(roomId) == Rooms::Purpose::production ||
+                         Rooms::GetRoomPurpose(roomId) == Rooms::Purpose::warehouse ||
+                         Rooms::GetRoomPurpose(roomId) == Rooms::Purpose::school;
+    const People::Stats stat = hasStat ? Rooms::GetRoomStat(roomId) : People::Stats::none;
+    ThisHuman* worst = nullptr;
+    for (ThisHuman* human : PeopleNotOnTheParty()) {
+        if (!human->isAlive) continue;
+        if (stat == People::Stats::none) return human;
+        if (!worst || FinalStat(*human, stat) < FinalStat(*worst, stat)) worst = human;
+    }
+    return worst;
+}
+
+void ThisRoom::HumanGoBackToWorkDestinity(ThisHuman& human, bool instant) {
+    ThisRoomPlace* places = Places();
+    ThisRoomPlace::RoomPlace* slot = places ? places->FindPlaceOf(human.gameObject()) : nullptr;
+    if (slot && slot->place) PlaceHuman(human, *slot->place, instant);
+}
+
+void ThisRoom::RoomFrontPanelSet() {
+    if (platform::GameObject* sign = Child(gameObject(), "Electricity")) sign->SetActive(!_electricity);
+}
+
+void ThisRoom::HumanAssignShow(const ThisHuman& human) {
+    if (Rooms::IsRoomAssignable(roomId) && !human.inStreet) SetSelected(human);
+}
+
+void ThisRoom::SetSelected(const ThisHuman& human) {
+    const ThisRoomSelect::SelectColor color = GetSelectColor(human);
+    if (color == ThisRoomSelect::SelectColor::None) return;
+    ThisRoomSelect* select = Select();
+    if (!select) throw std::runtime_error("The room '" + gameObject().name + "' has no highlight \"Selected\".");
+    select->SetUpAssign(color, &human);
+    select->gameObject().SetActive(true);
+}
+
+void ThisRoom::HumanAssignHide() {
+    if (platform::GameObject* selected = Child(gameObject(), "Selected")) selected->SetActive(false);
+}
+
+ThisRoomSelect::SelectColor ThisRoom::GetSelectColor(const ThisHuman& human) const {
+    using Color = ThisRoomSelect::SelectColor;
+    if (IsRoomAttacked) return Color::Red;
+    if (IsHumanInRoom(human)) return Color::None;
+    const bool space = static_cast<int>(people.size()) < humansCap;
+    // The shelter's hobo cap joins this verdict for newcomers once the income tick keeps it.
+    if (!human.room() || human.inStreet) return space ? Color::Green : Color::Red;
+    if (space) return Color::Green;
+    const auto canSwap = std::ranges::any_of(PeopleNotOnTheParty(), [](const ThisHuman* h) { return h->isAlive; });
+    return canSwap ? Color::Yellow : Color::Red;
+}
+
+bool ThisRoom::HasHumanInPavement(const ThisHuman& human) const {
+    if (!wallLeft || !wallRight) return false;
+    const platform::Vector3 at = human.transform().GetPosition();
+    const float left = wallLeft->transform().GetPosition().x;
+    const float right = wallRight->transform().GetPosition().x;
+    return at.x > left && at.x < right && std::abs(at.y - wallRight->transform().GetPosition().y) < 5.0f;
+}
+
+void ThisRoom::OnMouseDownManual() {
+    movedClick = false;
+    const platform::Vector2 touch = platform::World::Get().input.GetTouch(0).position;
+    startTouch = {touch.x, touch.y, 0};
+    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->cameraMovement = false;
+}
+
+void ThisRoom::OnMouseDragManual() {
+    if (Conversion::TouchInTreschold(startTouch, 0.01f)) return;
+    movedClick = true;
+    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
+        camera->ChangeToMainCM();
+        camera->cameraMovement = true;
+    }
+}
+
+void ThisRoom::OnMouseUpManual() {
+    ManagerCamera* camera = Static_Managers::ManagerCamera();
+    if (camera) camera->cameraMovement = true;
+    if (movedClick || !camera || camera->humanAssigning || !_electricity) return;
+    camera->ChangeToObjectCM(&gameObject(), true);
+}
+
+void ThisRoom::SelectedByCamera(bool select) {
+    ThisRoomSelect* highlight = Select();
+    if (!highlight) return;
+    if (select) highlight->SetUpSelect();
+    highlight->gameObject().SetActive(select);
 }

@@ -2,23 +2,105 @@
 
 #include <vector>
 
+#include "framework/camera/TouchReceiver.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/events/Hook.h"
+#include "platform/math/Vector.h"
 #include "shelter/Rooms.h"
+#include "shelter/ThisRoomSelect.h"
 
-// The room component on every room object: what the room is and who is in it.
-class ThisRoom : public platform::Component {
+class ThisHuman;
+class ThisRoomPlace;
+
+// A cell of the building grid.
+struct MapIndex {
+    int x = 0;
+    int y = 0;
+    constexpr bool operator==(const MapIndex&) const = default;
+};
+
+// The room component on every room object (rooms, lifts, the entrance, the metro): what the room
+// is, who is in it and where it lies on the grid. It moves hobos in and out of its work places.
+class ThisRoom : public platform::Component, public TouchReceiver, public CameraSelectable {
 public:
+    // Raised by AssignHuman whether or not the move succeeded.
+    static inline platform::Hook<> HumanAssigned;
+    // Every enabled room.
+    static inline std::vector<ThisRoom*> AllRooms;
+
     Rooms::Room roomId = Rooms::Room::none;
     std::vector<platform::Ref<platform::GameObject>> people;  // the occupants, in arrival order
     int humansCap = 2;                                        // 2 per size unit
+    MapIndex minMapIndex;                                     // the first and last grid cell it covers
+    MapIndex maxMapIndex;
+    platform::Ref<platform::GameObject> wallLeft;
+    platform::Ref<platform::GameObject> wallRight;
+    bool movedClick = false;
+    platform::Vector3 startTouch;
+    bool IsRoomAttacked = false;
 
+    int lvl() const { return _lvl; }
+    void lvl(int value);
     // The width in grid units, 1 to 3. Writing it sets the capacity; any other value is stored
     // and then refused.
     int size() const { return _size; }
     void size(int value);
+    bool electricity() const { return _electricity; }
+    // Lifts always have power: writing it on a lift is ignored.
+    void electricity(bool value);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // The dependants of the room's level, size and occupants. Nothing depends on them yet beyond
+    // the room itself; capacities and production hook in here.
+    void UpdateDependices() {}
+
+    // Appends the hobo while the room has space.
+    void TryAddHuman(ThisHuman& human);
+    // Takes him out of the occupants and frees the first place he held.
+    void RemoveHuman(ThisHuman& human);
+    std::vector<ThisHuman*> PeopleNotOnTheParty() const;
+    bool IsHumanInRoom(const ThisHuman& human) const;
+    // The occupants of a room made by the grid (empty for a new building), each on the place of
+    // his index.
+    void SetHumans(const std::vector<platform::Ref<platform::GameObject>>& newPeople);
+
+    // The player dropped a hobo on the room.
+    void AssignHuman(ThisHuman& human);
+    // Moves a hobo into a free work place here; false, and nothing changes, when refused.
+    bool MoveHumanHere(ThisHuman& human, bool instant, bool swapHobos);
+    // Exchanges a hobo of another room with the weakest occupant here.
+    bool SwapPeople(ThisHuman& human);
+    // The alive occupant not at a party with the lowest stat of the kind (the first alive one
+    // for kinds without a stat); nullptr when there is none.
+    ThisHuman* GetWorstHuman() const;
+    void HumanGoBackToWorkDestinity(ThisHuman& human, bool instant);
+
+    // The front sign "Electricity": shown exactly while the room has no power.
+    void RoomFrontPanelSet();
+    void HumanAssignShow(const ThisHuman& human);
+    void SetSelected(const ThisHuman& human);
+    void HumanAssignHide();
+    ThisRoomSelect::SelectColor GetSelectColor(const ThisHuman& human) const;
+    // The hobo stands on the room's floor between its walls.
+    bool HasHumanInPavement(const ThisHuman& human) const;
+
+    void OnMouseDownManual() override;
+    void OnMouseDragManual() override;
+    void OnMouseUpManual() override;
+    void SelectedByCamera(bool select) override;
 
 private:
+    ThisRoomPlace* Places() const;
+    ThisRoomSelect* Select() const;
+    // The hobo is put on the place: warped there (instant) or sent walking.
+    void PlaceHuman(ThisHuman& human, platform::GameObject& place, bool instant);
+
+    int _lvl = 1;
     int _size = 1;
+    bool _electricity = true;
 };
