@@ -15,6 +15,7 @@ void GameScenes::Register(platform::World& world, const ContentLibrary& content,
                                             BuildMainGameManagers(content, *parts);
                                         },
                                         [&content, parts](platform::Scene&) { BuildMainGameWorld(content, *parts); },
+                                        [&content, parts](platform::Scene&) { BuildMainGameShelter(content, *parts); },
                                         [&content, parts](platform::Scene&) { BuildMainGameInterface(content, *parts); },
                                     });
 }

@@ -21,5 +21,6 @@ struct GameScenes {
     struct MainGameParts;
     static void BuildMainGameManagers(const ContentLibrary& content, MainGameParts& parts);
     static void BuildMainGameWorld(const ContentLibrary& content, MainGameParts& parts);
+    static void BuildMainGameShelter(const ContentLibrary& content, MainGameParts& parts);
     static void BuildMainGameInterface(const ContentLibrary& content, MainGameParts& parts);
 };
