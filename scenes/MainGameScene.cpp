@@ -1,3 +1,5 @@
+#include "framework/audio/ManagerSounds.h"
+#include "framework/audio/SoundFolder.h"
 #include "framework/camera/ManagerCamera.h"
 #include "framework/connection/ManagerConnection.h"
 #include "framework/connection/ThisPanel_Connection.h"
@@ -9,13 +11,23 @@
 #include "framework/registries/Static_Objects.h"
 #include "framework/registries/Static_Panels.h"
 #include "framework/save/ManagerSaveLoad.h"
+#include "framework/settings/ExitGameView.h"
+#include "framework/settings/SettingsManager.h"
+#include "framework/settings/SettingsView.h"
+#include "framework/settings/UseButtonOnKeyPress.h"
+#include "framework/widgets/ButtonScaleUpOnMouseOver.h"
+#include "framework/widgets/UIAppearEffectScaleUp.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "scenes/ButtonAction.h"
 #include "scenes/CameraRig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainGameParts.h"
@@ -25,8 +37,103 @@ using namespace UiKit;
 
 namespace {
 // The street and the ground the shelter is dug into, in world units.
-constexpr platform::Rect shelterArea{-8, -40, 16, 44};
-constexpr platform::Vector3 cameraStart{0, -3, -14};   // the street and the first floors
+constexpr platform::Rect shelterArea{-8, -90, 34, 96};   // the grid is 24 wide and 90 deep from the street
+constexpr platform::Vector3 cameraStart{6, -1, -14};    // the entrance and the first floors
+
+// The settings popup and the quit confirmation, both hidden, with the HUD button that opens the settings.
+platform::Transform& BuildSettingsPopups(platform::Transform& hud) {
+    auto& root = Element("Settings", hud, Anchor::Stretch(), {}, {}).transform();
+    auto tapFeedback = [](platform::ui::Button& b) -> platform::ui::Button& {
+        b.gameObject().AddComponent<ButtonScaleUpOnMouseOver>();
+        b.gameObject().tag = "UI";
+        return b;
+    };
+    // A popup: a dark backlight that closes it, a box that scales in and out.
+    auto popup = [](const char* name, platform::Transform& parent, platform::Vector2 size,
+                    platform::ui::Button*& backlight,
+                    platform::Ref<UIAppearEffectBase>& disappear) -> platform::ui::Image& {
+        auto& view = Element(name, parent, Anchor::Stretch(), {}, {}).transform();
+        backlight = &Button("Backlight", view, Anchor::Stretch(), {}, {}, "", {0, 0, 0, 0.6f});
+        backlight->gameObject().tag = "UI";
+        auto& box = Panel("Box", view, Anchor::Centre(), {0, 0}, size, Palette::Panel);
+        box.gameObject().tag = "UI";
+        auto& appear = view.gameObject().AddComponent<UIAppearEffectScaleUp>();
+        appear.m_target = &box.gameObject();
+        auto& vanish = view.gameObject().AddComponent<UIAppearEffectScaleUp>();
+        vanish.m_target = &box.gameObject();
+        vanish.m_activateOnEnable = false;
+        vanish.m_startScale = {1, 1, 1};
+        vanish.m_finalScale = {0, 0, 0};
+        disappear = &vanish;
+        return box;
+    };
+
+    auto& settings = root.gameObject().AddComponent<SettingsView>();
+    auto& openButton =
+        tapFeedback(Button("ButtonSettings", root, {{1, 1}, {1, 1}, {1, 1}}, {-30, -30}, {260, 110}, "Settings"));
+    openButton.gameObject().AddComponent<ButtonAction>().action = [&settings] { settings.OpenView(); };
+
+    platform::ui::Button* backlight = nullptr;
+    auto& box = popup("ViewSettings", root, {900, 1300}, backlight, settings.m_dissapearEffect);
+    settings.m_view = &box.transform().GetParent()->gameObject();
+    settings.m_backgroundCloseButton = backlight;
+    Label("Title", box.transform(), Anchor::Top(), {0, -40}, {700, 110}, "Settings", 70);
+    settings.m_closeButton =
+        &tapFeedback(Button("ButtonClose", box.transform(), {{1, 1}, {1, 1}, {1, 1}}, {-25, -25}, {110, 110}, "X"));
+    auto row = [&](const char* name, float y, platform::Ref<platform::ui::Toggle>& toggle) {
+        Label(name, box.transform(), Anchor::Top(), {-200, y}, {420, 100}, name, 50,
+              platform::ui::TextAnchor::MiddleLeft);
+        toggle = &Toggle(std::string(name) + "Toggle", box.transform(), Anchor::Top(), {330, y}, 90);
+        toggle->gameObject().tag = "UI";
+    };
+    auto volume = [&](const char* name, float y, platform::Ref<platform::ui::Slider>& slider,
+                      platform::Ref<platform::GameObject>& handle) {
+        auto& bar = Bar(name, box.transform(), Anchor::Top(), {0, y}, {700, 50}, Palette::ButtonAlt);
+        bar.gameObject().tag = "UI";
+        bar.SetInteractable(true);
+        auto& area = Element("Handle Slide Area", bar.transform(), Anchor::Stretch(), {}, {-60, 0});
+        auto& knob = Panel("Handle", area.transform(), Anchor::Centre(), {}, {60, 40}, Palette::Button);
+        bar.handleRect = &platform::ui::RectTransform::Of(knob.gameObject());
+        slider = &bar;
+        handle = &knob.gameObject();
+    };
+    row("Sounds", -190, settings.m_soundToggle);
+    volume("SoundsVolume", -300, settings.m_soundSlider, settings.m_soundSliderHandle);
+    row("Music", -410, settings.m_musicToggle);
+    volume("MusicVolume", -520, settings.m_musicSlider, settings.m_musicSliderHandle);
+    row("Notifications", -630, settings.m_notificationToggle);
+    settings.m_policyGoToButton = &tapFeedback(Button("ButtonPolicy", box.transform(), Anchor::Bottom(), {-200, 330},
+                                                      {380, 100}, "Privacy policy", Palette::PanelLight));
+    settings.m_termsGoToButton = &tapFeedback(Button("ButtonTerms", box.transform(), Anchor::Bottom(), {200, 330},
+                                                     {380, 100}, "Terms of service", Palette::PanelLight));
+    settings.m_leaveButton = &tapFeedback(Button("ButtonLeave", box.transform(), Anchor::Bottom(), {-200, 80},
+                                                 {380, 130}, "Leave game", Palette::Warning));
+    settings.m_applyButton = &tapFeedback(
+        Button("ButtonApply", box.transform(), Anchor::Bottom(), {200, 80}, {380, 130}, "Apply", Palette::ButtonAlt));
+
+    // The confirmation comes after, so that it shows over the settings it is opened from.
+    auto& exitHolder = Element("ExitGame", root, Anchor::Stretch(), {}, {}).transform();
+    auto& exitView = exitHolder.gameObject().AddComponent<ExitGameView>();
+    auto& exitBox = popup("ViewExitGame", exitHolder, {820, 560}, backlight, exitView.m_dissapearEffect);
+    exitView.m_view = &exitBox.transform().GetParent()->gameObject();
+    exitView.m_backgroundCloseButton = backlight;
+    Label("Question", exitBox.transform(), Anchor::Top(), {0, -60}, {740, 200}, "Leave the shelter for now?", 58);
+    exitView.m_yesButton = &tapFeedback(
+        Button("ButtonYes", exitBox.transform(), Anchor::Bottom(), {-190, 70}, {330, 130}, "Yes", Palette::Warning));
+    exitView.m_noButton = &tapFeedback(
+        Button("ButtonNo", exitBox.transform(), Anchor::Bottom(), {190, 70}, {330, 130}, "No", Palette::ButtonAlt));
+    settings.m_exitGameView = &exitView;
+
+    // The back key closes the confirmation even during the tutorial, and the settings unless the confirmation is over
+    // them.
+    auto& exitBack = exitView.m_noButton->gameObject().AddComponent<UseButtonOnKeyPress>();
+    exitBack.m_ignoreTutorial = true;
+    settings.m_closeButton->gameObject().AddComponent<UseButtonOnKeyPress>().m_blockObjects = {exitView.m_view};
+
+    settings.m_view->SetActive(false);
+    exitView.m_view->SetActive(false);
+    return root;
+}
 } // namespace
 
 void GameScenes::BuildMainGameManagers(const ContentLibrary&, MainGameParts& parts) {
@@ -38,6 +145,9 @@ void GameScenes::BuildMainGameManagers(const ContentLibrary&, MainGameParts& par
     scripts.AddComponent<Static_Objects>();
     scripts.AddComponent<Static_Factories>();
     scripts.AddComponent<ManagerSaveLoad>();
+    auto& sounds = world.CreateGameObject("ManagerSounds").AddComponent<ManagerSounds>();
+    SoundFolder::Configure(sounds, SHELTER_CONTENT_DIR "/sounds");
+    world.CreateGameObject("SettingsManager").AddComponent<SettingsManager>();
 }
 
 void GameScenes::BuildMainGameWorld(const ContentLibrary&, MainGameParts& parts) {
@@ -56,7 +166,7 @@ void GameScenes::BuildMainGameWorld(const ContentLibrary&, MainGameParts& parts)
     };
     ground("Sky", {0, 12}, {60, 24}, {0.30f, 0.38f, 0.52f, 1}, -10);
     ground("Street", {0, 0.25f}, {60, 0.5f}, {0.32f, 0.32f, 0.34f, 1}, -5);
-    ground("Earth", {0, -30}, {60, 60}, {0.27f, 0.19f, 0.13f, 1}, -9);
+    ground("Earth", {9, -48}, {80, 96}, {0.27f, 0.19f, 0.13f, 1}, -9);
 }
 
 void GameScenes::BuildMainGameInterface(const ContentLibrary&, MainGameParts& parts) {
@@ -84,4 +194,6 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary&, MainGameParts& pa
     parts.camera->managerUI = &managerUI;
     parts.camera->raycasters = {hud.gameObject().GetComponent<platform::ui::GraphicRaycaster>()};
     parts.managers->managerUI = &managerUI;
+    // Under the connection panel, which stays on top while the clock is awaited.
+    BuildSettingsPopups(hud.transform()).SetSiblingIndex(panel.transform().GetSiblingIndex());
 }

@@ -1,5 +1,8 @@
+#include "framework/audio/ManagerSounds.h"
+#include "framework/audio/SoundFolder.h"
 #include "framework/clock/ManagerTime.h"
 #include "framework/content/ContentLibrary.h"
+#include "framework/settings/SettingsManager.h"
 #include "framework/startup/ManagerMenuUI.h"
 #include "framework/startup/SetTargetFrames.h"
 #include "platform/core/World.h"
@@ -25,6 +28,11 @@ void GameScenes::BuildMenu(const ContentLibrary& content, const LaunchSettings& 
     }
 
     world.CreateGameObject("SetTargetFrames").AddComponent<SetTargetFrames>();
+
+    // The music plays from the menu on, at the player's settings.
+    SoundFolder::Configure(world.CreateGameObject("ManagerSounds").AddComponent<ManagerSounds>(),
+                           SHELTER_CONTENT_DIR "/sounds");
+    world.CreateGameObject("SettingsManager").AddComponent<SettingsManager>();
 
     auto& canvas = Canvas("Canvas_Menu");
     auto& root = canvas.transform();

@@ -1,9 +1,22 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include <memory>
+#include <vector>
 
-// The one-shot sounds of the main scene, asked for by id. Components that play a
-// sound check for the instance first: scenes without a sound manager stay silent.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/routines/Routine.h"
+
+namespace platform {
+class AudioClip;
+class AudioSource;
+}  // namespace platform
+
+class GameEventSoundHandler;
+
+// The music of a scene, random tracks back to back, and its one-shot sounds asked for
+// by id. Components that play a sound check for the instance first: scenes without a
+// sound manager stay silent.
 class ManagerSounds : public platform::Component {
 public:
     enum class Sound {
@@ -26,17 +39,47 @@ public:
         FEMALE_HEY = 16,
         MALE_HEY = 17,
     };
+    static constexpr int SoundCount = 18;
+
+    struct SoundClip {
+        float volume = 1;  // the clip's own scale of its source's volume
+        std::shared_ptr<const platform::AudioClip> audioClip;
+    };
+    struct NamedSoundClip : SoundClip {
+        Sound id = Sound::TAP;
+    };
+
+    // Editor-set: the start volumes (the settings replace them on their first frame) and the clips.
+    float musicVolume = 0.5f;
+    float soundVolume = 0.5f;
+    std::vector<SoundClip> music;
+    std::vector<NamedSoundClip> sounds;  // several clips may share an id
+
+    ManagerSounds();
+    ~ManagerSounds() override;
 
     // The manager of the running scene, or null.
     static ManagerSounds* GetInstance() { return instance; }
 
     void OnCreate() override;
+    void OnFirstFrame() override;
     void OnDestroy() override;
 
-    // Plays every clip configured for the id. No clips are configured yet, so
-    // nothing is heard; tests override it to record the ids.
+    // Plays every clip configured for the id once, at once; virtual so that tests can record the ids.
     virtual void PlaySound(Sound sound);
 
+    float GetSoundVolume() const { return soundVolume; }
+    // Clamped to 0..1; applies at once to what the sound source plays.
+    void SetSoundVolume(float value);
+    float GetMusicVolume() const { return musicVolume; }
+    void SetMusicVolume(float value);
+
 private:
+    platform::Routine PlayMusic();
+
     static inline ManagerSounds* instance = nullptr;
+
+    platform::Ref<platform::AudioSource> musicSource;
+    platform::Ref<platform::AudioSource> soundSource;
+    std::unique_ptr<GameEventSoundHandler> eventSoundHandler;
 };

@@ -1,0 +1,5 @@
+#include "progression/ManagerTutorial.h"
+
+void ManagerTutorial::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
