@@ -9,7 +9,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/net/Dns.h"
 #include "platform/net/UdpSocket.h"
 #include "platform/time/Time.h"
 
@@ -48,7 +47,7 @@ void ManagerTime::TryUpdate() {
 
 std::uint64_t ManagerTime::NTPTime(int tryNumber) const {
     try {
-        const auto addresses = platform::Dns::Resolve(ntpServer);
+        const auto addresses = resolve(ntpServer);
         const platform::Endpoint server{addresses[static_cast<std::size_t>(tryNumber) % addresses.size()], ntpPort};
         // Our transmit stamp is random so that an answer can be told from a stray datagram.
         std::random_device rd;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/events/Hook.h"
+#include "platform/net/Dns.h"
 
 // The game clock: whole Unix seconds from an NTP server, taken once per run and
 // advanced by the real time since. Survives scene loads.
@@ -18,6 +21,8 @@ public:
     bool allowLocalTime = false;        // authoring switch: the device clock counts as valid
     std::string ntpServer = "pool.ntp.org";
     std::uint16_t ntpPort = 123;
+    // The name lookup of NTPTime; tests give a name several loopback addresses with it.
+    std::function<std::vector<platform::Ipv4Address>(const std::string&)> resolve = platform::Dns::Resolve;
 
     std::int64_t lastSyncedTime = 0;    // Unix seconds of the server's answer
     double lastSyncTime = 0;            // real time since start-up when it was applied; > 0 once synchronised

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <future>
 #include <optional>
+#include <vector>
 
 #include "framework/content/ContentDataTable.h"
 #include "framework/save/SaveFile.h"
@@ -16,6 +17,24 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+
+namespace {
+
+using Answer = std::future<std::optional<std::string>>;
+
+// A check that is stopped (focus came back, the menu was left) must not wait for its
+// request: the request is kept here and ends by itself; only the process's end waits.
+struct PendingRequest {
+    Answer answer;
+    ~PendingRequest() {
+        static std::vector<Answer> outstanding;
+        std::erase_if(outstanding,
+                      [](const Answer& a) { return a.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        if (answer.valid()) outstanding.push_back(std::move(answer));
+    }
+};
+
+} // namespace
 
 void ManagerMenuUI::OnCreate() {
     lastConnection = false;
@@ -90,24 +109,24 @@ platform::Routine ManagerMenuUI::UpdateInternetTime() {
         platform::HttpsOptions options;
         options.caFile = caFile;
         // The request runs on a worker; an answer without a "date" header, or no answer, is empty.
-        auto request = std::async(std::launch::async, [url, timeoutMs, options]() -> std::optional<std::string> {
-            try {
-                auto response = platform::HttpsClient::Get(url, timeoutMs, options);
-                if (auto date = response.headers.Find("date")) return date;
-            } catch (const std::exception& e) {
-                platform::Log::Message(std::string("Connectivity check failed: ") + e.what());
-            }
-            return std::nullopt;
-        });
-        // Every check waits the whole interval, also after a failure, so a missing network
-        // is not asked every frame; and it always waits for its own request to end.
+        PendingRequest request{
+            std::async(std::launch::async, [url, timeoutMs, options]() -> std::optional<std::string> {
+                try {
+                    auto response = platform::HttpsClient::Get(url, timeoutMs, options);
+                    if (auto date = response.headers.Find("date")) return date;
+                } catch (const std::exception& e) {
+                    platform::Log::Message(std::string("Connectivity check failed: ") + e.what());
+                }
+                return std::nullopt;
+            })};
+        // The outcome shows as soon as the request ends; the next one waits for the rest of the
+        // interval, also after a failure, so a missing network is not asked every frame.
         const double sent = platform::Time::RealtimeSinceStartup();
-        co_await platform::WaitUntil([&] {
-            return platform::Time::RealtimeSinceStartup() - sent >= waitForConnection &&
-                   request.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        const std::optional<std::string> date = request.get();
+        co_await platform::WaitUntil(
+            [&] { return request.answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        const std::optional<std::string> date = request.answer.get();
         ApplyAnswer(date ? &*date : nullptr);
+        co_await platform::WaitUntil([&] { return platform::Time::RealtimeSinceStartup() - sent >= waitForConnection; });
     }
 }
 

@@ -98,7 +98,10 @@ void World::ProcessSceneLoads() {
     if (p.op) {
         // In the background one step is built per frame; activation waits for permission.
         if (p.nextStep < steps.size()) runStep(steps[p.nextStep++]);
-        p.op->progress = steps.empty() ? 0.9f : 0.9f * static_cast<float>(p.nextStep) / static_cast<float>(steps.size());
+        // Worked out in double: in float the held 0.9 comes out a little below, and shows as "89%".
+        p.op->progress = steps.empty() ? 0.9f
+                                       : static_cast<float>(0.9 * static_cast<double>(p.nextStep) /
+                                                            static_cast<double>(steps.size()));
         if (p.nextStep < steps.size() || !p.op->allowSceneActivation) return;
     } else {
         while (p.nextStep < steps.size()) runStep(steps[p.nextStep++]);

@@ -1,55 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
-
 #include "framework/clock/ManagerTime.h"
 #include "framework/clock/NtpPacket.h"
-#include "platform/net/UdpSocket.h"
+#include "tests/support/FakeNtpServer.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/StepUntil.h"
 
 namespace {
 
-// A one-thread NTP server on loopback that answers every request with a fixed time,
-// or with a reply that fails the checks when told to.
-class FakeNtpServer {
-public:
-    explicit FakeNtpServer(std::int64_t unixMillis) : answerMillis(unixMillis), thread([this] { Serve(); }) {}
-    ~FakeNtpServer() {
-        stop = true;
-        thread.join();
-    }
-    std::uint16_t Port() const { return socket.LocalPort(); }
-    std::atomic<int> requests{0};
-    std::atomic<bool> answerWrongOrigin{false};
-    std::atomic<bool> silent{false};
-
-private:
-    void Serve() {
-        while (!stop) {
-            platform::Datagram d;
-            try {
-                d = socket.ReceiveFrom(50);
-            } catch (const std::exception&) {
-                continue;
-            }
-            ++requests;
-            if (silent || d.bytes.size() < 48) continue;
-            NtpPacket::Bytes reply{};
-            reply[0] = 0x1C;   // version 3, server mode
-            reply[1] = 2;
-            for (int i = 0; i < 8; ++i) reply[24 + i] = d.bytes[40 + i];   // echo the origin
-            if (answerWrongOrigin) reply[24] ^= 0xFF;
-            const std::uint64_t t = NtpPacket::TimestampFromUnixMillis(answerMillis);
-            for (int i = 0; i < 8; ++i) reply[40 + i] = static_cast<std::uint8_t>(t >> (56 - 8 * i));
-            socket.SendTo(d.sender, reply);
-        }
-    }
-    platform::UdpSocket socket;
-    std::int64_t answerMillis;
-    std::atomic<bool> stop{false};
-    std::thread thread;
-};
+using testsupport::FakeNtpServer;
 
 class ManagerTimeTest : public testsupport::WorldTest {
 protected:
@@ -63,15 +22,9 @@ protected:
         t.allowLocalTime = local;
         return t;
     }
-    // Steps frames of 0.1 s of clock time until done; the exchange runs on a worker in real
-    // time (a check-failing answer is waited out for the two-second time-out), so this sleeps too.
-    void StepUntil(const std::function<bool()>& done) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (!done() && std::chrono::steady_clock::now() < giveUp) {
-            headless.Step(0.1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
+    // The exchange runs on a worker in real time (a check-failing answer is waited out for
+    // the two-second time-out).
+    void StepUntil(const std::function<bool()>& done) { testsupport::StepUntil(headless, done); }
 };
 
 TEST_F(ManagerTimeTest, SynchronisesOnceAndAppliesTheAnswerOneRealSecondLater) {
@@ -116,6 +69,64 @@ TEST_F(ManagerTimeTest, TheLocalClockSwitchNeedsNoExchange) {
     EXPECT_TRUE(ManagerTime::IsValid());
     EXPECT_EQ(ManagerTime::Now(), 1'700'000'000);
     EXPECT_EQ(server.requests, 0);
+}
+
+// A name with three addresses, each served by its own server on one shared port; each
+// answers with a time of its own, so an answer tells which address was asked. The
+// system's resolver cannot give a name several loopback addresses without a changed
+// hosts file, so the lookup is the clock's replaceable one.
+class ManagerTimeAddressesTest : public ManagerTimeTest {
+protected:
+    static constexpr const char* Host = "ntp.shelter.test";
+    FakeNtpServer first{(serverUnix + 0) * 1000, "127.0.0.1"};
+    FakeNtpServer second{(serverUnix + 100) * 1000, "127.0.0.2", first.Port()};
+    FakeNtpServer third{(serverUnix + 200) * 1000, "127.0.0.3", first.Port()};
+
+    ManagerTime& MakeClockOnHost() {
+        auto& t = MakeClock();
+        t.ntpServer = Host;
+        t.ntpPort = first.Port();
+        t.resolve = [](const std::string& host) {
+            EXPECT_EQ(host, Host);
+            return std::vector<platform::Ipv4Address>{{0x7F000001u}, {0x7F000002u}, {0x7F000003u}};
+        };
+        return t;
+    }
+};
+
+TEST_F(ManagerTimeAddressesTest, EachTryAsksTheAddressAtItsNumberModuloTheCount) {
+    const ManagerTime& clock = MakeClockOnHost();
+    const struct {
+        int tryNumber;
+        int address;   // 0, 1, 2: the server asked
+    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {4, 1}, {3000, 0}, {ManagerTime::TIME_GET_TRIES - 1, 0}};
+    for (const auto& c : cases) {
+        const std::uint64_t millis = clock.NTPTime(c.tryNumber);
+        ASSERT_NE(millis, 0u) << "try " << c.tryNumber;
+        EXPECT_EQ(NtpPacket::MillisToUnixSeconds(millis), serverUnix + 100 * c.address) << "try " << c.tryNumber;
+    }
+    EXPECT_EQ(first.requests + second.requests + third.requests, static_cast<int>(std::size(cases)));
+}
+
+TEST_F(ManagerTimeAddressesTest, TheRetriesWalkTheResolvedAddresses) {
+    first.silent = true;   // the first address is down: the second try goes to the next one
+    MakeClockOnHost();
+    StepUntil([&] { return ManagerTime::IsValid(); });
+    ASSERT_TRUE(ManagerTime::IsValid());
+    EXPECT_EQ(ManagerTime::Now(), serverUnix + 100);
+    EXPECT_EQ(first.requests, 1);
+    EXPECT_EQ(second.requests, 1);
+    EXPECT_EQ(third.requests, 0);
+}
+
+TEST_F(ManagerTimeTest, AnAnswerFromAnotherAddressThanTheOneAskedIsIgnored) {
+    // The server listens on every local address, so a request to 127.0.0.2 reaches it,
+    // but it answers from 127.0.0.1.
+    auto& clock = MakeClock();
+    clock.ntpServer = "127.0.0.2";
+    EXPECT_EQ(clock.NTPTime(0), 0u);
+    EXPECT_EQ(server.requests, 1);
+    EXPECT_TRUE(headless.log().Contains("Could not get NTP time"));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/integration/https_ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 namespace testsupport {
 

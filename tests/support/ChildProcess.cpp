@@ -1,8 +1,9 @@
-#include "tests/integration/https_ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 namespace testsupport {
 
@@ -18,6 +20,8 @@ void ClosePipe(int fds[2]) {
     ::close(fds[0]);
     ::close(fds[1]);
 }
+
+int ExitStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 } // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
@@ -34,6 +38,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
         ClosePipe(out);
         throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
     }
+    const pid_t parent = ::getpid();
     pid = ::fork();
     if (pid < 0) {
         ClosePipe(out);
@@ -41,6 +46,9 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
         throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
     }
     if (pid == 0) {
+        // No stray servers when the test dies; a parent gone before this call counts too.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(126);
         // dup2 clears close-on-exec on the copies; every other descriptor closes at exec.
         if (::dup2(in[0], STDIN_FILENO) < 0 || ::dup2(out[1], STDOUT_FILENO) < 0) ::_exit(126);
         ::execvp(args[0], args.data());
@@ -83,13 +91,42 @@ std::string ChildProcess::ReadLine(int timeoutMs) {
     }
 }
 
+void ChildProcess::WriteLine(const std::string& line) {
+    // A child that has gone must show as an error here, not end the test with SIGPIPE.
+    static const bool ignoreBrokenPipes = (::signal(SIGPIPE, SIG_IGN), true);
+    (void)ignoreBrokenPipes;
+    const std::string bytes = line + "\n";
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(input, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            throw std::runtime_error(std::string("The child process does not read its input: ") + std::strerror(errno));
+        done += static_cast<std::size_t>(n);
+    }
+}
+
 int ChildProcess::Wait() {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) throw std::runtime_error(std::string("waitpid: ") + std::strerror(errno));
     }
     pid = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ExitStatus(status);
+}
+
+std::optional<int> ChildProcess::Wait(int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        int status = 0;
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done < 0 && errno != EINTR) throw std::runtime_error(std::string("waitpid: ") + std::strerror(errno));
+        if (done == pid) {
+            pid = -1;
+            return ExitStatus(status);
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 int ChildProcess::Run(const std::vector<std::string>& argv) { return ChildProcess(argv).Wait(); }

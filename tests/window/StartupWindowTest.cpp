@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/render/Renderer.h"
+#include "scenes/UiKit.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/PngFile.h"
+#include "tests/support/XvfbDisplay.h"
+
+using platform::Color;
+using platform::Image;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A colour as the window shows it: 8-bit, opaque.
+struct Rgb {
+    int r, g, b;
+    static Rgb Of(Color c) {
+        auto byte = [](float v) { return static_cast<int>(v * 255 + 0.5f); };
+        return {byte(c.r), byte(c.g), byte(c.b)};
+    }
+};
+
+// a drawn over b with a's alpha.
+Color Over(Color a, Color b) {
+    auto mix = [&](float x, float y) { return x * a.a + y * (1 - a.a); };
+    return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), 1};
+}
+
+::testing::AssertionResult PixelIs(const Image& image, int x, int y, Rgb expected, int tolerance = 4) {
+    const Color c = image.PixelAt(x, y);
+    const Rgb got = Rgb::Of(c);
+    if (std::abs(got.r - expected.r) <= tolerance && std::abs(got.g - expected.g) <= tolerance &&
+        std::abs(got.b - expected.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << got.r << "," << got.g << "," << got.b
+                                         << ", wanted " << expected.r << "," << expected.g << "," << expected.b;
+}
+
+int DistinctColours(const Image& image) {
+    std::set<std::uint32_t> seen;
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4)
+        seen.insert(std::uint32_t{image.rgba[i]} << 16 | std::uint32_t{image.rgba[i + 1]} << 8 | image.rgba[i + 2]);
+    return static_cast<int>(seen.size());
+}
+
+// Pixels of a box that differ from one colour by more than a little: text and marks on it.
+int PixelsUnlike(const Image& image, int x0, int y0, int x1, int y1, Rgb background) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += !PixelIs(image, x, y, background, 24);
+    return n;
+}
+
+// The connection panel veils the world with black at 72 %: under it no channel is brighter
+// than this.
+constexpr int VeiledAtMost = 74;
+int Brightest(const Image& image, int x, int y) {
+    const Rgb c = Rgb::Of(image.PixelAt(x, y));
+    return std::max({c.r, c.g, c.b});
+}
+// The panel's box, opaque enough that what lies under it hardly shows.
+const Rgb Box = Rgb::Of(Over(UiKit::Palette::Panel, Color::Black()));
+
+// The game itself, in a window on a display of the test's own, played by a script that
+// starts a new game and takes screenshots of the three scenes.
+class StartupWindowTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!testsupport::XvfbDisplay::FindProgram()) return;
+        ::setenv("SDL_VIDEODRIVER", "x11", 1);
+        display = std::make_unique<testsupport::XvfbDisplay>();
+    }
+    static void TearDownTestSuite() { display.reset(); }
+
+    void SetUp() override {
+        if (!display) GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_TRUE(fs::exists(game)) << game << " is missing: build the shelter target first";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(data, ec);
+    }
+
+    // Runs the game to the script's end; the screenshots land in the build folder.
+    void Play(const std::string& run, const std::vector<std::string>& clockFlags) {
+        shots = fs::path(SHELTER_BINARY_DIR) / "test-output" / "startup" / run;
+        fs::remove_all(shots);
+        fs::create_directories(shots);
+        data = fs::temp_directory_path() / ("shelter-window-" + std::to_string(::getpid()) + "-" + run);
+        fs::remove_all(data);   // a first start: no save, no consent decision
+        const fs::path script = shots / "script.txt";
+        std::ofstream(script) << "at 1.0 screenshot " << Shot("menu") << "\n"
+                              << "at 1.5 tap 270 550   # New game\n"
+                              << "at 3.0 screenshot " << Shot("loading") << "\n"
+                              << "at 3.5 tap 270 717   # the consent dialog's Continue\n"
+                              << "at 6.0 screenshot " << Shot("main") << "\n"
+                              << "at 6.5 screenshot " << Shot("main-later") << "\n"
+                              << "at 7.0 quit\n";
+        std::vector<std::string> argv{game.string(), "--data-dir", data.string(), "--script", script.string()};
+        argv.insert(argv.end(), clockFlags.begin(), clockFlags.end());
+        testsupport::ChildProcess shelter(argv);
+        const auto status = shelter.Wait(60'000);
+        ASSERT_TRUE(status.has_value()) << "the game did not quit by its script";
+        ASSERT_EQ(*status, 0);
+    }
+    std::string Shot(const std::string& name) const { return (shots / (name + ".png")).string(); }
+    Image Read(const std::string& name) const {
+        const Image image = testsupport::PngFile::Read(Shot(name));
+        EXPECT_EQ(image.width, 540);
+        EXPECT_EQ(image.height, 960);
+        EXPECT_GT(DistinctColours(image), 8) << name << " is blank";
+        return image;
+    }
+
+    // What both runs show before the main scene.
+    void CheckMenuAndLoading() {
+        const Image menu = Read("menu");
+        using namespace UiKit;
+        EXPECT_TRUE(PixelIs(menu, 20, 20, Rgb::Of(Over(Palette::Warning, Palette::Night))));   // the banner
+        EXPECT_TRUE(PixelIs(menu, 20, 300, Rgb::Of(Palette::Night)));
+        EXPECT_TRUE(PixelIs(menu, 130, 530, Rgb::Of(Palette::ButtonAlt)));   // New game
+        // Continue, with no save to continue: greyed, not the button's own colour.
+        EXPECT_FALSE(PixelIs(menu, 130, 430, Rgb::Of(Palette::Button), 30));
+        EXPECT_GT(PixelsUnlike(menu, 115, 513, 425, 588, Rgb::Of(Palette::ButtonAlt)), 200);   // its caption
+
+        const Image loading = Read("loading");
+        const Rgb dialog = Rgb::Of(Over(Palette::Panel, Palette::Night));
+        EXPECT_TRUE(PixelIs(loading, 40, 195, dialog));
+        EXPECT_TRUE(PixelIs(loading, 20, 195, Rgb::Of(Palette::Night)));   // just left of the dialog
+        EXPECT_TRUE(PixelIs(loading, 155, 700, Rgb::Of(Palette::Button)));   // its Continue
+        EXPECT_GT(PixelsUnlike(loading, 40, 220, 500, 390, dialog), 2000);          // the title and the text
+    }
+
+    static inline std::unique_ptr<testsupport::XvfbDisplay> display;
+    const fs::path game = fs::path(SHELTER_BINARY_DIR) / "app" / "shelter";
+    fs::path shots;
+    fs::path data;
+};
+
+TEST_F(StartupWindowTest, WithoutATimeServerTheMainSceneWaitsBehindTheConnectionPanel) {
+    Play("no-time-server", {"--ntp-server", "127.0.0.1:1"});
+    CheckMenuAndLoading();
+
+    const Image main = Read("main");
+    const Image later = Read("main-later");
+    // The box in the middle (50..490 × 350..610) with its title, the world veiled around it.
+    EXPECT_TRUE(PixelIs(main, 60, 360, Box, 6));
+    EXPECT_TRUE(PixelIs(main, 480, 600, Box, 6));
+    EXPECT_GT(PixelsUnlike(main, 50, 360, 490, 450, Box), 500);
+    for (int y = 300; y < 960; y += 60)
+        for (int x : {10, 30, 510, 530}) EXPECT_LE(Brightest(main, x, y), VeiledAtMost) << x << "," << y;
+    for (int x = 10; x < 540; x += 60) EXPECT_LE(Brightest(main, x, 900), VeiledAtMost) << x << ",900";
+    // The button (165..375 × 510..580) counts dots, which move on within half a second.
+    const Rgb button = Rgb::Of(main.PixelAt(175, 520));
+    EXPECT_FALSE(PixelIs(main, 175, 520, Box, 12));
+    EXPECT_GT(PixelsUnlike(main, 165, 510, 375, 580, button), 10);
+    int changed = 0;
+    for (int y = 510; y < 580; ++y)
+        for (int x = 165; x < 375; ++x) changed += !PixelIs(main, x, y, Rgb::Of(later.PixelAt(x, y)), 24);
+    EXPECT_GT(changed, 4);
+}
+
+TEST_F(StartupWindowTest, WithTheLocalClockTheMainSceneRunsAtOnce) {
+    Play("local-clock", {"--local-clock"});
+    CheckMenuAndLoading();
+
+    // No box and no veil: the sky above the street shows in its own light.
+    const Image main = Read("main");
+    EXPECT_FALSE(PixelIs(main, 60, 360, Box, 6));
+    EXPECT_FALSE(PixelIs(main, 480, 600, Box, 6));
+    int unveiled = 0;
+    for (int y = 60; y < 240; y += 20)
+        for (int x = 10; x < 380; x += 20) unveiled += Brightest(main, x, y) > VeiledAtMost + 20;
+    EXPECT_GT(unveiled, 50);
+}
+
+} // namespace
