@@ -15,18 +15,13 @@
 #include "tests/support/ColorMatch.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/XvfbDisplay.h"
+#include "tests/window/WindowWorldTest.h"
 
 using namespace platform;
 
 namespace {
 
 using testsupport::Near;
-
-std::string OutputPath(const std::string& name) {
-    auto dir = std::filesystem::path(SHELTER_BINARY_DIR) / "test-output" / "window";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
 
 // Draws whatever the test puts in it, on top of the world.
 class TestLayer : public DrawLayer {
@@ -37,33 +32,17 @@ public:
     std::function<void(Renderer&)> draw;
 };
 
-class SdlWindowTest : public testing::Test {
+class SdlWindowTest : public testsupport::WindowWorldTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!testsupport::XvfbDisplay::FindProgram()) return;
-        ::setenv("SDL_VIDEODRIVER", "x11", 1);
-        display = std::make_unique<testsupport::XvfbDisplay>();
-    }
-    static void TearDownTestSuite() { display.reset(); }
-
     void SetUp() override {
-        if (!display) GTEST_SKIP() << "Xvfb is not installed";
-        window.emplace();
-        renderer.emplace(*window, SdlRenderer::Options{.vsync = false});
-        renderer->SetKeepFrames(true);
-        pipeline().SetRenderer(&*renderer);
-
+        WindowWorldTest::SetUp();
+        if (IsSkipped()) return;
         auto& o = headless.Create("Main Camera");
         o.tag = "MainCamera";
         o.transform().SetPosition({0, 0, -10});
         camera = &o.AddComponent<Camera>();
         camera->orthographicSize = 6;   // 80 pixels per unit
         camera->backgroundColor = Color::FromBytes(20, 30, 40);
-    }
-    void TearDown() override {
-        if (!display) return;
-        pipeline().SetRenderer(nullptr);
-        Screen::SetSize(540, 960);
     }
 
     RenderPipeline& pipeline() { return headless.world().GetService<RenderPipeline>(); }
@@ -77,19 +56,14 @@ protected:
         return s;
     }
 
-    Image Frame() {
+    // Steps one frame and reads it back.
+    Image StepFrame() {
         headless.Step();
-        return renderer->ReadPixels();
+        return Frame();
     }
 
-    static std::unique_ptr<testsupport::XvfbDisplay> display;
-    testsupport::HeadlessWorld headless;
-    std::optional<SdlWindow> window;
-    std::optional<SdlRenderer> renderer;   // after the window, so that it goes first
     Camera* camera = nullptr;
 };
-
-std::unique_ptr<testsupport::XvfbDisplay> SdlWindowTest::display;
 
 const Color Background = Color::FromBytes(20, 30, 40);
 
@@ -119,7 +93,7 @@ TEST_F(SdlWindowTest, PipelineDrawsSpritesAndTextIntoTheWindow) {
     });
     auto layer = pipeline().AddLayer(hud);
 
-    Image frame = Frame();
+    Image frame = StepFrame();
     frame.SavePng(OutputPath("pipeline.png"));
     ASSERT_EQ(frame.width, 540);
     ASSERT_EQ(frame.height, 960);
@@ -164,7 +138,7 @@ TEST_F(SdlWindowTest, TargetsClipsAndRotationDrawWhereTheyShould) {
     auto layer = pipeline().AddLayer(hud);
     Quad({0, -3, 0}, {3, 0.25f}, Color::Red()).transform().localRotation = 90;   // upright: 20 wide, 240 high
 
-    Image frame = Frame();
+    Image frame = StepFrame();
     frame.SavePng(OutputPath("targets.png"));
     EXPECT_TRUE(Near(frame.PixelAt(64, 64), Color::FromBytes(255, 0, 255)));
     EXPECT_TRUE(Near(frame.PixelAt(10, 10), Background));   // the portrait's clear background shows through
@@ -183,7 +157,7 @@ TEST_F(SdlWindowTest, ResizingTheWindowResizesTheScreen) {
     }
     window->PollEvents(nullptr);
     EXPECT_EQ(renderer->ScreenSize(), Vector2(400, 700));
-    Image frame = Frame();
+    Image frame = StepFrame();
     EXPECT_EQ(frame.width, 400);
     EXPECT_EQ(Screen::Height(), 700);
     EXPECT_FLOAT_EQ(camera->Aspect(), 400.0f / 700.0f);

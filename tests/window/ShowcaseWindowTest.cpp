@@ -1,8 +1,3 @@
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <optional>
-
 #include <gtest/gtest.h>
 
 #include "framework/camera/ManagerCamera.h"
@@ -12,9 +7,7 @@
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "framework/widgets/UIAppearEffectScaleUp.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/render/RenderPipeline.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/sdl/SdlRenderer.h"
 #include "platform/render/sdl/SdlWindow.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -27,8 +20,7 @@
 #include "scenes/CameraRig.h"
 #include "scenes/UiKit.h"
 #include "tests/support/ColorMatch.h"
-#include "tests/support/HeadlessWorld.h"
-#include "tests/support/XvfbDisplay.h"
+#include "tests/window/WindowWorldTest.h"
 
 using namespace platform;
 using testsupport::Near;
@@ -55,33 +47,13 @@ struct CarouselPages : Component {
     void OnFirstFrame() override { handler->InitializeSwipeHandler(*content, nullptr, 1, 0); }
 };
 
-std::string OutputPath(const std::string& name) {
-    auto dir = std::filesystem::path(SHELTER_BINARY_DIR) / "test-output" / "window";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
-
 // The main scene's camera rig over a few rooms, and a HUD with a popup, its button and a
 // page-snapping carousel, played by a script in a real window.
-class ShowcaseWindowTest : public testsupport::WorldTest {
+class ShowcaseWindowTest : public testsupport::WindowWorldTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!testsupport::XvfbDisplay::FindProgram()) return;
-        ::setenv("SDL_VIDEODRIVER", "x11", 1);
-        display = std::make_unique<testsupport::XvfbDisplay>();
-    }
-    static void TearDownTestSuite() { display.reset(); }
-
     void SetUp() override {
-        if (!display) GTEST_SKIP() << "Xvfb is not installed";
-        window.emplace();
-        renderer.emplace(*window, SdlRenderer::Options{.vsync = false});
-        renderer->SetKeepFrames(true);
-        world().GetService<RenderPipeline>().SetRenderer(&*renderer);
-        BuildScene();
-    }
-    void TearDown() override {
-        if (renderer) world().GetService<RenderPipeline>().SetRenderer(nullptr);
+        WindowWorldTest::SetUp();
+        if (!IsSkipped()) BuildScene();
     }
 
     void BuildScene() {
@@ -148,12 +120,6 @@ protected:
             headless.Step(1.0 / 60.0);
         }
     }
-    Color PixelAt(int x, int y) { return renderer->ReadPixels().PixelAt(x, y); }
-    void Save(const std::string& name) { renderer->ReadPixels().SavePng(OutputPath(name)); }
-
-    static inline std::unique_ptr<testsupport::XvfbDisplay> display;
-    std::optional<SdlWindow> window;
-    std::optional<SdlRenderer> renderer;
     ManagerCamera* camera = nullptr;
 };
 
