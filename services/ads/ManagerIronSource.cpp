@@ -6,4 +6,16 @@ void ManagerIronSource::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-bool ManagerIronSource::IsRewardedVideoAvailable() const { return false; }
+bool ManagerIronSource::IsRewardedVideoAvailable() const { return simulateRewardedVideo && !IsShowing(); }
+
+bool ManagerIronSource::ShowRewardedVideo(const std::string& placement) {
+    if (!IsRewardedVideoAvailable()) return false;
+    showing = StartRoutine(Watch(placement));
+    return true;
+}
+
+// Real time, so that a paused game still lets the video end.
+platform::Routine ManagerIronSource::Watch(std::string placement) {
+    co_await platform::WaitRealtime(simulatedVideoSeconds);
+    RewardGranted.Invoke(placement);
+}

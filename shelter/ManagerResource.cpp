@@ -1,0 +1,134 @@
+#include "shelter/ManagerResource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "framework/audio/ManagerSounds.h"
+#include "framework/content/ContentDataTable.h"
+#include "framework/events/GameEventBus.h"
+#include "framework/events/ResourceGameEvent.h"
+#include "platform/core/Log.h"
+#include "platform/render/SpriteLibrary.h"
+#include "services/analytics/Analytics.h"
+#include "shelter/ManagerIncome.h"
+
+namespace {
+
+constexpr const char* ICON_ORDER[] = {"alcohol", "can", "pill", "scrap", "tabacco", "token", "water", "bottle", "box"};
+
+// A cast that keeps only the whole part, toward zero.
+int Whole(float value) { return static_cast<int>(value); }
+
+// A price must be a real amount: a negative one would pay the player.
+bool IsPrice(float value) { return std::isfinite(value) && value >= 0; }
+
+}  // namespace
+
+void ManagerResource::OnCreate() { instance = this; }
+
+void ManagerResource::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+ManagerIncome& ManagerResource::Income() const {
+    ManagerIncome* income = mgrIncome.Get();
+    if (!income) throw std::runtime_error("ManagerResource has no ManagerIncome.");
+    return *income;
+}
+
+float ManagerResource::Get(const std::string& resource) const {
+    const ManagerIncome& income = Income();
+    if (resource == "pill") return static_cast<float>(income.currentPills);
+    if (resource == "water") return static_cast<float>(income.currentWater);
+    if (resource == "token") return static_cast<float>(income.currentTokens());
+    if (resource == "can") return static_cast<float>(income.currentCans);
+    if (resource == "alcohol") return income.currentAlcohol();
+    if (resource == "tabacco") return income.currentTabaco();
+    if (resource == "scrap") return income.currentScrap();
+    const auto it = otherResources.find(resource);
+    return it == otherResources.end() ? 0.0f : it->second;
+}
+
+void ManagerResource::Add(const std::string& resource, float value, const std::string& source) {
+    ManagerIncome& income = Income();
+    if (resource == "pill") income.currentPills += Whole(value);
+    else if (resource == "water") income.currentWater += Whole(value);
+    else if (resource == "token") income.currentTokens(Whole(value) + income.currentTokens());
+    else if (resource == "can") {
+        if (value > 0)
+            if (ManagerSounds* sounds = ManagerSounds::GetInstance()) sounds->PlaySound(ManagerSounds::Sound::CANS);
+        income.ChangeCansValue(Whole(value));
+    } else if (resource == "alcohol") income.currentAlcohol(income.currentAlcohol() + value);
+    else if (resource == "tabacco") income.currentTabaco(income.currentTabaco() + value);
+    else if (resource == "scrap") income.currentScrap(income.currentScrap() + value);
+    else otherResources[resource] += value;
+
+    ResourceGameEvent e(resource, value, Get(resource));
+    if (GameEventBus* bus = GameEventBus::GetInstance()) bus->Dispatch(e);
+    if (!source.empty())
+        Analytics::Analytics::CreateEvent("currency_" + resource + (value < 0 ? "_spend" : "_acquire"), 2)
+            .AddParam("value", static_cast<double>(std::abs(value)))
+            .AddParam("place", source)
+            .Send();
+}
+
+bool ManagerResource::Pay(const std::string& resource, float value, const std::string& source) {
+    if (!IsPrice(value)) {
+        platform::Log::Error("Refused the price " + std::to_string(value) + " of \"" + resource + "\".");
+        return false;
+    }
+    if (value > Get(resource)) return false;
+    Add(resource, -value, source);
+    return true;
+}
+
+float ManagerResource::ConvertMissingToToken(const std::string& resource, float value) const {
+    const float missing = value - Get(resource);
+    if (missing <= 0) return 0;
+    const ContentRow* row = resourcesData ? resourcesData->GetRow(resource) : nullptr;
+    if (!row) throw std::runtime_error("The resources table has no row \"" + resource + "\".");
+    // Rounded to a millionth first: 30 × 0.1 must cost 3 tokens, not 4 for the float's last bit.
+    const double tokens = static_cast<double>(missing) * (*row)["token_price"].ToFloat();
+    return static_cast<float>(std::ceil(std::round(tokens * 1e6) / 1e6));
+}
+
+bool ManagerResource::Pay(const Price& price, const std::string& source, bool payTokens) {
+    float tokens = 0;
+    float priceTokens = 0;  // tokens the price asks for itself: missing ones cannot be paid in tokens
+    for (const auto& [resource, need] : price) {
+        if (!IsPrice(need)) {
+            platform::Log::Error("Refused the price " + std::to_string(need) + " of \"" + resource + "\".");
+            return false;
+        }
+        if (resource == "token") priceTokens += need;
+        else if (need > Get(resource)) tokens += ConvertMissingToToken(resource, need);
+    }
+    if (tokens > 0 && !payTokens) return false;
+    if (priceTokens + tokens > Get("token")) return false;
+    for (const auto& [resource, need] : price) Add(resource, -std::min(need, Get(resource)), source);
+    if (tokens > 0) Add("token", -tokens, source);
+    return true;
+}
+
+std::shared_ptr<const platform::Sprite> ManagerResource::GetResourceIcon(const std::string& resource) const {
+    for (std::size_t i = 0; i < std::size(ICON_ORDER); ++i)
+        if (resource == ICON_ORDER[i]) return i < m_resourceIcons.size() ? m_resourceIcons[i] : nullptr;
+    platform::Log::Error("Not supported resource icon (" + resource + ")!");
+    return nullptr;
+}
+
+std::shared_ptr<const platform::Sprite> ManagerResource::GetImg(const std::string& resource) const {
+    return GetImg(resource, "img");
+}
+
+std::shared_ptr<const platform::Sprite> ManagerResource::GetBigImg(const std::string& resource) const {
+    return GetImg(resource, "img_big");
+}
+
+std::shared_ptr<const platform::Sprite> ManagerResource::GetImg(const std::string& resource,
+                                                                const std::string& column) const {
+    const ContentRow* row = resourcesData ? resourcesData->GetRow(resource) : nullptr;
+    if (!row) throw std::runtime_error("The resources table has no row \"" + resource + "\".");
+    return platform::SpriteLibrary::Get().Find("Graphics/" + (*row)[column].ToText());
+}

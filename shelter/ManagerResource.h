@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Sprite.h"
+
+class ContentDataTable;
+class ManagerIncome;
+
+// Every resource by its string id: the stocks that ManagerIncome holds plus a table of further
+// resources. Reports each change on the event bus and to analytics, and pays prices.
+class ManagerResource : public platform::Component {
+public:
+    // A price in the order its entries are paid, each resource once.
+    using Price = std::vector<std::pair<std::string, float>>;
+
+    static ManagerResource* Instance() { return instance; }
+
+    platform::Ref<ManagerIncome> mgrIncome;
+    const ContentDataTable* resourcesData = nullptr;  // by id: "img", "img_big", "token_price"
+    // In the order alcohol, can, pill, scrap, tabacco, token, water, bottle, box.
+    std::vector<std::shared_ptr<const platform::Sprite>> m_resourceIcons;
+    std::map<std::string, float> otherResources;  // saved with the game
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    float Get(const std::string& resource) const;
+    // A signed change; an empty source sends no analytics.
+    void Add(const std::string& resource, float value, const std::string& source);
+    bool Pay(const std::string& resource, float value, const std::string& source);
+    // Pays what is held of each entry; the shortfall is paid in tokens when payTokens allows it
+    // and enough are held. Nothing is paid when it cannot be paid in full; tokens never go below 0.
+    bool Pay(const Price& price, const std::string& source, bool payTokens);
+    // The tokens that replace the part of value that is not held.
+    float ConvertMissingToToken(const std::string& resource, float value) const;
+
+    std::shared_ptr<const platform::Sprite> GetResourceIcon(const std::string& resource) const;
+    std::shared_ptr<const platform::Sprite> GetImg(const std::string& resource) const;
+    std::shared_ptr<const platform::Sprite> GetBigImg(const std::string& resource) const;
+    std::shared_ptr<const platform::Sprite> GetImg(const std::string& resource, const std::string& column) const;
+
+private:
+    ManagerIncome& Income() const;
+    static inline ManagerResource* instance = nullptr;
+};

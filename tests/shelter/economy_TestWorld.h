@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/clock/ManagerTime.h"
+#include "framework/content/ContentLibrary.h"
+#include "framework/events/GameEventBus.h"
+#include "framework/events/ResourceGameEvent.h"
+#include "platform/time/Time.h"
+#include "services/ads/ManagerIronSource.h"
+#include "services/analytics/AnalyticsServices.h"
+#include "shelter/ManagerIncome.h"
+#include "shelter/ManagerResource.h"
+#include "shelter/ManagerTokens.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace economytest {
+
+namespace services = Analytics::Integrations;
+
+// The main analytics service, recording each event with its parameters.
+struct RecordedMain : services::MainAnalyticsService {
+    std::vector<std::pair<std::string, std::vector<services::MainParameter>>> events;
+    void CheckDependencies(std::function<void(bool)> done) override { done(true); }
+    void LogEvent(const std::string& n) override { events.push_back({n, {}}); }
+    void LogEvent(const std::string& n, const std::vector<services::MainParameter>& p) override {
+        events.push_back({n, p});
+    }
+    void SetUserProperty(const std::string&, const std::string&) override {}
+};
+struct QuietAttribution : services::AttributionService {
+    void SendEvent(const std::string&, const std::map<std::string, std::string>&) override {}
+};
+struct QuietSocial : services::SocialService {
+    void LogAppEvent(const std::string&, const std::map<std::string, services::SocialValue>&) override {}
+};
+
+// An ad service whose answers the test sets; shown videos end only when the test grants them.
+class FakeIronSource : public ManagerIronSource {
+public:
+    bool available = false;
+    std::vector<std::string> shown;
+    bool IsRewardedVideoAvailable() const override { return available; }
+    bool ShowRewardedVideo(const std::string& placement) override {
+        if (!available) return false;
+        shown.push_back(placement);
+        return true;
+    }
+    void Grant(const std::string& name) { RewardGranted.Invoke(name); }
+};
+
+struct Dispatched {
+    std::string resource;
+    float change;
+    float current;
+};
+
+// The economy's managers on the shipped tables, with the game clock at START and the first tick
+// (which only stores the time) done.
+class EconomyTest : public testsupport::WorldTest {
+public:
+    static constexpr std::int64_t START = 1'800'000'000;
+
+    EconomyTest() : content(std::filesystem::path(SHELTER_CONTENT_DIR) / "tables") {
+        services::AnalyticsServices::Install(analytics, std::make_shared<QuietAttribution>(),
+                                             std::make_shared<QuietSocial>());
+        {
+            platform::World::CreationBatch batch(world());
+            platform::GameObject& managers = headless.Create("Managers");
+            time = &managers.AddComponent<ManagerTime>();
+            time->allowLocalTime = true;
+            bus = &managers.AddComponent<GameEventBus>();
+            income = &managers.AddComponent<ManagerIncome>();
+            income->settings = &content.Table("economySettings");
+            income->usageData = &content.Row("scrapUsage").data;
+            resource = &managers.AddComponent<ManagerResource>();
+            resource->mgrIncome = income;
+            resource->resourcesData = &content.Table("resources");
+            tokens = &managers.AddComponent<ManagerTokens>();
+            tokens->managerIncome = income;
+            tokens->settings = &content.Table("economySettings");
+            ads = &managers.AddComponent<FakeIronSource>();
+        }
+        bus->Register(GameEventType::RESOURCE, GameEventCallback::From([this](GameEvent& e) {
+            const auto& r = static_cast<ResourceGameEvent&>(e);
+            events.push_back({r.resource, r.change, r.current});
+        }));
+        ClockAt(START);
+        headless.Step();
+    }
+
+    // A resources table with only these token prices.
+    static ContentDataTable TokenPrices(std::initializer_list<std::pair<const char*, const char*>> rows) {
+        ContentDataTable table;
+        table.name = "resources";
+        const std::vector<std::string> columns{"id", "img", "img_big", "token_price"};
+        table.AddTypes(columns, {"Text", "Text", "Text", "Number"});
+        for (const auto& [id, price] : rows) table.AddRow(columns, {id, "a", "b", price});
+        return table;
+    }
+
+    ~EconomyTest() override { services::AnalyticsServices::InstallDesktop(); }
+
+    // The game clock reads t for the rest of the current real second.
+    void ClockAt(std::int64_t t) {
+        time->lastSyncedTime = t;
+        time->lastSyncTime = platform::Time::RealtimeSinceStartup() + 1e-6;
+    }
+    // One frame with the clock at t.
+    void FrameAt(std::int64_t t) {
+        ClockAt(t);
+        headless.Step();
+    }
+
+    ContentLibrary content;
+    std::shared_ptr<RecordedMain> analytics = std::make_shared<RecordedMain>();
+    ManagerTime* time = nullptr;
+    GameEventBus* bus = nullptr;
+    ManagerIncome* income = nullptr;
+    ManagerResource* resource = nullptr;
+    ManagerTokens* tokens = nullptr;
+    FakeIronSource* ads = nullptr;
+    std::vector<Dispatched> events;
+};
+
+}  // namespace economytest
