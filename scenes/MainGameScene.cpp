@@ -30,6 +30,8 @@
 #include "scenes/ButtonAction.h"
 #include "scenes/CameraRig.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MainGameEconomy.h"
+#include "scenes/MainGameHud.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/UiKit.h"
 
@@ -70,7 +72,7 @@ platform::Transform& BuildSettingsPopups(platform::Transform& hud) {
 
     auto& settings = root.gameObject().AddComponent<SettingsView>();
     auto& openButton =
-        tapFeedback(Button("ButtonSettings", root, {{1, 1}, {1, 1}, {1, 1}}, {-30, -30}, {260, 110}, "Settings"));
+        tapFeedback(Button("ButtonSettings", root, {{0, 0}, {0, 0}, {0, 0}}, {30, 30}, {260, 110}, "Settings"));
     openButton.gameObject().AddComponent<ButtonAction>().action = [&settings] { settings.OpenView(); };
 
     platform::ui::Button* backlight = nullptr;
@@ -136,7 +138,7 @@ platform::Transform& BuildSettingsPopups(platform::Transform& hud) {
 }
 } // namespace
 
-void GameScenes::BuildMainGameManagers(const ContentLibrary&, MainGameParts& parts) {
+void GameScenes::BuildMainGameManagers(const ContentLibrary& content, MainGameParts& parts) {
     platform::World& world = platform::World::Get();
     auto& scripts = world.CreateGameObject("ManagerScripts");
     scripts.AddComponent<GameEventBus>();
@@ -148,6 +150,7 @@ void GameScenes::BuildMainGameManagers(const ContentLibrary&, MainGameParts& par
     auto& sounds = world.CreateGameObject("ManagerSounds").AddComponent<ManagerSounds>();
     SoundFolder::Configure(sounds, SHELTER_CONTENT_DIR "/sounds");
     world.CreateGameObject("SettingsManager").AddComponent<SettingsManager>();
+    BuildEconomy(content, *parts.managers);
 }
 
 void GameScenes::BuildMainGameWorld(const ContentLibrary&, MainGameParts& parts) {
@@ -169,13 +172,15 @@ void GameScenes::BuildMainGameWorld(const ContentLibrary&, MainGameParts& parts)
     ground("Earth", {9, -48}, {80, 96}, {0.27f, 0.19f, 0.13f, 1}, -9);
 }
 
-void GameScenes::BuildMainGameInterface(const ContentLibrary&, MainGameParts& parts) {
+void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameParts& parts) {
     platform::World& world = platform::World::Get();
     auto& uiObject = world.CreateGameObject("UI");
     auto& managerUI = uiObject.AddComponent<ManagerUI>();
 
     auto& hud = Canvas("Canvas_HUD");
     hud.transform().SetParent(&uiObject.transform(), false);
+    // The HUD first, so that the connection panel and the popups draw over it.
+    MainGameHud::Build(content, parts, managerUI, hud.transform());
 
     // The connection panel: shown while the game waits for its clock.
     auto& panel = Panel("PanelConnection", hud.transform(), Anchor::Stretch(), {}, {}, {0, 0, 0, 0.72f});

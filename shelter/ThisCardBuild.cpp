@@ -4,6 +4,9 @@
 #include <stdexcept>
 
 #include "framework/content/ContentRow.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Text.h"
 
 void ThisCardBuild::SetUpPrice(const ContentRow& row) {
     const std::string id = row["id"].ToText();
@@ -20,7 +23,19 @@ void ThisCardBuild::buildedRooms(int value) {
     UpdateCurrenPrice();
 }
 
-void ThisCardBuild::UpdateCurrenPrice() { roomPirceCurrent = roomPriceBase + roomAddPrice * _buildedRooms; }
+void ThisCardBuild::UpdateCurrenPrice() {
+    roomPirceCurrent = roomPriceBase + roomAddPrice * _buildedRooms;
+    if (buttonText) buttonText->SetText("<sprite=0> " + std::to_string(roomPirceCurrent));
+}
+
+void ThisCardBuild::AddTextInfo(const std::string& info1, const std::string& info2) {
+    if (!panelInfo || textLineTemplate.empty()) return;
+    platform::GameObject& line = gameObject().GetWorld().Instantiate(textLineTemplate, &panelInfo->transform());
+    const auto children = line.transform().Children();
+    if (children.empty()) throw std::runtime_error("A build card's text line has no text.");
+    if (auto* text = children.front()->gameObject().GetComponent<platform::ui::Text>())
+        text->SetText("<color=#A96E4F>" + info1 + "<color=#472210>" + info2);
+}
 
 float ThisCardBuild::WahtIsBuildingDestroyReturn() const {
     return static_cast<float>(roomPriceBase + roomAddPrice * (_buildedRooms - 1));

@@ -1,0 +1,294 @@
+#include "scenes/MainGameHud.h"
+
+#include "framework/camera/ManagerCamera.h"
+#include "framework/content/ContentLibrary.h"
+#include "framework/hud/ManagerUI.h"
+#include "framework/hud/ThisPanelBottomBar.h"
+#include "framework/hud/ThisPanelTopMain.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
+#include "framework/widgets/ButtonScaleUpOnMouseOver.h"
+#include "framework/widgets/ScrollSwipeHandler.h"
+#include "framework/widgets/ThisButtonAdd.h"
+#include "framework/widgets/UIAppearEffectMoveFromOusideOfScreen.h"
+#include "framework/widgets/UIAppearEffectScaleUp.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "scenes/ButtonAction.h"
+#include "scenes/MainGameParts.h"
+#include "scenes/UiKit.h"
+#include "shelter/ButtonBuild.h"
+#include "shelter/ManagerBuilding.h"
+#include "shelter/ManagerIncome.h"
+#include "shelter/ThisCardBuild.h"
+#include "shelter/ThisPanelBuilding.h"
+#include "shelter/ThisPanelDestroyBuilding.h"
+
+using namespace UiKit;
+using platform::GameObject;
+using platform::Transform;
+using platform::Vector2;
+
+namespace {
+constexpr float cardWidth = 320;
+constexpr float cardHeight = 640;
+constexpr platform::Color lockedTint{0.35f, 0.35f, 0.38f, 1};
+// Hobos, cans, tokens, pills, water, scrap: the top bar's icons and what flies to them.
+constexpr platform::Color hudIcons[] = {{0.62f, 0.5f, 0.85f, 1}, {0.75f, 0.78f, 0.8f, 1}, {0.95f, 0.8f, 0.25f, 1},
+                                        {0.9f, 0.45f, 0.6f, 1},  {0.35f, 0.6f, 0.95f, 1}, {0.7f, 0.5f, 0.3f, 1}};
+
+platform::ui::Button& Tappable(platform::ui::Button& button) {
+    button.gameObject().AddComponent<ButtonScaleUpOnMouseOver>();
+    button.gameObject().tag = "UI";
+    return button;
+}
+
+void OnClick(platform::ui::Button& button, std::function<void()> action) {
+    button.gameObject().AddComponent<ButtonAction>().action = std::move(action);
+}
+
+void RegisterCardTemplates(platform::World& world) {
+    if (world.HasTemplate(MainGameHud::buildCardTemplate)) return;
+    world.RegisterTemplate(MainGameHud::infoLineTemplate, [](platform::World&, Transform* parent) -> GameObject& {
+        auto& line = Element("Line", *parent, Anchor::Centre(), {}, {280, 44});
+        Label("Text", line.transform(), Anchor::Stretch(), {}, {}, "", 28, platform::ui::TextAnchor::MiddleLeft,
+              Palette::TextDark);
+        return line.gameObject();
+    });
+    world.RegisterTemplate(MainGameHud::buildCardTemplate, [](platform::World&, Transform* parent) -> GameObject& {
+        auto& root = Element("BuildCard", *parent, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {}, {cardWidth, cardHeight});
+        auto& card = root.gameObject().AddComponent<ThisCardBuild>();
+        auto& locked = root.gameObject().AddComponent<ThisCardBuildLocked>();
+
+        auto& face = Panel("Card", root.transform(), Anchor::Stretch(), {}, {-20, -20}, {0.93f, 0.85f, 0.70f, 1});
+        face.gameObject().tag = "UI";
+        card.thisCardPanel = &face.gameObject();
+        card.nameText = &Label("Name", face.transform(), Anchor::Top(), {0, -15}, {280, 60}, "", 36,
+                               platform::ui::TextAnchor::MiddleCenter, Palette::TextDark);
+        card.mainImage =
+            &Panel("Image", face.transform(), Anchor::Top(), {0, -85}, {180, 180}, platform::Color::White());
+        auto& info = Element("Info", face.transform(), Anchor::Top(), {0, -285}, {280, 200});
+        auto& layout = info.gameObject().AddComponent<platform::ui::VerticalLayoutGroup>();
+        layout.childForceExpandHeight = false;
+        card.panelInfo = &info.gameObject();
+        card.textLineTemplate = MainGameHud::infoLineTemplate;
+        auto& buy = Tappable(Button("ButtonBuy", face.transform(), Anchor::Bottom(), {0, 20}, {260, 100}, ""));
+        card.button = &buy;
+        card.buttonText = buy.gameObject().GetComponentInChildren<platform::ui::Text>(true);
+
+        auto& back = Panel("CardLocked", root.transform(), Anchor::Stretch(), {}, {-20, -20}, Palette::PanelLight);
+        back.gameObject().tag = "UI";
+        card.thisCardPanelLocked = &back.gameObject();
+        locked.nameText = &Label("Name", back.transform(), Anchor::Top(), {0, -15}, {280, 60}, "", 36);
+        locked.mainImage = &Panel("Image", back.transform(), Anchor::Top(), {0, -85}, {180, 180}, lockedTint);
+        locked.humansText = &Label("Humans", back.transform(), Anchor::Bottom(), {0, 40}, {260, 80}, "", 44);
+        back.gameObject().SetActive(false);
+        return root.gameObject();
+    });
+}
+
+void RegisterFlyingIcons(platform::World& world) {
+    const std::pair<const char*, platform::Color> icons[] = {{"MaterialUI/Cans", hudIcons[1]},
+                                                             {"MaterialUI/Items", hudIcons[0]},
+                                                             {"MaterialUI/Pill", hudIcons[3]},
+                                                             {"MaterialUI/Water", hudIcons[4]}};
+    for (const auto& [name, colour] : icons)
+        if (!world.HasTemplate(name))
+            world.RegisterTemplate(name, [colour](platform::World&, Transform* parent) -> GameObject& {
+                return Panel("FlyingIcon", *parent, Anchor::Centre(), {}, {70, 70}, colour).gameObject();
+            });
+}
+
+ThisPanelTopMain& BuildTopBar(Transform& hud, ManagerUI& ui) {
+    auto& bar = Panel("PanelTopMain", hud, Anchor::TopStretch(), {}, {0, 230}, Palette::Panel);
+    bar.gameObject().tag = "UI";
+    auto& top = bar.gameObject().AddComponent<ThisPanelTopMain>();
+    const Anchor left{{0, 1}, {0, 1}, {0, 0.5f}};
+    auto counter = [&](const char* name, float x, platform::Color colour, platform::Ref<GameObject>& icon,
+                       platform::Ref<platform::ui::Text>& text) {
+        auto& holder = Element(name, bar.transform(), left, {x, -65}, {200, 100});
+        icon = &Panel("Icon", holder.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {}, {76, 76}, colour).gameObject();
+        text = &Label("Amount", holder.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {86, 0}, {114, 90}, "0", 44,
+                      platform::ui::TextAnchor::MiddleLeft);
+    };
+    counter("Hobo Panel", 20, hudIcons[0], top.imageHumans, top.textAmmountHumans);
+    counter("Cans Panel", 230, hudIcons[1], top.imageCan, top.textAmmountCans);
+    counter("Token Panel", 440, hudIcons[2], top.imageToken, top.textAmmountTokens);
+    counter("Pill Panel", 650, hudIcons[3], top.imagePill, top.textAmmountPills);
+    counter("Water Panel", 860, hudIcons[4], top.imageWater, top.textAmmountWater);
+    auto& scrap = Element("Scrap Panel", bar.transform(), left, {20, -170}, {1040, 80});
+    top.imageScrap =
+        &Panel("Icon", scrap.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {}, {60, 60}, hudIcons[5]).gameObject();
+    top.barScrap =
+        &Bar("Bar", scrap.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {80, 0}, {940, 40}, hudIcons[5]).gameObject();
+    ui.mainTopPanel = &bar.gameObject();
+    return top;
+}
+
+ThisPanelBuilding& BuildPanel(const ContentLibrary& content, Transform& hud, ManagerUI& ui, ManagerCamera* camera,
+                              GameObject*& backlight) {
+    auto& view = Element("BuildPanel", hud, Anchor::Stretch(), {}, {});
+    auto& dim = Button("Backlight", view.transform(), Anchor::Stretch(), {}, {}, "", {0, 0, 0, 0.55f});
+    dim.gameObject().tag = "UI";
+    backlight = &dim.gameObject();
+    auto& box = Panel("Box", view.transform(), Anchor::Bottom(), {0, 220}, {1040, 900}, Palette::Panel);
+    box.gameObject().tag = "UI";
+    Label("Title", box.transform(), Anchor::Top(), {0, -20}, {800, 90}, "Build", 60);
+
+    auto& panel = view.gameObject().AddComponent<ThisPanelBuilding>();
+    auto& viewport = Element("Viewport", box.transform(), Anchor::Centre(), {0, -30}, {3 * cardWidth, cardHeight});
+    viewport.gameObject().AddComponent<platform::ui::RectMask2D>();
+    viewport.gameObject().AddComponent<platform::ui::Image>().color = platform::Color::Clear();
+    viewport.gameObject().tag = "UI";
+    const auto& names = content.Table("buildCardNames");
+    const float width = cardWidth * static_cast<float>(names.data.size());
+    auto& cards = Element("Content", viewport.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {}, {width, cardHeight});
+    auto& scroll = viewport.gameObject().AddComponent<platform::ui::ScrollRect>();
+    scroll.content = &cards;
+    scroll.viewport = &viewport;
+    scroll.vertical = false;
+    scroll.inertia = false;
+    auto& swipe = viewport.gameObject().AddComponent<ScrollSwipeHandler>();
+
+    panel.managerUI = &ui;
+    panel.managerCamera = camera;
+    panel.content = &cards.gameObject();
+    panel.buildCard = MainGameHud::buildCardTemplate;
+    panel.buildCardNames = &names;
+    panel.roomNames = &content.Table("roomNames");
+    panel.iconPrefix = "room_icon_";
+    panel.scrollRect = &scroll;
+    panel.swipeHandler = &swipe;
+    auto& vanish = view.gameObject().AddComponent<UIAppearEffectMoveFromOusideOfScreen>();
+    vanish.m_target = &platform::ui::RectTransform::Of(box.gameObject());
+    vanish.m_appearFromDirection = UIAppearEffectMoveFromOusideOfScreen::Directions::Down;
+    vanish.m_movePixels = 1200;
+    vanish.m_reverse = true;
+    vanish.m_activateOnEnable = false;
+    panel.m_dissapearEffect = &vanish;
+
+    OnClick(dim, [&panel] { panel.ShowOrHideBuildingPanel(); });
+    OnClick(
+        Tappable(Button("ButtonLeft", box.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {5, -30}, {50, 160}, "<")),
+        [&panel] { panel.NextCardL(); });
+    OnClick(
+        Tappable(Button("ButtonRight", box.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-5, -30}, {50, 160}, ">")),
+        [&panel] { panel.NextCardR(); });
+
+    ui.buildPanel = &view.gameObject();
+    ui.buildPanelCards = &cards.gameObject();
+    panel.Init();
+    const auto& children = cards.transform().Children();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        platform::ui::RectTransform::Of(children[i]->gameObject())
+            .SetAnchoredPosition({cardWidth * static_cast<float>(i), 0});
+    view.gameObject().SetActive(false);
+    return panel;
+}
+
+ThisPanelDestroyBuilding& BuildDestroyPopup(Transform& hud, ManagerUI& ui, ManagerBuilding& building,
+                                            ManagerCamera* camera) {
+    auto& view = Element("PanelDestroyBuilding", hud, Anchor::Stretch(), {}, {});
+    auto& dim = Button("Backlight", view.transform(), Anchor::Stretch(), {}, {}, "", {0, 0, 0, 0.6f});
+    dim.gameObject().tag = "UI";
+    auto& box = Panel("Box", view.transform(), Anchor::Centre(), {}, {820, 620}, Palette::Panel);
+    box.gameObject().tag = "UI";
+    view.gameObject().AddComponent<UIAppearEffectScaleUp>().m_target = &box.gameObject();
+    Label("Question", box.transform(), Anchor::Top(), {0, -50}, {740, 120}, "Destroy this room?", 58);
+    Label("Refund", box.transform(), Anchor::Top(), {-90, -200}, {300, 100}, "You get back", 40);
+    auto& popup = view.gameObject().AddComponent<ThisPanelDestroyBuilding>();
+    popup.cansText = &Label("Cans", box.transform(), Anchor::Top(), {150, -200}, {200, 100}, "0", 56,
+                            platform::ui::TextAnchor::MiddleLeft, {0.75f, 0.78f, 0.8f, 1});
+    auto& pay =
+        Tappable(Button("ButtonDestroy", box.transform(), Anchor::Bottom(), {0, 70}, {420, 140}, "", Palette::Warning));
+    auto& add = pay.gameObject().AddComponent<ThisButtonAdd>();
+    add.button = &pay;
+    add.buttonText = pay.gameObject().GetComponentInChildren<platform::ui::Text>(true);
+    popup.buttonAdd = &add;
+    popup.backlightPanel = &dim.gameObject();
+    popup.managerBuilding = &building;
+    popup.managerCamera = camera;
+    popup.managerUI = &ui;
+    auto& close =
+        Tappable(Button("ButtonClose", box.transform(), {{1, 1}, {1, 1}, {1, 1}}, {-20, -20}, {100, 100}, "X"));
+    OnClick(close, [&popup] { popup.HidePanel(); });
+    OnClick(dim, [&popup] { popup.HidePanel(); });
+    view.gameObject().SetActive(false);
+    return popup;
+}
+}  // namespace
+
+void MainGameHud::Build(const ContentLibrary& content, GameScenes::MainGameParts& parts, ManagerUI& ui,
+                        Transform& hud) {
+    platform::World& world = platform::World::Get();
+    RegisterCardTemplates(world);
+    RegisterFlyingIcons(world);
+    ManagerCamera* camera = parts.camera.Get();
+    ManagerBuilding& building = *parts.managers->managerBuilding;
+    ui.managerCamera = camera;
+    ui.managerBuilding = &building;
+    ui.canvas = &hud.gameObject();
+    ui.managerIncome = parts.managers->managerIncome;
+
+    ThisPanelTopMain& top = BuildTopBar(hud, ui);
+    if (ManagerIncome* income = ui.managerIncome.Get()) {
+        income->textAmmountHumans = top.textAmmountHumans;
+        income->textAmmountCans = top.textAmmountCans;
+        income->textAmmountTokens = top.textAmmountTokens;
+        income->textAmmountPills = top.textAmmountPills;
+        income->textAmmountWater = top.textAmmountWater;
+    }
+    auto& bottom = Panel("PanelBottomBar", hud, {{0, 0}, {1, 0}, {0.5f, 0}}, {}, {0, 200}, Palette::Panel);
+    bottom.gameObject().tag = "UI";
+    auto& bottomBar = bottom.gameObject().AddComponent<ThisPanelBottomBar>();
+    auto slide = [&](bool out) -> UIAppearEffectMoveFromOusideOfScreen& {
+        auto& effect = bottom.gameObject().AddComponent<UIAppearEffectMoveFromOusideOfScreen>();
+        effect.m_target = &platform::ui::RectTransform::Of(bottom.gameObject());
+        effect.m_appearFromDirection = UIAppearEffectMoveFromOusideOfScreen::Directions::Down;
+        effect.m_movePixels = 260;
+        effect.m_reverse = out;
+        effect.m_activateOnEnable = !out;
+        return effect;
+    };
+    slide(false);
+    bottomBar.dissapearEffect = &slide(true);
+
+    GameObject* backlight = nullptr;
+    ThisPanelBuilding& panel = BuildPanel(content, hud, ui, camera, backlight);
+    ui.backlightPanel = backlight;
+    building.buildPanelCards = ui.buildPanelCards;
+    if (auto* panels = parts.managers->gameObject().GetComponent<Static_Panels>()) panels->panelBuilding = &panel;
+
+    auto& buildButton = Tappable(Button("ButtonBuild", bottom.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-30, 0},
+                                        {300, 150}, "Build", Palette::ButtonAlt));
+    OnClick(buildButton, [&panel] { panel.ShowOrHideBuildingPanel(); });
+    auto& badge = Panel("Notification", buildButton.transform(), {{1, 1}, {1, 1}, {0.5f, 0.5f}}, {-10, -10}, {70, 70},
+                        Palette::Warning);
+    auto& badgeCount = Label("Amount", badge.transform(), Anchor::Stretch(), {}, {}, "0", 40);
+    auto& buttonBuild = buildButton.gameObject().AddComponent<ButtonBuild>();
+    buttonBuild.notification = &badge.gameObject();
+    buttonBuild.amountText = &badgeCount;
+    buttonBuild.managerUI = &ui;
+    buttonBuild.panelBuilding = &panel;
+    badge.gameObject().SetActive(false);
+    auto& cancel = Tappable(Button("ButtonBuildCancel", bottom.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-30, 0},
+                                   {300, 150}, "Cancel", Palette::Warning));
+    OnClick(cancel, [&ui] { ui.FreePlacesForBuildingHide(); });
+    cancel.gameObject().SetActive(false);
+    ui.buildButton = &buildButton.gameObject();
+    ui.buildButtonCancel = &cancel.gameObject();
+
+    auto& destroyLift = Tappable(Button("ButtonDestroyLift", bottom.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}},
+                                        {30, 0}, {300, 150}, "Destroy lift", Palette::Warning));
+    destroyLift.gameObject().SetActive(false);
+    ui.buttonDestroyLift = &destroyLift.gameObject();
+
+    ui.panelDestroyBuilding = &BuildDestroyPopup(hud, ui, building, camera);
+}

@@ -1,0 +1,57 @@
+#include "shelter/ThisPanelDestroyBuilding.h"
+
+#include "framework/camera/ManagerCamera.h"
+#include "framework/hud/ManagerUI.h"
+#include "framework/widgets/ThisButtonAdd.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "shelter/ManagerBuilding.h"
+#include "shelter/ManagerIncome.h"
+#include "shelter/ManagerTokens.h"
+#include "shelter/ThisRoom.h"
+
+namespace {
+// A refund is whole cans: shown without a fraction, as a float prints an integral value.
+std::string CansText(float cans) { return std::to_string(static_cast<long long>(cans)); }
+}  // namespace
+
+void ThisPanelDestroyBuilding::ShowPanel(Action buttonDestroyAction, platform::GameObject* target) {
+    _room = target;
+    if (managerUI) managerUI->lastClickCloseUI = true;
+    gameObject().SetActive(true);
+    if (backlightPanel) backlightPanel->SetActive(true);
+    Action action = [this, destroy = std::move(buttonDestroyAction)] {
+        if (destroy) destroy();
+        HidePanel();
+    };
+    if (buttonAdd && buttonAdd->button)
+        buttonClick = buttonAdd->button->onClick.Subscribe([this, action] { ButtonAction(action); });
+    SetDestroyButton();
+    if (buttonAdd && buttonAdd->button) buttonAdd->button->SetInteractable(true);
+    if (buttonAdd && !HasTokens()) buttonAdd->CheckAvailabilityAdd("");
+    const ThisRoom* r = target ? target->GetComponent<ThisRoom>() : nullptr;
+    if (cansText && r && managerBuilding)
+        cansText->SetText(CansText(managerBuilding->WahtIsFinalBuildingDestroyReturn(r->roomId)));
+}
+
+void ThisPanelDestroyBuilding::SetDestroyButton() {
+    if (buttonAdd) buttonAdd->SetButtonText("DESTROY   <sprite=" + std::string(HasTokens() ? "1" : "0") + ">");
+}
+
+void ThisPanelDestroyBuilding::HidePanel() {
+    if (managerCamera) managerCamera->waitForNoTouch = true;
+    gameObject().SetActive(false);
+    if (backlightPanel) backlightPanel->SetActive(false);
+}
+
+void ThisPanelDestroyBuilding::ButtonAction(const Action& action) {
+    // Unset, it is the main scene's one.
+    if (ManagerTokens* tokens = managerTokens ? managerTokens.Get() : ManagerTokens::GetInstance())
+        tokens->DestroyBuilding(action);
+}
+
+bool ThisPanelDestroyBuilding::HasTokens() const {
+    const ManagerIncome* income = managerUI ? managerUI->managerIncome.Get() : nullptr;
+    return income && income->currentTokens() > 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/events/Subscription.h"
+
+class ManagerBuilding;
+class ManagerCamera;
+class ManagerTokens;
+class ManagerUI;
+class ThisButtonAdd;
+namespace platform {
+class GameObject;
+namespace ui {
+class Text;
+}
+}  // namespace platform
+
+// The destroy confirmation: shows the cans that come back, and takes a token (or an ad) before
+// it runs the destruction its caller hands in.
+class ThisPanelDestroyBuilding : public platform::Component {
+public:
+    using Action = std::function<void()>;
+
+    platform::Ref<platform::ui::Text> cansText;
+    platform::Ref<ThisButtonAdd> buttonAdd;
+    platform::Ref<platform::GameObject> backlightPanel;
+    platform::Ref<ManagerTokens> managerTokens;
+    platform::Ref<ManagerCamera> managerCamera;
+    platform::Ref<ManagerBuilding> managerBuilding;
+    platform::Ref<ManagerUI> managerUI;
+
+    platform::GameObject* room() const { return _room.Get(); }
+    void room(platform::GameObject* value) { _room = value; }
+
+    void ShowPanel(Action buttonDestroyAction, platform::GameObject* room);
+    void SetDestroyButton();
+    void HidePanel();
+    // Pays with a token, or offers a rewarded video without one; the action runs once paid.
+    void ButtonAction(const Action& action);
+
+private:
+    bool HasTokens() const;
+    platform::Ref<platform::GameObject> _room;
+    platform::Subscription buttonClick;
+};

@@ -1,0 +1,173 @@
+#include <stdexcept>
+
+#include "framework/events/GameEventCallback.h"
+#include "framework/events/ResourceGameEvent.h"
+#include "framework/hud/ThisPanelBottomBar.h"
+#include "framework/hud/ThisPanelStatsDEBUG.h"
+#include "framework/hud/ThisPanelTopMain.h"
+#include "hobos/DataItem.h"
+#include "hobos/ThisHuman.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Text.h"
+#include "tests/hud/HudTestWorld.h"
+
+using hudtest::HudTest;
+
+namespace {
+// Records the resource changes the bus carries.
+struct ResourceLog : platform::Component {
+    std::vector<std::tuple<std::string, float, float>> seen;
+    void OnResource(GameEvent& e) {
+        const auto& r = dynamic_cast<const ResourceGameEvent&>(e);
+        seen.emplace_back(r.resource, r.change, r.current);
+    }
+};
+
+class HudHub : public HudTest {
+protected:
+    HudHub() {
+        log = &headless.Create("Log").AddComponent<ResourceLog>();
+        GameEventBus::GetInstance()->Register(GameEventType::RESOURCE,
+                                              GameEventCallback::Bind(log, &ResourceLog::OnResource));
+    }
+    ~HudHub() override { platform::Time::SetTimeScale(1); }
+    int FlyingIcons() const {
+        int n = 0;
+        for (const platform::Transform* child : ui->canvas->transform().Children())
+            n += child->gameObject().name == "FlyingIcon" && !child->gameObject().IsDestroying();
+        return n;
+    }
+    platform::Transform& Counter(const char* name) { return *ui->mainTopPanel->transform().Find(name); }
+    ResourceLog* log = nullptr;
+};
+}  // namespace
+
+TEST_F(HudHub, EachCanFlightAddsItsAmountWhenItsIconArrives) {
+    Cans() = 100;
+    ui->CollectCansUIFromCanvas({300, 300, 0}, 30, ManagerUI::COLLECT_MOVE_TIME);
+    RunFor(0.5);
+    ui->CollectCansUIFromCanvas({300, 300, 0}, 5, ManagerUI::COLLECT_MOVE_TIME);
+    ASSERT_EQ(log->seen.size(), 2u);
+    EXPECT_EQ(log->seen[0], std::make_tuple(std::string("can"), 30.0f, 100.0f)) << "sent at the start, count before";
+    EXPECT_EQ(log->seen[1], std::make_tuple(std::string("can"), 5.0f, 100.0f));
+    EXPECT_EQ(FlyingIcons(), 2);
+    EXPECT_EQ(Cans(), 100);
+
+    RunFor(0.6);
+    EXPECT_EQ(Cans(), 130) << "the first icon arrived";
+    EXPECT_EQ(FlyingIcons(), 1);
+    RunFor(0.5);
+    EXPECT_EQ(Cans(), 135);
+    EXPECT_EQ(FlyingIcons(), 0);
+}
+
+TEST_F(HudHub, FlightsWaitWhileTheGameIsFrozen) {
+    Cans() = 0;
+    income->currentPills = 2;
+    ui->CollectMaterialFromCanvas(Rooms::Material::pill, 3, {200, 200, 0}, ManagerUI::COLLECT_MOVE_TIME);
+    ASSERT_EQ(log->seen.size(), 1u);
+    EXPECT_EQ(log->seen[0], std::make_tuple(std::string("pill"), 3.0f, 2.0f));
+    platform::Time::SetTimeScale(0);
+    RunFor(3);
+    EXPECT_EQ(income->currentPills, 2);
+    EXPECT_EQ(FlyingIcons(), 1);
+    platform::Time::SetTimeScale(1);
+    RunFor(1.1);
+    EXPECT_EQ(income->currentPills, 5);
+    EXPECT_EQ(FlyingIcons(), 0);
+}
+
+TEST_F(HudHub, OnlyPillsAndWaterFlyAsMaterials) {
+    try {
+        ui->CollectMaterialFromCanvas(Rooms::Material::scrap, 3, {}, 1);
+        FAIL() << "scrap is no side-panel material";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Collecting material: scrap is not supported.");
+    }
+    EXPECT_TRUE(log->seen.empty());
+    EXPECT_EQ(FlyingIcons(), 0);
+}
+
+TEST_F(HudHub, TheHoboCounterPulsesOnceOrUntilStopped) {
+    platform::Transform& hobo = Counter("Hobo Panel");
+    ui->AnimationShelterIsFullStart(true);
+    RunFor(0.375);
+    EXPECT_NEAR(hobo.localScale.x, 1.25f, 0.02f);
+    RunFor(0.5);
+    EXPECT_FALSE(ui->sequenceHumans.IsActive());
+    EXPECT_FLOAT_EQ(hobo.localScale.x, 1);
+
+    ui->AnimationShelterIsFullStart(false);
+    RunFor(2.0);
+    EXPECT_TRUE(ui->sequenceHumans.IsActive()) << "endless";
+    ui->SheletrIsFullAnimationStop();
+    RunFor(0.8);
+    EXPECT_FALSE(ui->sequenceHumans.IsActive()) << "stopped at the end of its beat";
+    EXPECT_FLOAT_EQ(hobo.localScale.x, 1);
+
+    ui->AnimationScrapCapIsFullStart();
+    RunFor(0.2);
+    EXPECT_GT(Counter("Scrap Panel").localScale.x, 1);
+    RunFor(0.6);
+    EXPECT_FALSE(ui->sequenceScrap.IsActive());
+}
+
+TEST_F(HudHub, TheBottomBarHidesForAPanelAndComesBackWithIt) {
+    ThisPanelBottomBar& bar = *ThisPanelBottomBar::GetInstance();
+    using Source = ThisPanelBottomBar::Source;
+    bar.PanelClose(Source::ROOM_PANEL);
+    bar.PanelClose(Source::SCHOOL_PANEL);  // ignored while a hide runs
+    EXPECT_EQ(bar.closeSource, Source::ROOM_PANEL);
+    RunFor(1);
+    EXPECT_FALSE(bar.gameObject().IsActiveSelf());
+    EXPECT_EQ(bar.closeSource, Source::UNKNOWN);
+    bar.PanelOpen(Source::ROOM_PANEL);
+    EXPECT_TRUE(bar.gameObject().IsActiveSelf());
+
+    RunFor(1);
+    bar.PanelClose(Source::ROOM_PANEL);
+    StepFrame();
+    bar.PanelOpen(Source::ROOM_PANEL);
+    EXPECT_TRUE(bar.gameObject().IsActiveSelf()) << "the same source ends the hide first";
+    EXPECT_EQ(bar.closeSource, Source::UNKNOWN);
+    RunFor(1);
+    EXPECT_TRUE(bar.gameObject().IsActiveSelf());
+
+    bar.PanelClose(Source::ROOM_PANEL);
+    StepFrame();
+    bar.PanelOpen(Source::SCHOOL_PANEL);
+    EXPECT_TRUE(bar.gameObject().IsActiveSelf());
+    RunFor(1);
+    EXPECT_FALSE(bar.gameObject().IsActiveSelf()) << "another source's hide still ends hidden";
+}
+
+TEST_F(HudHub, TheDebugStatsShowBaseItemBonusesAndFinal) {
+    ThisHuman& hobo = MakeHobo();
+    hobo.stats({{People::Stats::scrap, 4}, {People::Stats::storage, 2}});
+    auto item = std::make_shared<DataItem>();
+    item->dataInited = true;
+    item->slotStats = {{People::Stats::scrap, 3}};
+    ThisHuman::ItemsWear wear{};
+    wear[1] = item;
+    wear[2] = std::make_shared<DataItem>();  // a record that holds no item
+    wear[2]->slotStats = {{People::Stats::scrap, 9}};
+    hobo.itemsWear(wear);
+    hobo.statsFinal = {{People::Stats::scrap, 7}, {People::Stats::storage, 2}};
+
+    platform::GameObject& view = headless.Create("StatsDebug");
+    auto& debug = view.AddComponent<ThisPanelStatsDEBUG>();
+    for (auto* texts :
+         {&debug.textStats, &debug.textStatsItem0, &debug.textStatsItem1, &debug.textStatsItem2, &debug.textStatsFinal})
+        for (int k = 0; k < 5; ++k)
+            texts->emplace_back(&headless.Create("Text", &view.transform()).AddComponent<platform::ui::Text>());
+    debug.SetUpData(hobo);
+
+    const int scrap = 0, storage = 4;
+    EXPECT_EQ(debug.textStats[scrap]->GetText(), "4");
+    EXPECT_EQ(debug.textStatsItem0[scrap]->GetText(), "0") << "an empty slot";
+    EXPECT_EQ(debug.textStatsItem1[scrap]->GetText(), "3");
+    EXPECT_EQ(debug.textStatsItem2[scrap]->GetText(), "0") << "a record with no item in it";
+    EXPECT_EQ(debug.textStatsFinal[scrap]->GetText(), "7");
+    EXPECT_EQ(debug.textStats[storage]->GetText(), "2");
+    EXPECT_EQ(debug.textStatsItem1[storage]->GetText(), "0");
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "framework/events/GameEventBus.h"
+#include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/MainGameHud.h"
+#include "scenes/MainGameParts.h"
+#include "scenes/UiKit.h"
+#include "shelter/ManagerIncome.h"
+#include "shelter/ManagerTokens.h"
+#include "shelter/ThisBuildPlace.h"
+#include "shelter/ThisPanelBuilding.h"
+#include "tests/shelter/GridTestWorld.h"
+
+namespace hudtest {
+
+using Room = Rooms::Room;
+
+// The grid with the HUD the main scene puts over it, and a cans store the test holds.
+class HudTest : public gridtest::GridTest {
+public:
+    HudTest() {
+        {
+            platform::World::CreationBatch batch(world());
+            platform::GameObject& scripts = headless.Create("HudScripts");
+            scripts.AddComponent<GameEventBus>();
+            GameScenes::MainGameParts parts;
+            parts.managers = &scripts.AddComponent<Static_Managers>();
+            parts.managers->managerBuilding = building;
+            scripts.AddComponent<Static_Panels>();
+            ui = &headless.Create("UI").AddComponent<ManagerUI>();
+            income = &scripts.AddComponent<ManagerIncome>();
+            income->settings = &content.Table("economySettings");
+            parts.managers->managerIncome = income;
+            tokens = &scripts.AddComponent<ManagerTokens>();
+            tokens->settings = income->settings;
+            tokens->managerIncome = income;
+            MainGameHud::Build(content, parts, *ui, UiKit::Canvas("Canvas_HUD").transform());
+        }
+        StepFrame();
+        Cans() = 0;
+    }
+
+    int& Cans() { return income->currentCans; }
+    int& Hobos() { return income->currentHumansCount; }
+    ThisPanelBuilding& Panel() { return *ui->buildPanel->GetComponent<ThisPanelBuilding>(); }
+    ThisCardBuild& CardOf(Room kind) {
+        for (ThisCardBuild* card : Panel().Cards())
+            if (card->roomId == kind) return *card;
+        throw std::runtime_error("no card of " + Rooms::RoomName(kind));
+    }
+    // Opens the build panel and taps the card's buy button.
+    void Pick(Room kind) {
+        Panel().ShowOrHideBuildingPanel();
+        StepFrame();
+        CardOf(kind).button->onClick.Invoke();
+        StepFrame();
+    }
+    // A tap on the placeholder that covers the cell, as the camera forwards it.
+    void TapPlace(int x, int y) {
+        platform::GameObject* placeholder = grid().Cell(x, y).room.Get();
+        ASSERT_NE(placeholder, nullptr);
+        auto* place = placeholder->GetComponent<ThisBuildPlace>();
+        ASSERT_NE(place, nullptr) << "the placeholder was never made tappable";
+        place->OnMouseDownManual();
+        place->OnMouseUpManual();
+        StepFrame();
+    }
+    bool PlaceholdersShown(Room kind) const {
+        const auto& list = kind == Room::free_room ? building->allRoomsFreeSpace : building->allLiftsFreeSpace;
+        bool shown = !list.empty();
+        for (const auto& p : list) shown = shown && p && p->IsActiveSelf();
+        return shown;
+    }
+    void RunFor(double seconds) { headless.RunFor(seconds); }
+
+    ManagerUI* ui = nullptr;
+    ManagerIncome* income = nullptr;
+    ManagerTokens* tokens = nullptr;
+};
+
+}  // namespace hudtest
