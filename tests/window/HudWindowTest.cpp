@@ -1,7 +1,3 @@
-#include <filesystem>
-#include <memory>
-#include <optional>
-
 #include <gtest/gtest.h>
 
 #include "framework/camera/ManagerCamera.h"
@@ -11,8 +7,6 @@
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Panels.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderPipeline.h"
-#include "platform/render/sdl/SdlRenderer.h"
 #include "platform/render/sdl/SdlWindow.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -27,45 +21,25 @@
 #include "shelter/ThisCardBuild.h"
 #include "shelter/ThisPanelBuilding.h"
 #include "tests/support/ColorMatch.h"
-#include "tests/support/HeadlessWorld.h"
-#include "tests/support/XvfbDisplay.h"
+#include "tests/window/WindowWorldTest.h"
 
 using namespace platform;
 using Room = Rooms::Room;
 
 namespace {
 
-std::string OutputPath(const std::string& name) {
-    auto dir = std::filesystem::path(SHELTER_BINARY_DIR) / "test-output" / "window";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
-
 // The shelter grid under the camera rig with the HUD over it, played with taps in a real window.
-class HudWindowTest : public testsupport::WorldTest {
+class HudWindowTest : public testsupport::WindowWorldTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!testsupport::XvfbDisplay::FindProgram()) return;
-        ::setenv("SDL_VIDEODRIVER", "x11", 1);
-        display = std::make_unique<testsupport::XvfbDisplay>();
-    }
-    static void TearDownTestSuite() { display.reset(); }
-
     void SetUp() override {
-        if (!display) GTEST_SKIP() << "Xvfb is not installed";
-        window.emplace();
-        renderer.emplace(*window, SdlRenderer::Options{.vsync = false});
-        renderer->SetKeepFrames(true);
-        world().GetService<RenderPipeline>().SetRenderer(&*renderer);
+        WindowWorldTest::SetUp();
+        if (IsSkipped()) return;
         {
             World::CreationBatch batch(world());
             BuildScene();
         }
         Play(0.5);
         income->currentCans = 1000;
-    }
-    void TearDown() override {
-        if (renderer) world().GetService<RenderPipeline>().SetRenderer(nullptr);
     }
 
     void BuildScene() {
@@ -106,12 +80,8 @@ protected:
         const Vector3 p = Camera::Main()->WorldToScreenPoint(o.transform().GetPosition());
         return {p.x, p.y};
     }
-    void Save(const std::string& name) { renderer->ReadPixels().SavePng(OutputPath(name)); }
-    Color PixelAt(Vector2 at) { return renderer->ReadPixels().PixelAt(static_cast<int>(at.x), static_cast<int>(at.y)); }
+    Color PixelAt(Vector2 at) { return WindowWorldTest::PixelAt(static_cast<int>(at.x), static_cast<int>(at.y)); }
 
-    static inline std::unique_ptr<testsupport::XvfbDisplay> display;
-    std::optional<SdlWindow> window;
-    std::optional<SdlRenderer> renderer;
     ContentLibrary content{std::filesystem::path(SHELTER_CONTENT_DIR) / "tables"};
     ManagerCamera* camera = nullptr;
     ManagerBuilding* building = nullptr;
