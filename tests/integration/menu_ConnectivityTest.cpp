@@ -229,14 +229,14 @@ TEST_F(MenuConnectivityTest, NeitherFocusNorLeavingTheMenuWaitsForARequestThatHa
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (&c != cases) ReopenMenu();   // a menu of its own for every case
-        const int before = Received();
         headless.Step(frame);
-        ASSERT_TRUE(StepUntil([&] { return Received() == before + 1; }));   // answered at once
+        // This menu's own first check is answered at once (an earlier menu's request may arrive
+        // meanwhile, so the server's count cannot tell).
+        ASSERT_TRUE(StepUntil([&] { return menu->lastConnection; }));
         // The request after the good answer hangs. The server lets it go by itself after
         // a while, so a menu that waits for it comes back only then, and finds it answered.
         server.Hold(5);
-        ASSERT_TRUE(StepUntil([&] { return server.Count().waiting == 1; }));
-        EXPECT_TRUE(menu->lastConnection);
+        ASSERT_TRUE(StepUntil([&] { return server.Count().waiting >= 1; }));
         c.act(*menu);
         headless.Step(frame);
         EXPECT_GE(server.Count().waiting, 1) << "the menu waited for its hanging request";
