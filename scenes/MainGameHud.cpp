@@ -7,7 +7,6 @@
 #include "framework/hud/ThisPanelTopMain.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Panels.h"
-#include "framework/widgets/ButtonScaleUpOnMouseOver.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "framework/widgets/UIAppearEffectMoveFromOusideOfScreen.h"
@@ -43,12 +42,6 @@ constexpr platform::Color lockedTint{0.35f, 0.35f, 0.38f, 1};
 // Hobos, cans, tokens, pills, water, scrap: the top bar's icons and what flies to them.
 constexpr platform::Color hudIcons[] = {{0.62f, 0.5f, 0.85f, 1}, {0.75f, 0.78f, 0.8f, 1}, {0.95f, 0.8f, 0.25f, 1},
                                         {0.9f, 0.45f, 0.6f, 1},  {0.35f, 0.6f, 0.95f, 1}, {0.7f, 0.5f, 0.3f, 1}};
-
-platform::ui::Button& Tappable(platform::ui::Button& button) {
-    button.gameObject().AddComponent<ButtonScaleUpOnMouseOver>();
-    button.gameObject().tag = "UI";
-    return button;
-}
 
 void OnClick(platform::ui::Button& button, std::function<void()> action) {
     button.gameObject().AddComponent<ButtonAction>().action = std::move(action);

@@ -15,7 +15,6 @@
 #include "framework/settings/SettingsManager.h"
 #include "framework/settings/SettingsView.h"
 #include "framework/settings/UseButtonOnKeyPress.h"
-#include "framework/widgets/ButtonScaleUpOnMouseOver.h"
 #include "framework/widgets/UIAppearEffectScaleUp.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
@@ -32,6 +31,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/MainGameEconomy.h"
 #include "scenes/MainGameHud.h"
+#include "scenes/MainGameRoomPanel.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/UiKit.h"
 
@@ -45,11 +45,6 @@ constexpr platform::Vector3 cameraStart{6, -1, -14};    // the entrance and the 
 // The settings popup and the quit confirmation, both hidden, with the HUD button that opens the settings.
 platform::Transform& BuildSettingsPopups(platform::Transform& hud) {
     auto& root = Element("Settings", hud, Anchor::Stretch(), {}, {}).transform();
-    auto tapFeedback = [](platform::ui::Button& b) -> platform::ui::Button& {
-        b.gameObject().AddComponent<ButtonScaleUpOnMouseOver>();
-        b.gameObject().tag = "UI";
-        return b;
-    };
     // A popup: a dark backlight that closes it, a box that scales in and out.
     auto popup = [](const char* name, platform::Transform& parent, platform::Vector2 size,
                     platform::ui::Button*& backlight,
@@ -72,7 +67,7 @@ platform::Transform& BuildSettingsPopups(platform::Transform& hud) {
 
     auto& settings = root.gameObject().AddComponent<SettingsView>();
     auto& openButton =
-        tapFeedback(Button("ButtonSettings", root, {{0, 0}, {0, 0}, {0, 0}}, {30, 30}, {260, 110}, "Settings"));
+        Tappable(Button("ButtonSettings", root, {{0, 0}, {0, 0}, {0, 0}}, {30, 30}, {260, 110}, "Settings"));
     openButton.gameObject().AddComponent<ButtonAction>().action = [&settings] { settings.OpenView(); };
 
     platform::ui::Button* backlight = nullptr;
@@ -81,7 +76,7 @@ platform::Transform& BuildSettingsPopups(platform::Transform& hud) {
     settings.m_backgroundCloseButton = backlight;
     Label("Title", box.transform(), Anchor::Top(), {0, -40}, {700, 110}, "Settings", 70);
     settings.m_closeButton =
-        &tapFeedback(Button("ButtonClose", box.transform(), {{1, 1}, {1, 1}, {1, 1}}, {-25, -25}, {110, 110}, "X"));
+        &Tappable(Button("ButtonClose", box.transform(), {{1, 1}, {1, 1}, {1, 1}}, {-25, -25}, {110, 110}, "X"));
     auto row = [&](const char* name, float y, platform::Ref<platform::ui::Toggle>& toggle) {
         Label(name, box.transform(), Anchor::Top(), {-200, y}, {420, 100}, name, 50,
               platform::ui::TextAnchor::MiddleLeft);
@@ -104,13 +99,13 @@ platform::Transform& BuildSettingsPopups(platform::Transform& hud) {
     row("Music", -410, settings.m_musicToggle);
     volume("MusicVolume", -520, settings.m_musicSlider, settings.m_musicSliderHandle);
     row("Notifications", -630, settings.m_notificationToggle);
-    settings.m_policyGoToButton = &tapFeedback(Button("ButtonPolicy", box.transform(), Anchor::Bottom(), {-200, 330},
+    settings.m_policyGoToButton = &Tappable(Button("ButtonPolicy", box.transform(), Anchor::Bottom(), {-200, 330},
                                                       {380, 100}, "Privacy policy", Palette::PanelLight));
-    settings.m_termsGoToButton = &tapFeedback(Button("ButtonTerms", box.transform(), Anchor::Bottom(), {200, 330},
+    settings.m_termsGoToButton = &Tappable(Button("ButtonTerms", box.transform(), Anchor::Bottom(), {200, 330},
                                                      {380, 100}, "Terms of service", Palette::PanelLight));
-    settings.m_leaveButton = &tapFeedback(Button("ButtonLeave", box.transform(), Anchor::Bottom(), {-200, 80},
+    settings.m_leaveButton = &Tappable(Button("ButtonLeave", box.transform(), Anchor::Bottom(), {-200, 80},
                                                  {380, 130}, "Leave game", Palette::Warning));
-    settings.m_applyButton = &tapFeedback(
+    settings.m_applyButton = &Tappable(
         Button("ButtonApply", box.transform(), Anchor::Bottom(), {200, 80}, {380, 130}, "Apply", Palette::ButtonAlt));
 
     // The confirmation comes after, so that it shows over the settings it is opened from.
@@ -120,9 +115,9 @@ platform::Transform& BuildSettingsPopups(platform::Transform& hud) {
     exitView.m_view = &exitBox.transform().GetParent()->gameObject();
     exitView.m_backgroundCloseButton = backlight;
     Label("Question", exitBox.transform(), Anchor::Top(), {0, -60}, {740, 200}, "Leave the shelter for now?", 58);
-    exitView.m_yesButton = &tapFeedback(
+    exitView.m_yesButton = &Tappable(
         Button("ButtonYes", exitBox.transform(), Anchor::Bottom(), {-190, 70}, {330, 130}, "Yes", Palette::Warning));
-    exitView.m_noButton = &tapFeedback(
+    exitView.m_noButton = &Tappable(
         Button("ButtonNo", exitBox.transform(), Anchor::Bottom(), {190, 70}, {330, 130}, "No", Palette::ButtonAlt));
     settings.m_exitGameView = &exitView;
 
@@ -181,6 +176,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     hud.transform().SetParent(&uiObject.transform(), false);
     // The HUD first, so that the connection panel and the popups draw over it.
     MainGameHud::Build(content, parts, managerUI, hud.transform());
+    MainGameRoomPanel::Build(content, parts, managerUI, hud.transform());
 
     // The connection panel: shown while the game waits for its clock.
     auto& panel = Panel("PanelConnection", hud.transform(), Anchor::Stretch(), {}, {}, {0, 0, 0, 0.72f});

@@ -1,5 +1,6 @@
 #include "scenes/UiKit.h"
 
+#include "framework/widgets/ButtonScaleUpOnMouseOver.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -79,6 +80,12 @@ ui::Toggle& Toggle(const std::string& name, Transform& parent, Anchor anchor, Ve
     toggle.targetGraphic = &box;
     toggle.graphic = &mark;
     return toggle;
+}
+
+ui::Button& Tappable(ui::Button& button) {
+    button.gameObject().AddComponent<ButtonScaleUpOnMouseOver>();
+    button.gameObject().tag = "UI";
+    return button;
 }
 
 } // namespace UiKit

@@ -68,5 +68,7 @@ platform::ui::Slider& Bar(const std::string& name, platform::Transform& parent, 
                           platform::Vector2 size, platform::Color fill);
 platform::ui::Toggle& Toggle(const std::string& name, platform::Transform& parent, Anchor anchor,
                              platform::Vector2 position, float size);
+// Gives a button the press feedback and the "UI" tag that keeps its touches from the camera.
+platform::ui::Button& Tappable(platform::ui::Button& button);
 
 } // namespace UiKit

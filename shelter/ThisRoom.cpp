@@ -6,10 +6,12 @@
 
 #include "framework/camera/ManagerCamera.h"
 #include "framework/helpers/Conversion.h"
+#include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "shelter/ThisPanelRoom.h"
 #include "shelter/ThisPosition.h"
 #include "shelter/ThisRoomPlace.h"
 
@@ -263,8 +265,31 @@ void ThisRoom::OnMouseUpManual() {
 }
 
 void ThisRoom::SelectedByCamera(bool select) {
-    ThisRoomSelect* highlight = Select();
-    if (!highlight) return;
-    if (select) highlight->SetUpSelect();
-    highlight->gameObject().SetActive(select);
+    if (ThisRoomSelect* highlight = Select()) {
+        if (select) highlight->SetUpSelect();
+        highlight->gameObject().SetActive(select);
+    }
+    if (select) {
+        ShowInfoPanel();
+        return;
+    }
+    ManagerUI* ui = ManagerUI::Instance();
+    if (ui && roomId == Rooms::Room::transport_0) ui->ShowDestroyButtonLift(false);
+    if (ThisPanelRoom* panel = ThisPanelRoom::Instance()) panel->PanelClose();
+}
+
+void ThisRoom::ShowInfoPanel() {
+    ManagerUI* ui = ManagerUI::Instance();
+    if (ui) ui->selectedRoom = &gameObject();
+    ThisPanelRoom* panel = ThisPanelRoom::Instance();
+    const bool lift = roomId == Rooms::Room::transport_0;
+    if (lift || roomId == Rooms::Room::entrance || roomId == Rooms::Room::metro) {
+        if (lift && ui) ui->ShowDestroyButtonLift(true);
+        if (panel) panel->PanelClose();
+        return;
+    }
+    if (ui) ui->ShowDestroyButtonLift(false);
+    // Schools have a panel of their own.
+    if (!_electricity || Rooms::GetRoomPurpose(roomId) == Rooms::Purpose::school) return;
+    if (panel) panel->PanelOpen();
 }

@@ -92,7 +92,10 @@ public:
     void OnMouseDownManual() override;
     void OnMouseDragManual() override;
     void OnMouseUpManual() override;
+    // Selecting shows the room's info panel; deselecting closes it.
     void SelectedByCamera(bool select) override;
+    // Makes this the hub's selected room and opens the panel its kind has.
+    void ShowInfoPanel();
 
 private:
     ThisRoomPlace* Places() const;

@@ -1,0 +1,54 @@
+#include "shelter/ManagerUpgrades.h"
+
+#include <stdexcept>
+
+#include "framework/content/ContentDataTable.h"
+#include "shelter/ManagerBuilding.h"
+#include "shelter/ThisRoom.h"
+
+void ManagerUpgrades::OnCreate() { instance = this; }
+
+void ManagerUpgrades::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+const ContentRow* ManagerUpgrades::RowOf(const ThisRoom& room) const {
+    return upgradesData ? upgradesData->GetRow(Rooms::RoomName(room.roomId)) : nullptr;
+}
+
+bool ManagerUpgrades::IsUpgradeAvailable(const ThisRoom& room) const {
+    const ContentRow* row = RowOf(room);
+    return row && room.lvl() < (*row)["max_level"].ToInt();
+}
+
+ManagerResource::Price ManagerUpgrades::GetUpgradePrice(const ThisRoom& room) const {
+    const ContentRow* row = RowOf(room);
+    if (!row) throw std::runtime_error("no upgrade row for " + Rooms::RoomName(room.roomId));
+    ManagerResource::Price price;
+    const float factor = static_cast<float>(room.size() * room.lvl());
+    for (const auto& [resource, amount] : (*row)["base_price"].Json().items())
+        price.emplace_back(resource, amount.get<float>() * factor);
+    return price;
+}
+
+bool ManagerUpgrades::CanAffordUpgrade(const ThisRoom& room) const {
+    const ManagerResource* resources = ManagerResource::Instance();
+    for (const auto& [resource, amount] : GetUpgradePrice(room))
+        if (!resources || amount > resources->Get(resource)) return false;
+    return true;
+}
+
+ThisRoom* ManagerUpgrades::PayAndUpgrade(ThisRoom& room) {
+    ManagerResource* resources = ManagerResource::Instance();
+    if (!resources || !IsUpgradeAvailable(room)) return nullptr;
+    if (!resources->Pay(GetUpgradePrice(room), "room_upgrade", true)) return nullptr;
+    return &UpgradeRoom(room);
+}
+
+ThisRoom& ManagerUpgrades::UpgradeRoom(ThisRoom& room) {
+    ManagerBuilding* building = ManagerBuilding::Instance();
+    if (!building) throw std::runtime_error("no building grid to upgrade the room on");
+    const ManagerBuilding::Cells x{room.minMapIndex.x, room.maxMapIndex.x};
+    const ManagerBuilding::Cells y{room.minMapIndex.y, room.maxMapIndex.y};
+    return building->BuildRoom(x, y, room.roomId, room.lvl() + 1, nullptr);
+}

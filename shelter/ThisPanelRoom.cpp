@@ -1,0 +1,131 @@
+#include "shelter/ThisPanelRoom.h"
+
+#include <cmath>
+
+#include "framework/camera/ManagerCamera.h"
+#include "framework/hud/ManagerUI.h"
+#include "framework/hud/ThisPanelBottomBar.h"
+#include "framework/settings/SettingsView.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "progression/ManagerTutorial.h"
+#include "shelter/ManagerBuilding.h"
+#include "shelter/ManagerIncome.h"
+#include "shelter/ManagerUpgrades.h"
+#include "shelter/ThisPanelDestroyBuilding.h"
+#include "shelter/ThisRoom.h"
+
+namespace {
+
+// "UPGRADE  300 can  40 scrap": the price in whole units.
+std::string UpgradeCaption(const ManagerResource::Price& price) {
+    std::string caption = "UPGRADE";
+    for (const auto& [resource, amount] : price)
+        caption += "  " + std::to_string(static_cast<long long>(std::lround(amount))) + " " + resource;
+    return caption;
+}
+
+void Show(platform::ui::Button* button, bool show) {
+    if (button) button->gameObject().SetActive(show);
+}
+
+}  // namespace
+
+void ThisPanelRoom::OnCreate() {
+    instance = this;
+    if (buttonUpgrade) upgradeClick = buttonUpgrade->onClick.Subscribe([this] { Upgrade(); });
+    if (buttonDestroy) destroyClick = buttonDestroy->onClick.Subscribe([this] { Destroy(); });
+}
+
+void ThisPanelRoom::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ThisPanelRoom::OnFrame() {
+    if (!IsShown() || !platform::Input::GetKeyDown(platform::Key::Escape) || !ManagerTutorial::NoTutorialRunning())
+        return;
+    SettingsView::SetEscapePressedThisFrame();
+    PanelClose();
+}
+
+bool ThisPanelRoom::IsShown() const { return view && view->IsActiveSelf(); }
+
+ThisRoom* ThisPanelRoom::SelectedRoom() const {
+    platform::GameObject* room = managerUI ? managerUI->selectedRoom.Get() : nullptr;
+    return room ? room->GetComponent<ThisRoom>() : nullptr;
+}
+
+void ThisPanelRoom::PanelOpen() {
+    if (!SelectedRoom()) return;
+    if (view) view->SetActive(true);
+    DataSetUp();
+    RoomDestroyShowButton();
+    if (ThisPanelBottomBar* bar = ThisPanelBottomBar::GetInstance())
+        bar->PanelClose(ThisPanelBottomBar::Source::ROOM_PANEL);
+}
+
+void ThisPanelRoom::PanelClose() {
+    PanelCloseAction();
+    if (ThisPanelBottomBar* bar = ThisPanelBottomBar::GetInstance())
+        bar->PanelOpen(ThisPanelBottomBar::Source::ROOM_PANEL);
+}
+
+void ThisPanelRoom::PanelCloseAction() {
+    m_isClosing = false;
+    if (view) view->SetActive(false);
+}
+
+void ThisPanelRoom::DataSetUp() {
+    ThisRoom* room = SelectedRoom();
+    if (!room || room->roomId == Rooms::Room::transport_0) return;
+    if (namePanel) namePanel->SetText(room->gameObject().name);
+    if (levelText) levelText->SetText("LEVEL " + std::to_string(room->lvl()));
+    if (occupantsText)
+        occupantsText->SetText("HOBOS " + std::to_string(room->people.size()) + "/" + std::to_string(room->humansCap));
+    const ManagerUpgrades* upgrades = ManagerUpgrades::GetInstance();
+    const bool upgradable = upgrades && upgrades->IsUpgradeAvailable(*room);
+    Show(buttonUpgrade.Get(), upgradable);
+    if (upgradable && upgradeText) upgradeText->SetText(UpgradeCaption(upgrades->GetUpgradePrice(*room)));
+}
+
+void ThisPanelRoom::RoomDestroyShowButton() {
+    const ThisRoom* room = SelectedRoom();
+    Show(buttonDestroy.Get(), room && room->people.empty() && managerBuilding &&
+                                  managerBuilding->IsRoomAvailableForDestroy(room->minMapIndex, room->maxMapIndex));
+}
+
+void ThisPanelRoom::Upgrade() {
+    ThisRoom* room = SelectedRoom();
+    ManagerUpgrades* upgrades = ManagerUpgrades::GetInstance();
+    if (!room || !upgrades) return;
+    ThisRoom* upgraded = upgrades->PayAndUpgrade(*room);
+    if (!upgraded) return;
+    managerUI->selectedRoom = &upgraded->gameObject();
+    // The old room object goes at the end of the frame; the view moves to the one that replaced it.
+    if (managerCamera)
+        managerCamera->ChangeToObjectCM(&upgraded->gameObject(), true);
+    else
+        PanelOpen();
+}
+
+void ThisPanelRoom::Destroy() {
+    ManagerUI* ui = managerUI.Get();
+    if (!ui || !SelectedRoom()) return;
+    platform::Ref<platform::GameObject> room = ui->selectedRoom;
+    if (managerCamera) managerCamera->ChangeToMainCM();
+    PanelClose();
+    ThisPanelDestroyBuilding* popup = ui->panelDestroyBuilding.Get();
+    if (!popup) return;
+    platform::Ref<ManagerBuilding> building = managerBuilding;
+    platform::Ref<ManagerIncome> income = ui->managerIncome;
+    popup->ShowPanel(
+        [room, building, income] {
+            ThisRoom* target = room ? room->GetComponent<ThisRoom>() : nullptr;
+            if (!target || !building) return;
+            const int refund = building->DestroyRoom(*target);
+            if (income) income->ChangeCansValue(refund);
+        },
+        room.Get());
+}

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "framework/camera/ManagerCamera.h"
+#include "framework/content/ContentLibrary.h"
+#include "framework/events/GameEventBus.h"
+#include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
+#include "platform/render/Camera.h"
+#include "platform/render/sdl/SdlWindow.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "scenes/CameraRig.h"
+#include "scenes/MainGameHud.h"
+#include "scenes/MainGameParts.h"
+#include "scenes/MainGameRoomPanel.h"
+#include "scenes/UiKit.h"
+#include "scenes/rooms/RoomTemplates.h"
+#include "scenes/rooms/ShelterGrid.h"
+#include "shelter/ManagerBuilding.h"
+#include "shelter/ManagerIncome.h"
+#include "shelter/ManagerResource.h"
+#include "shelter/ManagerTokens.h"
+#include "shelter/ThisCardBuild.h"
+#include "shelter/ThisPanelBuilding.h"
+#include "shelter/ThisPanelDestroyBuilding.h"
+#include "shelter/ThisPanelRoom.h"
+#include "shelter/ThisRoom.h"
+#include "tests/window/WindowWorldTest.h"
+
+using namespace platform;
+using Room = Rooms::Room;
+
+namespace {
+
+// The shelter with the HUD and the room panel, played with taps in a real window.
+class ShelterWindowTest : public testsupport::WindowWorldTest {
+protected:
+    void SetUp() override {
+        WindowWorldTest::SetUp();
+        if (IsSkipped()) return;
+        {
+            World::CreationBatch batch(world());
+            BuildScene();
+        }
+        Play(0.5);
+        income->currentCans = 5000;
+        income->currentTokens(1);
+    }
+
+    void BuildScene() {
+        RoomTemplates::Register(world());
+        auto& scripts = headless.Create("ManagerScripts");
+        scripts.AddComponent<GameEventBus>();
+        GameScenes::MainGameParts parts;
+        parts.managers = &scripts.AddComponent<Static_Managers>();
+        scripts.AddComponent<Static_Panels>();
+        camera = &CameraRig::Build({-8, -90, 34, 96}, {6, -1, -14});
+        parts.camera = camera;
+        parts.managers->managerCamera = camera;
+        building = ShelterGrid::Build(scripts, content, {0, 0, 0}, {-1, 0, -2.5f}).building;
+        parts.managers->managerBuilding = building;
+        ui = &headless.Create("UI").AddComponent<ManagerUI>();
+        income = &scripts.AddComponent<ManagerIncome>();
+        income->settings = &content.Table("economySettings");
+        parts.managers->managerIncome = income;
+        auto& tokens = scripts.AddComponent<ManagerTokens>();
+        tokens.settings = income->settings;
+        tokens.managerIncome = income;
+        auto& resource = scripts.AddComponent<ManagerResource>();
+        resource.mgrIncome = income;
+        resource.resourcesData = &content.Table("resources");
+        auto& hud = UiKit::Canvas("Canvas_HUD");
+        MainGameHud::Build(content, parts, *ui, hud.transform());
+        panel = &MainGameRoomPanel::Build(content, parts, *ui, hud.transform());
+        camera->managerUI = ui;
+        camera->raycasters = {hud.gameObject().GetComponent<ui::GraphicRaycaster>()};
+    }
+
+    void Play(double seconds) {
+        const double end = headless.clock().MonotonicSeconds() + seconds;
+        while (headless.clock().MonotonicSeconds() < end) {
+            window->PollEvents([](const SDL_Event&) {});
+            headless.Step(1.0 / 60.0);
+        }
+    }
+    void Tap(Vector2 at) {
+        world().input.Press(0, at);
+        Play(0.1);
+        world().input.Release(0);
+        Play(0.8);
+    }
+    // The object's centre, kept inside the window: a wide room may reach past its edge.
+    Vector2 OnScreen(const GameObject& o) {
+        const Vector3 p = Camera::Main()->WorldToScreenPoint(o.transform().GetPosition());
+        return {std::clamp(p.x, 20.0f, 520.0f), p.y};
+    }
+    // Opens the build panel with its button, buys the kind's card and taps the free place at (x, y).
+    void BuildThroughThePanel(Room kind, int x, int y) {
+        camera->ChangeToMainCM();
+        Play(0.8);
+        Tap({450, 910});  // the build button, right in the bottom bar
+        ASSERT_TRUE(ui->buildPanel->IsActiveSelf());
+        for (ThisCardBuild* card : ui->buildPanel->GetComponent<ThisPanelBuilding>()->Cards())
+            if (card->roomId == kind) card->button->onClick.Invoke();
+        Play(0.3);
+        ASSERT_TRUE(ui->IsBuildModeOn());
+        GameObject* place = building->Cell(x, y).room.Get();
+        ASSERT_TRUE(place && place->IsActiveSelf()) << "no free place at " << x << ", " << y;
+        Tap(OnScreen(*place));
+        ASSERT_EQ(building->Cell(x, y).roomId, kind);
+    }
+    ThisRoom& RoomAt(int x, int y) { return *building->Cell(x, y).room->GetComponent<ThisRoom>(); }
+
+    ContentLibrary content{std::filesystem::path(SHELTER_CONTENT_DIR) / "tables"};
+    ManagerCamera* camera = nullptr;
+    ManagerBuilding* building = nullptr;
+    ManagerUI* ui = nullptr;
+    ManagerIncome* income = nullptr;
+    ThisPanelRoom* panel = nullptr;
+};
+
+// A 540 x 960 window shows the 1080 x 1920 canvas at half size.
+constexpr Vector2 upgradeButton{360, 905};
+constexpr Vector2 destroyButton{95, 905};
+constexpr Vector2 popupDestroyButton{270, 565};
+
+TEST_F(ShelterWindowTest, BuildMergeUpgradeAndDestroyRooms) {
+    BuildThroughThePanel(Room::transport_0, 0, 1);
+    BuildThroughThePanel(Room::production_0, 3, 0);
+    BuildThroughThePanel(Room::production_0, 5, 0);
+    BuildThroughThePanel(Room::bedroom_0, 1, 1);
+    Save("shelter-built.png");
+    ThisRoom& scrapyard = RoomAt(3, 0);
+    ASSERT_EQ(&RoomAt(5, 0), &scrapyard) << "two neighbours of one kind and level make one room";
+    ASSERT_EQ(scrapyard.size(), 2);
+    const int afterBuilding = income->currentCans;
+    ASSERT_LT(afterBuilding, 5000);
+
+    Tap(OnScreen(scrapyard.gameObject()));
+    Play(1.0);
+    Save("shelter-room-tapped.png");
+    ASSERT_EQ(camera->GetCurrentFollow(), &scrapyard.gameObject());
+    ASSERT_TRUE(panel->IsShown());
+    EXPECT_EQ(ui->selectedRoom.Get(), &scrapyard.gameObject());
+    Save("shelter-room-panel.png");
+    Tap(upgradeButton);
+    Save("shelter-upgraded.png");
+    EXPECT_EQ(income->currentCans, afterBuilding - 500) << "250 cans x size 2 x level 1";
+    EXPECT_EQ(RoomAt(3, 0).lvl(), 2);
+    EXPECT_TRUE(panel->IsShown()) << "the panel stays on the rebuilt room";
+
+    // Destroying steps the merged room down to one size unit and gives back a share of its price.
+    const int beforeDestroy = income->currentCans;
+    const float refund = building->WahtIsFinalBuildingDestroyReturn(Room::production_0);
+    ASSERT_GT(refund, 0);
+    Tap(destroyButton);
+    ASSERT_TRUE(ui->panelDestroyBuilding->gameObject().IsActiveSelf());
+    Save("shelter-destroy-popup.png");
+    Tap(popupDestroyButton);
+    Save("shelter-destroyed.png");
+    EXPECT_EQ(building->Cell(5, 0).roomId, Room::free_room);
+    EXPECT_EQ(RoomAt(3, 0).size(), 1);
+    EXPECT_EQ(RoomAt(3, 0).lvl(), 2);
+    EXPECT_EQ(building->Cell(1, 1).roomId, Room::bedroom_0);
+    EXPECT_EQ(income->currentCans, beforeDestroy + static_cast<int>(refund)) << "the cans come back";
+    EXPECT_EQ(income->currentTokens(), 0);
+}
+
+}  // namespace
