@@ -67,7 +67,7 @@ platform::Transform& BuildSettingsPopups(platform::Transform& hud) {
 
     auto& settings = root.gameObject().AddComponent<SettingsView>();
     auto& openButton =
-        Tappable(Button("ButtonSettings", root, {{0, 0}, {0, 0}, {0, 0}}, {30, 30}, {260, 110}, "Settings"));
+        Tappable(Button("ButtonSettings", root, {{1, 1}, {1, 1}, {1, 1}}, {-20, -250}, {240, 100}, "Settings"));
     openButton.gameObject().AddComponent<ButtonAction>().action = [&settings] { settings.OpenView(); };
 
     platform::ui::Button* backlight = nullptr;

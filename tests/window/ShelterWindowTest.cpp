@@ -4,31 +4,20 @@
 
 #include "framework/camera/ManagerCamera.h"
 #include "framework/content/ContentLibrary.h"
-#include "framework/events/GameEventBus.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
-#include "framework/registries/Static_Panels.h"
 #include "platform/render/Camera.h"
 #include "platform/render/sdl/SdlWindow.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/GraphicRaycaster.h"
-#include "scenes/CameraRig.h"
-#include "scenes/MainGameHud.h"
-#include "scenes/MainGameParts.h"
-#include "scenes/MainGameRoomPanel.h"
-#include "scenes/UiKit.h"
-#include "scenes/rooms/RoomTemplates.h"
-#include "scenes/rooms/ShelterGrid.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerIncome.h"
-#include "shelter/ManagerResource.h"
-#include "shelter/ManagerTokens.h"
 #include "shelter/ThisCardBuild.h"
 #include "shelter/ThisPanelBuilding.h"
 #include "shelter/ThisPanelDestroyBuilding.h"
 #include "shelter/ThisPanelRoom.h"
 #include "shelter/ThisRoom.h"
+#include "scenes/GameScenes.h"
+#include "tests/support/ColorMatch.h"
 #include "tests/window/WindowWorldTest.h"
 
 using namespace platform;
@@ -37,47 +26,26 @@ using Room = Rooms::Room;
 namespace {
 
 // The shelter with the HUD and the room panel, played with taps in a real window.
+// The game's own main scene (after the menu, on the device clock) in a real window, played
+// with taps as a player would.
 class ShelterWindowTest : public testsupport::WindowWorldTest {
 protected:
     void SetUp() override {
         WindowWorldTest::SetUp();
         if (IsSkipped()) return;
-        {
-            World::CreationBatch batch(world());
-            BuildScene();
-        }
+        GameScenes::Register(world(), content, LaunchSettings{.localClock = true});
+        world().LoadScene(GameScenes::First);
+        headless.Step();
+        world().LoadScene("MainGame");
         Play(0.5);
+        camera = Static_Managers::ManagerCamera();
+        building = Static_Managers::ManagerBuilding();
+        ui = Static_Managers::ManagerUI();
+        income = Static_Managers::ManagerIncome();
+        panel = ThisPanelRoom::Instance();
+        ASSERT_TRUE(camera && building && ui && income && panel);
         income->currentCans = 5000;
         income->currentTokens(1);
-    }
-
-    void BuildScene() {
-        RoomTemplates::Register(world());
-        auto& scripts = headless.Create("ManagerScripts");
-        scripts.AddComponent<GameEventBus>();
-        GameScenes::MainGameParts parts;
-        parts.managers = &scripts.AddComponent<Static_Managers>();
-        scripts.AddComponent<Static_Panels>();
-        camera = &CameraRig::Build({-8, -90, 34, 96}, {6, -1, -14});
-        parts.camera = camera;
-        parts.managers->managerCamera = camera;
-        building = ShelterGrid::Build(scripts, content, {0, 0, 0}, {-1, 0, -2.5f}).building;
-        parts.managers->managerBuilding = building;
-        ui = &headless.Create("UI").AddComponent<ManagerUI>();
-        income = &scripts.AddComponent<ManagerIncome>();
-        income->settings = &content.Table("economySettings");
-        parts.managers->managerIncome = income;
-        auto& tokens = scripts.AddComponent<ManagerTokens>();
-        tokens.settings = income->settings;
-        tokens.managerIncome = income;
-        auto& resource = scripts.AddComponent<ManagerResource>();
-        resource.mgrIncome = income;
-        resource.resourcesData = &content.Table("resources");
-        auto& hud = UiKit::Canvas("Canvas_HUD");
-        MainGameHud::Build(content, parts, *ui, hud.transform());
-        panel = &MainGameRoomPanel::Build(content, parts, *ui, hud.transform());
-        camera->managerUI = ui;
-        camera->raycasters = {hud.gameObject().GetComponent<ui::GraphicRaycaster>()};
     }
 
     void Play(double seconds) {
@@ -168,6 +136,31 @@ TEST_F(ShelterWindowTest, BuildMergeUpgradeAndDestroyRooms) {
     EXPECT_EQ(building->Cell(1, 1).roomId, Room::bedroom_0);
     EXPECT_EQ(income->currentCans, beforeDestroy + static_cast<int>(refund)) << "the cans come back";
     EXPECT_EQ(income->currentTokens(), 0);
+}
+
+TEST_F(ShelterWindowTest, TheBuildButtonACardAndATapOnAFreePlaceBuildARoom) {
+    Tap({450, 910});  // the build button, right in the bottom bar
+    Save("hud-build-panel.png");
+    ASSERT_TRUE(ui->buildPanel->IsActiveSelf());
+
+    const ThisCardBuild& scrapyard = *ui->buildPanel->GetComponent<ThisPanelBuilding>()->Cards()[1];
+    ASSERT_EQ(scrapyard.roomId, Room::production_0);
+    Tap({270, 760});  // the second card's buy button
+    ASSERT_TRUE(ui->IsBuildModeOn());
+    GameObject* place = building->Cell(3, 0).room.Get();
+    ASSERT_NE(place, nullptr);
+    ASSERT_TRUE(place->IsActiveSelf());
+    Save("hud-build-mode.png");
+    const Vector2 at = OnScreen(*place);
+    const Color before = PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
+
+    Tap(at);
+    Save("hud-built.png");
+    ASSERT_NE(building->Cell(3, 0).room.Get(), nullptr);
+    EXPECT_EQ(building->Cell(3, 0).roomId, Room::production_0);
+    EXPECT_EQ(income->currentCans, 5000 - scrapyard.roomPriceBase);
+    EXPECT_FALSE(ui->IsBuildModeOn());
+    EXPECT_FALSE(testsupport::Near(PixelAt(static_cast<int>(at.x), static_cast<int>(at.y)), before, 0.05f)) << "the room is drawn where the place was";
 }
 
 }  // namespace
