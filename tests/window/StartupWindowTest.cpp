@@ -93,8 +93,10 @@ protected:
         fs::remove_all(data, ec);
     }
 
-    // Runs the game to the script's end; the screenshots land in the build folder.
-    void Play(const std::string& run, const std::vector<std::string>& clockFlags) {
+    // Runs the game to the script's end; the screenshots land in the build folder. More lines,
+    // timed from 7 s on, may play on in the main scene.
+    void Play(const std::string& run, const std::vector<std::string>& clockFlags, const std::string& more = "",
+              double quitAt = 7.0) {
         shots = fs::path(SHELTER_BINARY_DIR) / "test-output" / "startup" / run;
         fs::remove_all(shots);
         fs::create_directories(shots);
@@ -107,7 +109,7 @@ protected:
                               << "at 3.5 tap 270 717   # the consent dialog's Continue\n"
                               << "at 6.0 screenshot " << Shot("main") << "\n"
                               << "at 6.5 screenshot " << Shot("main-later") << "\n"
-                              << "at 7.0 quit\n";
+                              << more << "at " << quitAt << " quit\n";
         std::vector<std::string> argv{game.string(), "--data-dir", data.string(), "--script", script.string()};
         argv.insert(argv.end(), clockFlags.begin(), clockFlags.end());
         testsupport::ChildProcess shelter(argv);
@@ -184,6 +186,20 @@ TEST_F(StartupWindowTest, WithTheLocalClockTheMainSceneRunsAtOnce) {
     for (int y = 60; y < 240; y += 20)
         for (int x = 10; x < 380; x += 20) unveiled += Brightest(main, x, y) > VeiledAtMost + 20;
     EXPECT_GT(unveiled, 50);
+}
+
+TEST_F(StartupWindowTest, AScriptBuildsARoomFromTheBuildPanel) {
+    const std::string built = (fs::path(SHELTER_BINARY_DIR) / "test-output" / "startup" / "build-room" / "built.png").string();
+    Play("build-room", {"--local-clock"},
+         "at 7.0 tap 450 910   # the build button\n"
+         "at 8.0 tap 270 760   # the Scrapyard card's price\n"
+         "at 9.0 tap 389 331   # the free place right of the entrance\n"
+         "at 10.0 screenshot " + built + "\n",
+         10.5);
+    const Image main = Read("main");
+    const Image after = Read("built");
+    // Where the free place was, sky before and the new room after.
+    EXPECT_FALSE(PixelIs(after, 389, 360, Rgb::Of(main.PixelAt(389, 360)), 20));
 }
 
 } // namespace
