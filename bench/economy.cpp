@@ -4,7 +4,10 @@
 #include <filesystem>
 
 #include "framework/content/ContentLibrary.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ExpManager.h"
+#include "hobos/ManagerObjectHumans.h"
+#include "hobos/ManagerObjectRooms.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/World.h"
 #include "platform/time/Clock.h"
@@ -33,7 +36,13 @@ struct EconomyWorld {
             ExpManager& exp = world.CreateGameObject("ExpManager").AddComponent<ExpManager>();
             exp.m_settings = &Content().Row("expSettings");
             exp.m_expRequiredData = &Content().Table("expRequired");
-            income = &world.CreateGameObject("ManagerScripts").AddComponent<ManagerIncome>();
+            platform::GameObject& scripts = world.CreateGameObject("ManagerScripts");
+            income = &scripts.AddComponent<ManagerIncome>();
+            auto& rooms = scripts.AddComponent<ManagerObjectRooms>();
+            auto& humans = scripts.AddComponent<ManagerObjectHumans>();
+            Static_ManagersFields& published = scripts.AddComponent<Static_Managers>();
+            published.managerObjectRooms = &rooms;
+            published.managerObjectHumans = &humans;
             income->settings = &Content().Table("economySettings");
             income->usageData = &Content().Row("scrapUsage").data;
             for (int i = 0; i < 100; ++i) {
@@ -42,6 +51,7 @@ struct EconomyWorld {
                 room.size(1 + i % 3);
                 room.lvl(1 + i % 5);
                 room.electricity(i % 7 != 0);
+                rooms.production.emplace_back(&room.gameObject());
             }
             for (int i = 0; i < 200; ++i) {
                 ThisHuman& human = world.CreateGameObject("Hobo").AddComponent<ThisHuman>();
@@ -49,6 +59,7 @@ struct EconomyWorld {
                 human.humanMaleNames = &Content().Table("hoboNamesMale");
                 human.humanFemaleNames = &Content().Table("hoboNamesFemale");
                 human.inStreet = i % 10 == 0;
+                (human.inStreet ? humans.humansInStreet : humans.humansInShelter).emplace_back(&human.gameObject());
             }
         }
         clock.Advance(1.0 / 60.0);

@@ -58,6 +58,9 @@ public:
     bool goAway = false;       // walking out of the shelter for good
     bool inQueueBack = false;  // in the back-door queue after a trip
     bool work = false;         // arrived at his place
+    // How far he moved in the last frame; below MOVE_SPEED_NONE he stands.
+    static constexpr float MOVE_SPEED_NONE = 0.0001f;
+    float currentSpeed = 0;
     float usageAlcohol = 0;
     float usageTabaco = 0;
     platform::Ref<platform::GameObject> roomParty;  // the bedroom whose party he attends
@@ -102,6 +105,7 @@ public:
     // Kept within [0, hpMax]; reaching 0 from above kills a living hobo.
     void hpCurrent(float value);
 
+    bool IsMoving() const { return currentSpeed >= MOVE_SPEED_NONE; }
     bool IsOnTheParty() const { return static_cast<bool>(roomParty); }
     bool AvailableForScavenging() const { return m_availableForScavenging; }
     void SetAvaiableForScavenging(bool available) { m_availableForScavenging = available; }

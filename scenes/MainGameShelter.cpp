@@ -1,4 +1,6 @@
 #include "framework/registries/Static_Managers.h"
+#include "hobos/ManagerObjectHumans.h"
+#include "hobos/ManagerObjectRooms.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavGraph.h"
 #include "scenes/GameScenes.h"
@@ -19,6 +21,13 @@ void GameScenes::BuildMainGameShelter(const ContentLibrary& content, MainGamePar
     if (!world.HasTemplate(RoomTemplates::entrance)) RoomTemplates::Register(world);
     const ShelterGrid::Parts grid = ShelterGrid::Build(parts.managers->gameObject(), content, {0, 0, 0}, streetDoor);
     parts.managers->managerBuilding = grid.building;
+
+    auto& registries = world.CreateGameObject("ManagerObjectScripts");
+    auto& rooms = registries.AddComponent<ManagerObjectRooms>();
+    rooms.entrance = grid.building->entrance;
+    rooms.metro = grid.building->metro;
+    parts.managers->managerObjectRooms = &rooms;
+    parts.managers->managerObjectHumans = &registries.AddComponent<ManagerObjectHumans>();
 
     // The walkable surface is the world's, so a new main scene lays it again from nothing.
     platform::NavGraph& graph = world.GetService<platform::NavGraph>();

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "framework/content/ContentDataTable.h"
+#include "framework/registries/Static_Managers.h"
+#include "hobos/ManagerObjectRooms.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -188,11 +190,13 @@ ThisRoom& ManagerBuilding::Build(int xFirst, int xLast, int yFirst, int yLast, R
     if (!room)
         throw std::runtime_error("The template " + Rooms::GetRoomPrefab(roomType, size, level) + " has no room.");
     room->roomId = roomType;
+    AddRoomToAllRooms(object, roomType);
     SetRoomPosition(object, first.x, first.y);
     SetRoomData(*room, people, size, powered);
     SetMapIndexes(*room, roomType, first.x, last.x, first.y, last.y);
     for (ThisRoom* old : takenOver) {
         RoomTakenOver.Invoke(*old, *room);
+        UnfileRoom(old->gameObject());
         gameObject().GetWorld().Destroy(&old->gameObject());
     }
     if (!upgraded) BuildFreeSpace(roomType, last.x, last.y);
@@ -203,6 +207,28 @@ ThisRoom& ManagerBuilding::Build(int xFirst, int xLast, int yFirst, int yLast, R
     room->lvl(level);
     NewBuildingCreated.Invoke();
     return *room;
+}
+
+void ManagerBuilding::AddRoomToAllRooms(GameObject& newRoom, Room roomId) {
+    using List = ManagerObjectRooms::RoomList ManagerObjectRooms::*;
+    List list = nullptr;
+    switch (Rooms::GetRoomPurpose(roomId)) {
+        case Rooms::Purpose::transport: list = &ManagerObjectRooms::rest; break;
+        case Rooms::Purpose::production: list = &ManagerObjectRooms::production; break;
+        case Rooms::Purpose::warehouse: list = &ManagerObjectRooms::storage; break;
+        case Rooms::Purpose::bedroom: list = &ManagerObjectRooms::bedroom; break;
+        case Rooms::Purpose::school: list = &ManagerObjectRooms::school; break;
+        default:
+            throw std::runtime_error(Rooms::RoomName(roomId) + " don't have place in manager object rooms list");
+    }
+    ManagerObjectRooms* rooms = Static_Managers::ManagerObjectRooms();
+    if (!rooms) return;
+    (rooms->*list).emplace_back(&newRoom);
+    if (roomId == Room::production_0) rooms->electricity.emplace_back(&newRoom);
+}
+
+void ManagerBuilding::UnfileRoom(const GameObject& room) {
+    if (ManagerObjectRooms* rooms = Static_Managers::ManagerObjectRooms()) rooms->RemoveRoom(room);
 }
 
 void ManagerBuilding::FindRoomBeginig(int x, int y, int& foundX, int& foundY) const {
@@ -346,6 +372,7 @@ int ManagerBuilding::DestroyRoom(ThisRoom& room) {
     const int level = room.lvl();
     ThisRoom* leftNeighbour = InMap(min.x - 1, min.y) ? RoomOf(Cell(min.x - 1, min.y).room) : nullptr;
 
+    UnfileRoom(room.gameObject());
     SetRoomTiles(room.gameObject(), false);
     gameObject().GetWorld().Destroy(&room.gameObject());
     RemovePlaceholderAt(max.x + 1, max.y, 2, allRoomsFreeSpace);
@@ -369,6 +396,7 @@ int ManagerBuilding::DestroyRoom(ThisRoom& room) {
 int ManagerBuilding::DestroyLift(ThisRoom& lift) {
     const MapIndex at = lift.minMapIndex;
     const Room kind = lift.roomId;
+    UnfileRoom(lift.gameObject());
     SetRoomTiles(lift.gameObject(), false);
     gameObject().GetWorld().Destroy(&lift.gameObject());
     AddBuildSpace({at.x}, {at.y}, Room::free_lift);

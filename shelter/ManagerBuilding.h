@@ -75,6 +75,8 @@ public:
     // A saved room at its whole extent, never merged: two saved neighbours of one kind and level
     // stay two rooms whatever their sizes.
     ThisRoom& BuildSavedRoom(int xFirst, int xLast, int y, Room roomType, int level);
+    // Files the room in the registry by purpose; a purpose without a list is refused.
+    void AddRoomToAllRooms(platform::GameObject& newRoom, Room roomId);
     void FindRoomBeginig(int x, int y, int& foundX, int& foundY) const;
     int GetMinX(int startX, int startY) const;
     int GetMaxX(int startX, int startY) const;
@@ -99,6 +101,7 @@ public:
 private:
     ThisRoom& Build(int xFirst, int xLast, int yFirst, int yLast, Room roomType, int level,
                     platform::GameObject* replace, int freshSize, bool merge);
+    void UnfileRoom(const platform::GameObject& room);
     platform::GameObject& MakeWall(ThisRoom& room, bool open, float x);
     // The placeholder on the cell leaves its list and goes; the cells are emptied.
     void RemovePlaceholderAt(int x, int y, int cells, std::vector<platform::Ref<platform::GameObject>>& list);

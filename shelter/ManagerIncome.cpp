@@ -10,6 +10,9 @@
 #include "framework/events/GameEventBus.h"
 #include "framework/events/PlainGameEvents.h"
 #include "framework/events/ResourceGameEvent.h"
+#include "framework/registries/Static_Managers.h"
+#include "hobos/ManagerObjectHumans.h"
+#include "hobos/ManagerObjectRooms.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/World.h"
 #include "platform/time/Time.h"
@@ -186,25 +189,30 @@ float ManagerIncome::CalculateScrapUsageNow(const ThisRoom& room) const {
     return room.electricity() ? CalculateScrapUsageOverall(room) : 0.0f;
 }
 
+void ManagerIncome::AddScrapUsage(const ThisRoom& room) {
+    const float u = CalculateScrapUsageOverall(room);
+    demandScrapPerM += u;
+    if (!usageLocked && room.electricity()) usageScrapPerM += u;
+}
+
 void ManagerIncome::UpdateAllUsageAndDemand() {
     usageScrapPerM = demandScrapPerM = 0;
-    for (const ThisRoom* room : ThisRoom::AllRooms) {
-        if (!UsesScrap(room->roomId)) continue;
-        const float u = CalculateScrapUsageOverall(*room);
-        demandScrapPerM += u;
-        if (!usageLocked && room->electricity()) usageScrapPerM += u;
-    }
+    if (const ManagerObjectRooms* rooms = Static_Managers::ManagerObjectRooms())
+        for (const ManagerObjectRooms::RoomList* list : rooms->all)
+            for (const auto& object : *list) {
+                const ThisRoom* room = object ? object->GetComponent<ThisRoom>() : nullptr;
+                if (room && UsesScrap(room->roomId)) AddScrapUsage(*room);
+            }
     usageAlcoholPerM = usageTabacoPerM = demandAlcoholPerM = demandTabacoPerM = 0;
-    for (const ThisHuman* human : platform::World::Get().FindObjectsOfType<ThisHuman>()) {
-        // Hobos still waiting at the entrance are not the shelter's yet.
-        if (human->inQueue) continue;
-        demandAlcoholPerM += human->usageAlcohol;
-        demandTabacoPerM += human->usageTabaco;
-        if (!human->inStreet && !human->inQueueBack && !usageLocked) {
-            usageAlcoholPerM += human->usageAlcohol;
-            usageTabacoPerM += human->usageTabaco;
-        }
-    }
+    if (const ManagerObjectHumans* humans = ManagerObjectHumans::Instance())
+        humans->ForEachAssigned([&](const ThisHuman& human) {
+            demandAlcoholPerM += human.usageAlcohol;
+            demandTabacoPerM += human.usageTabaco;
+            if (!human.inStreet && !human.inQueueBack && !usageLocked) {
+                usageAlcoholPerM += human.usageAlcohol;
+                usageTabacoPerM += human.usageTabaco;
+            }
+        });
     if (barAlcohol) barAlcohol->demand(demandAlcoholPerM);
     if (barTabaco) barTabaco->demand(demandTabacoPerM);
     if (barScrap) {
@@ -225,11 +233,9 @@ void ManagerIncome::UpdateHumanCap() {
 void ManagerIncome::UpdateScrapCap() { currentScrapCap = static_cast<float>(initScrapCap); }
 
 void ManagerIncome::UpdateHumansCount() {
-    int count = 0;
-    for (const ThisHuman* human : platform::World::Get().FindObjectsOfType<ThisHuman>())
-        if (!human->inQueue) ++count;
-    currentHumansCount = count;
-    SetText(textAmmountHumans, std::to_string(count) + " / " + General(currentHumanCap));
+    const ManagerObjectHumans* humans = ManagerObjectHumans::Instance();
+    currentHumansCount = humans ? humans->GetTotalHumansCount() : 0;
+    SetText(textAmmountHumans, std::to_string(currentHumansCount) + " / " + General(currentHumanCap));
 }
 
 void ManagerIncome::UpdateBarsStock() {

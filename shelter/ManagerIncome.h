@@ -92,6 +92,7 @@ public:
 private:
     platform::Routine TextUpdater(float from, float to, float time);
     void ShowCans(float value);
+    void AddScrapUsage(const ThisRoom& room);
     void UseStock(const char* key, float& stock, float usagePerM, float deltaTime);
     int SettingInt(const char* key) const;
 

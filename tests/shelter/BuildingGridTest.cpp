@@ -160,6 +160,28 @@ TEST_F(BuildingGrid, EveryBuildIsAnnouncedAndRoomsAreNamedFromTheTable) {
     EXPECT_TRUE(room.gameObject().CompareTag("Room"));
 }
 
+// The registry holds exactly the rooms that stand: replaced and destroyed ones leave it.
+TEST_F(BuildingGrid, RoomsAreFiledByPurposeWhileTheyStand) {
+    auto filed = [](const ManagerObjectRooms::RoomList& list) {
+        std::vector<const platform::GameObject*> objects;
+        for (const auto& r : list) objects.push_back(r.Get());
+        return objects;
+    };
+    ThisRoom& scrap = Build(3, 0, Room::production_0);
+    ThisRoom& lift = Lift(1);
+    ThisRoom& bedroom = Build(1, 1, Room::bedroom_0);
+    EXPECT_EQ(filed(rooms->production), (std::vector<const platform::GameObject*>{&scrap.gameObject()}));
+    EXPECT_EQ(filed(rooms->electricity), (std::vector<const platform::GameObject*>{&scrap.gameObject()}));
+    EXPECT_EQ(filed(rooms->rest), (std::vector<const platform::GameObject*>{grid().entrance.Get(), &lift.gameObject()}));
+    EXPECT_EQ(filed(rooms->bedroom), (std::vector<const platform::GameObject*>{&bedroom.gameObject()}));
+
+    ThisRoom& upgraded = Upgrade(scrap);
+    EXPECT_EQ(filed(rooms->production), (std::vector<const platform::GameObject*>{&upgraded.gameObject()}));
+    EXPECT_EQ(filed(rooms->electricity), (std::vector<const platform::GameObject*>{&upgraded.gameObject()}));
+    grid().DestroyRoom(bedroom);
+    EXPECT_TRUE(rooms->bedroom.empty());
+}
+
 TEST_F(BuildingGrid, AnUpgradeKeepsARoomSwitchedOffAndAMergeTakesTheLeftRoomsPower) {
     ThisRoom& off = Build(3, 0, Room::production_0);
     off.electricity(false);

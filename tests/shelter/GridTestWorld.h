@@ -4,6 +4,8 @@
 #include <string>
 
 #include "framework/content/ContentLibrary.h"
+#include "framework/registries/Static_Managers.h"
+#include "hobos/ManagerObjectRooms.h"
 #include "platform/tilemap/Tilemap.h"
 #include "scenes/rooms/RoomTemplates.h"
 #include "scenes/rooms/ShelterGrid.h"
@@ -45,8 +47,11 @@ public:
         {
             platform::World::CreationBatch batch(w);
             platform::GameObject& managers = headless.Create("ManagerScripts");
+            rooms = &managers.AddComponent<ManagerObjectRooms>();
+            managers.AddComponent<Static_Managers>().managerObjectRooms = rooms;
             const ShelterGrid::Parts parts = ShelterGrid::Build(managers, content, {0, 0, 0}, {1, 0, -2.5f});
             building = parts.building;
+            rooms->entrance = building->entrance;
             bake = parts.bake;
             platform::GameObject& cards = headless.Create("Cards");
             for (const ContentRow& row : content.Table("buildCardNames").data)
@@ -131,6 +136,7 @@ public:
     std::shared_ptr<RecordedAttribution> analytics = std::make_shared<RecordedAttribution>();
     ContentLibrary content;
     ManagerBuilding* building = nullptr;
+    ManagerObjectRooms* rooms = nullptr;
     Bake* bake = nullptr;
 };
 

@@ -104,7 +104,7 @@ TEST_F(IncomeTest, DemandAndUsageFromRoomsAndHobos) {
         int size, lvl;
         bool power;
     };
-    const RoomCase rooms[] = {
+    const RoomCase cases[] = {
         {Rooms::Room::production_0, 2, 3, true},   // 2 × 0.5 × 1.5 × 0.9 = 1.35
         {Rooms::Room::bedroom_0, 3, 1, false},     // 3 × 0.5 × 0.8 = 1.2, demand only
         {Rooms::Room::school_0, 1, 2, true},       // 0.5 × 1.25 = 0.625
@@ -116,12 +116,13 @@ TEST_F(IncomeTest, DemandAndUsageFromRoomsAndHobos) {
         ExpManager& exp = headless.Create("ExpManager").AddComponent<ExpManager>();
         exp.m_settings = &content.Row("expSettings");
         exp.m_expRequiredData = &content.Table("expRequired");
-        for (const RoomCase& r : rooms) {
+        for (const RoomCase& r : cases) {
             ThisRoom& room = headless.Create("Room").AddComponent<ThisRoom>();
             room.roomId = r.kind;
             room.size(r.size);
             room.lvl(r.lvl);
             room.electricity(r.power);
+            rooms->all[static_cast<std::size_t>(&r - cases) % rooms->all.size()]->emplace_back(&room.gameObject());
         }
         for (int i = 0; i < 4; ++i) {
             ThisHuman& human = headless.Create("Hobo").AddComponent<ThisHuman>();
@@ -129,7 +130,9 @@ TEST_F(IncomeTest, DemandAndUsageFromRoomsAndHobos) {
             human.humanMaleNames = &content.Table("hoboNamesMale");
             human.humanFemaleNames = &content.Table("hoboNamesFemale");
             human.inStreet = i == 1;
-            human.inQueue = i == 3;  // not the shelter's yet
+            // The last is still at the entrance: not the shelter's yet.
+            (i == 1 ? humans->humansInStreet : i == 3 ? humans->humansInQueue : humans->humansInShelter)
+                .emplace_back(&human.gameObject());
         }
     }
     income->UpdateAllUsageAndDemand();

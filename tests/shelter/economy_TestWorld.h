@@ -11,6 +11,9 @@
 #include "framework/content/ContentLibrary.h"
 #include "framework/events/GameEventBus.h"
 #include "framework/events/ResourceGameEvent.h"
+#include "framework/registries/Static_Managers.h"
+#include "hobos/ManagerObjectHumans.h"
+#include "hobos/ManagerObjectRooms.h"
 #include "platform/time/Time.h"
 #include "services/ads/ManagerIronSource.h"
 #include "services/analytics/AnalyticsServices.h"
@@ -85,6 +88,12 @@ public:
             tokens->managerIncome = income;
             tokens->settings = &content.Table("economySettings");
             ads = &managers.AddComponent<FakeIronSource>();
+            rooms = &managers.AddComponent<ManagerObjectRooms>();
+            humans = &managers.AddComponent<ManagerObjectHumans>();
+            Static_ManagersFields& published = managers.AddComponent<Static_Managers>();
+            published.managerIncome = income;
+            published.managerObjectRooms = rooms;
+            published.managerObjectHumans = humans;
         }
         bus->Register(GameEventType::RESOURCE, GameEventCallback::From([this](GameEvent& e) {
             const auto& r = static_cast<ResourceGameEvent&>(e);
@@ -125,6 +134,8 @@ public:
     ManagerResource* resource = nullptr;
     ManagerTokens* tokens = nullptr;
     FakeIronSource* ads = nullptr;
+    ManagerObjectRooms* rooms = nullptr;
+    ManagerObjectHumans* humans = nullptr;
     std::vector<Dispatched> events;
 };
 

@@ -1,0 +1,67 @@
+#include "hobos/ManagerObjectHumans.h"
+
+#include <algorithm>
+
+#include "framework/events/GameEventBus.h"
+#include "framework/events/HoboCountGameEvent.h"
+#include "hobos/ThisHuman.h"
+#include "shelter/ManagerIncome.h"
+#include "shelter/ThisRoom.h"
+
+namespace {
+
+void Erase(ManagerObjectHumans::HumanList& list, const platform::GameObject& object) {
+    std::erase_if(list, [&](const platform::Ref<platform::GameObject>& r) { return r.Get() == &object; });
+}
+
+int Alive(const ManagerObjectHumans::HumanList& list) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const platform::Ref<platform::GameObject>& r) { return r.Get() != nullptr; }));
+}
+
+} // namespace
+
+void ManagerObjectHumans::OnCreate() { instance = this; }
+
+void ManagerObjectHumans::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+ThisHuman* ManagerObjectHumans::Human(const platform::Ref<platform::GameObject>& object) {
+    return object ? object->GetComponent<ThisHuman>() : nullptr;
+}
+
+int ManagerObjectHumans::GetTotalHumansCount() const {
+    return Alive(humansInStreet) + Alive(humansInShelter) + Alive(humansInQueueBack);
+}
+
+int ManagerObjectHumans::GetHumansInShelterCount() const { return Alive(humansInShelter); }
+
+void ManagerObjectHumans::RemoveHumanFromLists(ThisHuman& human) {
+    for (HumanList* list : {&humansInQueue, &humansInQueueBack, &humansInStreet, &humansInShelter})
+        Erase(*list, human.gameObject());
+}
+
+void ManagerObjectHumans::MoveTo(ThisHuman& human, HumanList& list) {
+    RemoveHumanFromLists(human);
+    list.emplace_back(&human.gameObject());
+    if (ManagerIncome* income = ManagerIncome::Instance()) {
+        income->UpdateAllUsageAndDemand();
+        income->UpdateHumansCount();
+    }
+    HoboCountGameEvent e(GetTotalHumansCount());
+    if (GameEventBus* bus = GameEventBus::GetInstance()) bus->Dispatch(e);
+}
+
+void ManagerObjectHumans::MoveHumanToShelter(ThisHuman& human) { MoveTo(human, humansInShelter); }
+void ManagerObjectHumans::MoveHumanToStreet(ThisHuman& human) { MoveTo(human, humansInStreet); }
+void ManagerObjectHumans::MoveHumanToQueue(ThisHuman& human) { MoveTo(human, humansInQueue); }
+void ManagerObjectHumans::MoveHumanToQueueBack(ThisHuman& human) { MoveTo(human, humansInQueueBack); }
+
+void ManagerObjectHumans::RemoveHumanFromQueue(ThisHuman& human) { Erase(humansInQueue, human.gameObject()); }
+
+bool ManagerObjectHumans::AnyHumanAtRoomPavement(const ThisRoom& room) const {
+    return std::any_of(humansInShelter.begin(), humansInShelter.end(), [&](const platform::Ref<platform::GameObject>& object) {
+        const ThisHuman* human = Human(object);
+        return human && human->IsMoving() && room.HasHumanInPavement(*human);
+    });
+}

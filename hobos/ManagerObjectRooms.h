@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "shelter/Rooms.h"
+
+class ThisRoom;
+class ThisRoomSample;
+
+// Files every room object by purpose and holds the building's fixed objects. The grid files new
+// rooms and removes the ones it destroys or replaces.
+class ManagerObjectRooms : public platform::Component {
+public:
+    using RoomList = std::vector<platform::Ref<platform::GameObject>>;
+
+    // Editor-set.
+    platform::Ref<ThisRoomSample> roomSample;
+    platform::Ref<platform::GameObject> goOut;
+    platform::Ref<platform::GameObject> entrance;
+    platform::Ref<platform::GameObject> street;
+    platform::Ref<platform::GameObject> metro;
+
+    RoomList electricity;  // scrap production, filed in production too
+    RoomList production;
+    RoomList storage;
+    RoomList bedroom;
+    RoomList school;
+    RoomList rest;  // the entrance and the lifts
+    std::array<RoomList*, 5> all{&production, &storage, &bedroom, &school, &rest};
+
+    void OnCreate() override;
+
+    void RemoveRoom(const platform::GameObject& room);
+    // The first production room of the kind; nullptr when there is none.
+    platform::GameObject* GetProductionRoom(Rooms::Room type) const;
+    // The rooms where a living hobo is, list by list: what an attack can aim at.
+    std::vector<ThisRoom*> GetRoomsWithAliveHobos() const;
+    std::vector<ThisRoom*> GetRoomWithAliveHobosWithoutFire() const;
+    // Top floor first, on one floor from the left.
+    std::vector<ThisRoom*> GetRoomsWithAliveHobosWithoutFireInOrder() const;
+};

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/events/GameEventBus.h"
+#include "framework/events/HoboCountGameEvent.h"
+#include "framework/events/ResourceGameEvent.h"
+#include "framework/registries/Static_Managers.h"
+#include "hobos/ManagerObjectHumans.h"
+#include "hobos/ManagerObjectRooms.h"
+#include "shelter/ThisRoom.h"
+#include "tests/hobos/HoboTestWorld.h"
+
+namespace {
+
+class RegistryTest : public hobotest::HoboTest {
+protected:
+    RegistryTest() {
+        {
+            platform::World::CreationBatch batch(world());
+            platform::GameObject& scripts = headless.Create("ManagerObjectScripts");
+            bus = &scripts.AddComponent<GameEventBus>();
+            humans = &scripts.AddComponent<ManagerObjectHumans>();
+            rooms = &scripts.AddComponent<ManagerObjectRooms>();
+            scripts.AddComponent<Static_Managers>().managerObjectRooms = rooms;
+        }
+        bus->Register(GameEventType::HOBO_COUNT_CHANGE, GameEventCallback::From([this](GameEvent& e) {
+            counts.push_back(static_cast<HoboCountGameEvent&>(e).count);
+        }));
+    }
+
+    ThisRoom& MakeRoom(Rooms::Room kind, platform::Vector3 at, ManagerObjectRooms::RoomList& list) {
+        ThisRoom& room = headless.Create("Room").AddComponent<ThisRoom>();
+        room.roomId = kind;
+        room.transform().SetPosition(at);
+        list.emplace_back(&room.gameObject());
+        return room;
+    }
+
+    GameEventBus* bus = nullptr;
+    ManagerObjectHumans* humans = nullptr;
+    ManagerObjectRooms* rooms = nullptr;
+    std::vector<int> counts;
+};
+
+// Every refiling takes the hobo out of the other lists first; the entrance queue is not population.
+TEST_F(RegistryTest, RefilingKeepsAHoboInOneListAndAnnouncesThePopulation) {
+    ThisHuman& a = MakeHobo();
+    ThisHuman& b = MakeHobo();
+    headless.Step();
+    const struct {
+        const char* what;
+        void (ManagerObjectHumans::*move)(ThisHuman&);
+        ManagerObjectHumans::HumanList ManagerObjectHumans::*list;
+        int total;
+    } steps[] = {
+        {"queue", &ManagerObjectHumans::MoveHumanToQueue, &ManagerObjectHumans::humansInQueue, 0},
+        {"shelter", &ManagerObjectHumans::MoveHumanToShelter, &ManagerObjectHumans::humansInShelter, 1},
+        {"street", &ManagerObjectHumans::MoveHumanToStreet, &ManagerObjectHumans::humansInStreet, 1},
+        {"back queue", &ManagerObjectHumans::MoveHumanToQueueBack, &ManagerObjectHumans::humansInQueueBack, 1},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        (humans->*s.move)(a);
+        EXPECT_EQ(counts.back(), s.total);
+        EXPECT_EQ(humans->GetTotalHumansCount(), s.total);
+        std::size_t holding = 0;
+        for (auto* list : {&humans->humansInQueue, &humans->humansInQueueBack, &humans->humansInStreet,
+                           &humans->humansInShelter})
+            holding += list->size();
+        EXPECT_EQ(holding, 1u);
+        ASSERT_EQ((humans->*s.list).size(), 1u);
+        EXPECT_EQ((humans->*s.list).front().Get(), &a.gameObject());
+    }
+    humans->MoveHumanToShelter(b);
+    EXPECT_EQ(counts.back(), 2);
+    EXPECT_EQ(humans->GetHumansInShelterCount(), 1);
+
+    const std::size_t announced = counts.size();
+    humans->RemoveHumanFromLists(a);
+    EXPECT_EQ(counts.size(), announced);  // no event
+    EXPECT_EQ(humans->GetTotalHumansCount(), 1);
+
+    // A hobo object that is gone no longer counts.
+    world().Destroy(&b.gameObject());
+    headless.Step();
+    EXPECT_EQ(humans->GetTotalHumansCount(), 0);
+}
+
+// Attacks aim at rooms with a living hobo off a party: top floor first, then from the left.
+TEST_F(RegistryTest, AttackTargetsAreRoomsWithLivingHobosInFloorOrder) {
+    ThisRoom& low = MakeRoom(Rooms::Room::production_1, {0, -6, 0}, rooms->production);
+    ThisRoom& highRight = MakeRoom(Rooms::Room::bedroom_0, {8, -3, 0}, rooms->bedroom);
+    ThisRoom& highLeft = MakeRoom(Rooms::Room::school_0, {2, -3, 0}, rooms->school);
+    ThisRoom& dead = MakeRoom(Rooms::Room::warehouse_0, {4, -3, 0}, rooms->storage);
+    MakeRoom(Rooms::Room::production_0, {6, -3, 0}, rooms->production);
+    ThisRoom& partying = MakeRoom(Rooms::Room::production_2, {9, -3, 0}, rooms->production);
+    ThisHuman& h1 = MakeHobo();
+    ThisHuman& h2 = MakeHobo();
+    ThisHuman& h3 = MakeHobo();
+    ThisHuman& corpse = MakeHobo();
+    ThisHuman& guest = MakeHobo();
+    headless.Step();
+    low.people.emplace_back(&h1.gameObject());
+    highRight.people.emplace_back(&h2.gameObject());
+    highLeft.people.emplace_back(&h3.gameObject());
+    corpse.isAlive = false;
+    dead.people.emplace_back(&corpse.gameObject());
+    guest.roomParty = &highRight.gameObject();
+    partying.people.emplace_back(&guest.gameObject());
+
+    const std::vector<ThisRoom*> targets = rooms->GetRoomsWithAliveHobosWithoutFireInOrder();
+    EXPECT_EQ(targets, (std::vector<ThisRoom*>{&highLeft, &highRight, &low}));
+    EXPECT_EQ(rooms->GetProductionRoom(Rooms::Room::production_2), &partying.gameObject());
+    EXPECT_EQ(rooms->GetProductionRoom(Rooms::Room::production_4), nullptr);
+
+    rooms->RemoveRoom(low.gameObject());
+    EXPECT_EQ(rooms->GetRoomsWithAliveHobos(), (std::vector<ThisRoom*>{&highRight, &highLeft}));
+}
+
+// A change of a made resource points the camera at the first room making it.
+TEST_F(RegistryTest, ResourceNewsFocusesOnTheRoomMakingIt) {
+    MakeRoom(Rooms::Room::production_0, {}, rooms->production);
+    ThisRoom& brewery = MakeRoom(Rooms::Room::production_1, {}, rooms->production);
+    MakeRoom(Rooms::Room::production_1, {}, rooms->production);
+    headless.Step();
+    EXPECT_EQ(ResourceGameEvent("alcohol", 1, 2).GetFocusTarget(), &brewery.gameObject());
+    EXPECT_EQ(ResourceGameEvent("tabacco", 1, 2).GetFocusTarget(), nullptr);  // nobody makes it
+    EXPECT_EQ(ResourceGameEvent("can", 1, 2).GetFocusTarget(), nullptr);
+}
+
+}  // namespace
