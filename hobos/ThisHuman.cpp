@@ -6,9 +6,13 @@
 #include "framework/content/ContentDataRow.h"
 #include "framework/content/ContentDataTable.h"
 #include "hobos/ExpManager.h"
+#include "hobos/ThisHumanBody.h"
 #include "hobos/ThisHumanHeadFogs.h"
+#include "hobos/ThisPanelHoboStats.h"
+#include "platform/anim/Animator.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "shelter/ThisPosition.h"
 #include "shelter/ThisRoomPlace.h"
 
@@ -64,6 +68,9 @@ void ThisHuman::OnCreate() {
     if (!humanData) throw std::runtime_error("The hobo '" + gameObject().name + "' has no hobo row.");
     ValidateHumanData(*humanData);
     const ContentRow& data = humanData->data;
+    agent = gameObject().GetComponent<platform::NavMeshAgent>();
+    animator = gameObject().GetComponent<platform::Animator>();
+    lastPosition = transform().GetPosition();
     usageAlcohol = data["usageAlcohol"].ToFloat();
     usageTabaco = data["usageTabaco"].ToFloat();
     pillUsedTime = 0;
@@ -158,14 +165,34 @@ void ThisHuman::DecreaseStat(People::Stats stat) {
     StatsFinalSetUp();
 }
 
+ThisHumanBody* ThisHuman::Body() const { return gameObject().GetComponent<ThisHumanBody>(); }
+
 void ThisHuman::ItemWear(My_Enums::ItemType itemType, std::shared_ptr<DataItem> itemData) {
     _itemsWear.at(static_cast<std::size_t>(itemType)) = std::move(itemData);
     StatsFinalSetUp();
+    ShowWorn(itemType);
 }
 
 void ThisHuman::ItemWearUndo(My_Enums::ItemType itemType) {
     _itemsWear.at(static_cast<std::size_t>(itemType)).reset();
     StatsFinalSetUp();
+    ShowWorn(itemType);
+}
+
+void ThisHuman::ItemWearAll() {
+    for (int type = 0; type < ITEM_TYPES; ++type) ShowWorn(static_cast<My_Enums::ItemType>(type));
+}
+
+void ThisHuman::ShowWorn(My_Enums::ItemType itemType) {
+    ThisHumanBody* body = Body();
+    if (!body) return;
+    const auto& item = _itemsWear.at(static_cast<std::size_t>(itemType));
+    if (item && item->dataInited) {
+        body->ItemWear(itemType, item->dataItemIndex);
+        return;
+    }
+    body->ChooseItemUndo(itemType);
+    body->ChooseItemMain(itemType, true);
 }
 
 void ThisHuman::HealHP(float precentage) { hpCurrent(_hpCurrent + _hpMax * precentage); }
@@ -176,15 +203,19 @@ void ThisHuman::RebuildHumansLifeHP(float hpCurrent, float hpMax) {
     if (_hpCurrent == 0) HumanDie(true, false);
 }
 
-void ThisHuman::HumanDie(bool /*instant: the body's death animation*/, bool dieWhereStanding) {
+void ThisHuman::HumanDie(bool instant, bool dieWhereStanding) {
     HumanDieCLoseHeadFogs();
+    HumanDieUnselect();
     isAlive = false;
     platform::GameObject& place = HumanDieGetPosition();
+    if (agent) agent->SetEnabled(false);
     if (!dieWhereStanding) transform().SetPosition(place.transform().GetPosition());
     transform().SetRotation(place.transform().GetRotation());
     workDestination = &place;
     workDestinationThisPos = place.GetComponent<ThisPosition>();
+    if (animator) animator->SetBool(instant ? "dieInstant" : "die", true);
     m_wannaQuit = false;
+    if (animator) animator->SetBool("wannaQuit", false);
 }
 
 platform::GameObject& ThisHuman::HumanDieGetPosition() {
@@ -206,7 +237,12 @@ void ThisHuman::HumanDieCLoseHeadFogs() {
     if (headFogs && headFogs->containerHP) headFogs->containerHP->SetActive(false);
 }
 
+void ThisHuman::HumanDieUnselect() {
+    if (ThisPanelHoboStats* card = ThisPanelHoboStats::Instance()) card->ButtonClosePanel();
+}
+
 void ThisHuman::HumanRessurectFinish() {
     hpCurrent(_hpMax);
     isAlive = true;
+    if (agent) agent->SetEnabled(true);
 }

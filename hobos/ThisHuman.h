@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/camera/TouchReceiver.h"
 #include "hobos/DataItem.h"
 #include "hobos/My_Enums.h"
 #include "hobos/People.h"
@@ -13,17 +14,34 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/events/Hook.h"
+#include "platform/math/Vector.h"
 
 class ContentDataRow;
 class ContentDataTable;
+class ThisGhost;
+class ThisHumanBody;
 class ThisHumanHeadFogs;
 class ThisPosition;
+namespace platform {
+class Animator;
+class NavMeshAgent;
+}  // namespace platform
 
 // The record of one hobo, on every hobo object: identity, stats, level, HP, worn items and the
 // flags that say where he is. A new hobo draws his stats, name and HP from the tables when created.
-class ThisHuman : public platform::Component {
+// Every frame he picks his animation and speed and settles at his place on arrival; the camera
+// forwards touch to him: a tap opens his card, a drag with his card open makes a drag ghost that
+// assigns him to the room it is dropped on.
+class ThisHuman : public platform::Component, public TouchReceiver {
 public:
     static constexpr int ITEM_TYPES = 3;
+    static constexpr float MOVE_SPEED_NORMAL = 6;
+    static constexpr float MOVE_SPEED_DRUNK = 3;
+    static constexpr float MOVE_SPEED_RUN = 8;
+    // The place animation of a fight: the hobo runs.
+    static constexpr int WORK_ID_RUN = 20;
+    // The template of the drag ghost.
+    static constexpr const char* GHOST_TEMPLATE = "Humans/Ghost";
     using StatMap = std::map<People::Stats, int>;
     using ItemsWear = std::array<std::shared_ptr<DataItem>, ITEM_TYPES>;  // by ItemType; may be empty
 
@@ -86,12 +104,21 @@ public:
     std::int64_t StartedEarningExpAt = 0;  // Unix seconds; 0: not started
     std::int64_t pillUsedTime = 0;         // Unix seconds
 
+    bool movedClick = false;         // the current touch moved beyond the tap threshold
+    platform::Vector3 lastPosition;  // where the last animation step left him
+    platform::Vector3 startTouch;    // screen point where the current touch began
+    platform::Ref<platform::NavMeshAgent> agent;
+    platform::Ref<platform::Animator> animator;
+    platform::Ref<platform::GameObject> ghost;  // the drag ghost while he is dragged
+    std::string ghostPrefab;                    // the ghost's template, named at the first drag
+
     // Fails naming the table and key when the hobo row cannot make a hobo.
     static void ValidateHumanData(const ContentDataRow& row);
     // Fails unless the table has rows "name_0" to "name_<n-1>", each with a "name".
     static void ValidateNameTable(const ContentDataTable& table);
 
     void OnCreate() override;
+    void OnFrame() override;
 
     const ItemsWear& itemsWear() const { return _itemsWear; }
     void itemsWear(ItemsWear value);
@@ -121,6 +148,8 @@ public:
     void DecreaseStat(People::Stats stat);
     void ItemWear(My_Enums::ItemType itemType, std::shared_ptr<DataItem> itemData);
     void ItemWearUndo(My_Enums::ItemType itemType);
+    // The body shows the model of every worn item, or the base clothes.
+    void ItemWearAll();
 
     // Heals by a fraction of the maximum; a dead hobo gains HP but stays dead.
     void HealHP(float precentage);
@@ -134,13 +163,72 @@ public:
     // The place he dies on, turned and lowered for the body; fails with "No place to die."
     platform::GameObject& HumanDieGetPosition();
     void HumanDieCLoseHeadFogs();
+    // Closes the hobo card, whichever hobo it shows.
+    void HumanDieUnselect();
     // The end of a revival: full HP and alive again.
     void HumanRessurectFinish();
+    // The angel is flying: taps on him are ignored meanwhile.
+    bool SkipHumanClick() const;
+
+    // The per-frame steps, in the order the frame runs them.
+    void TryDisplayLevelUpButton();
+    bool IsLevelUpButtonShown() const;
+    void SetAnimation();
+    void SetMoveSpeed();
+    // Arrival: he stops walking and takes his place's spot and facing.
+    void DoTeleportStuffIn();
+    // Leaving the place he works at, so that he can walk again.
+    void DoTeleportStuffOut();
+    void SetRunSpeed();
+    void SetWalkSpeed();
+    // Plays the current clip again from a random point.
+    void SetRandomAnimationProgress();
+
+    // Walking out of the shelter for good, to the street's right end.
+    void GoAway();
+
+    void HumanSelect();
+    void HumanUnselect();
+    void SelectHuman(bool select);
+    void ShowWaterOrPill(bool show);
+    void ShowBarHP(bool showSlider, bool showHeal, bool showLevel);
+    // A room took him: a finished lesson is applied, else the sleeping icon goes.
+    void DoHumanAssignedHeadFogActions();
+    // A finished lesson collected from his head icon.
+    void LearnStatClick();
+    // A finished lesson applied when he moves to another room.
+    void LearnStatMove();
+
+    // The touch chain the camera forwards.
+    void OnMouseDownManual() override;
+    void OnMouseDragManual() override;
+    void OnMouseUpManual() override;
+    void HumanClickAction();
+    void HumanDieSelect();
+    void HumanWannaQuitSelect();
+    void MoveGhost();
+    void OnGhostExitRoom(ThisGhost& dropped);
+    void HumanAssignShowRooms();
+    void HumanAssignHideRooms();
 
 private:
     void InitStats();
     void InitName();
     int StatsCap() const;
+    // The place he stands at: his party place when the party has power, else his work place.
+    struct Spot {
+        platform::GameObject* warpTo = nullptr;
+        bool freePosition = false;
+        int animationId = 0;
+    };
+    Spot CurrentSpot() const;
+    ThisHumanBody* Body() const;
+    void ShowWorn(My_Enums::ItemType itemType);
+    // The top bar's hobo count in a colour: red while a queued hobo is dragged into a full shelter.
+    void SetHumanCountText(const char* colour);
+    // His card opened on him, the room panels closed, his mark on: what a tap on the dead or
+    // the quitting starts with.
+    void ShowCardSelected();
 
     ItemsWear _itemsWear;
     StatMap _stats;

@@ -10,4 +10,5 @@ public:
     platform::Ref<platform::GameObject> containerHP;    // the HP bar
     platform::Ref<platform::GameObject> containerPill;  // the pill button
     platform::Ref<platform::GameObject> water;          // the water button
+    platform::Ref<platform::GameObject> levelLabel;     // the level number
 };

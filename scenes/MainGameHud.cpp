@@ -1,6 +1,7 @@
 #include "scenes/MainGameHud.h"
 
 #include "framework/camera/ManagerCamera.h"
+#include "framework/content/ContentDataTable.h"
 #include "framework/content/ContentLibrary.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/hud/ThisPanelBottomBar.h"
@@ -26,6 +27,7 @@
 #include "shelter/ButtonBuild.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerIncome.h"
+#include "shelter/ThisBar.h"
 #include "shelter/ThisCardBuild.h"
 #include "shelter/ThisPanelBuilding.h"
 #include "shelter/ThisPanelDestroyBuilding.h"
@@ -42,6 +44,8 @@ constexpr platform::Color lockedTint{0.35f, 0.35f, 0.38f, 1};
 // Hobos, cans, tokens, pills, water, scrap: the top bar's icons and what flies to them.
 constexpr platform::Color hudIcons[] = {{0.62f, 0.5f, 0.85f, 1}, {0.75f, 0.78f, 0.8f, 1}, {0.95f, 0.8f, 0.25f, 1},
                                         {0.9f, 0.45f, 0.6f, 1},  {0.35f, 0.6f, 0.95f, 1}, {0.7f, 0.5f, 0.3f, 1}};
+// Alcohol and tobacco, as their production rooms show them.
+constexpr platform::Color stockIcons[] = {{0.72f, 0.30f, 0.28f, 1}, {0.40f, 0.58f, 0.30f, 1}};
 
 void OnClick(platform::ui::Button& button, std::function<void()> action) {
     button.gameObject().AddComponent<ButtonAction>().action = std::move(action);
@@ -99,7 +103,7 @@ void RegisterFlyingIcons(platform::World& world) {
             });
 }
 
-ThisPanelTopMain& BuildTopBar(Transform& hud, ManagerUI& ui) {
+ThisPanelTopMain& BuildTopBar(const ContentLibrary& content, Transform& hud, ManagerUI& ui) {
     auto& bar = Panel("PanelTopMain", hud, Anchor::TopStretch(), {}, {0, 230}, Palette::Panel);
     bar.gameObject().tag = "UI";
     auto& top = bar.gameObject().AddComponent<ThisPanelTopMain>();
@@ -116,11 +120,27 @@ ThisPanelTopMain& BuildTopBar(Transform& hud, ManagerUI& ui) {
     counter("Token Panel", 440, hudIcons[2], top.imageToken, top.textAmmountTokens);
     counter("Pill Panel", 650, hudIcons[3], top.imagePill, top.textAmmountPills);
     counter("Water Panel", 860, hudIcons[4], top.imageWater, top.textAmmountWater);
-    auto& scrap = Element("Scrap Panel", bar.transform(), left, {20, -170}, {1040, 80});
-    top.imageScrap =
-        &Panel("Icon", scrap.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {}, {60, 60}, hudIcons[5]).gameObject();
-    top.barScrap =
-        &Bar("Bar", scrap.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {80, 0}, {940, 40}, hudIcons[5]).gameObject();
+    // The three stock bars; the glow under each shows its zone: short, fine, plenty.
+    const ContentDataTable& bars = content.Table("stockBars");
+    auto stock = [&](const char* name, const char* row, float x, platform::Color colour, platform::Ref<GameObject>& icon,
+                     platform::Ref<GameObject>& barObject) {
+        auto& holder = Element(name, bar.transform(), left, {x, -170}, {340, 80});
+        icon = &Panel("Icon", holder.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {}, {60, 60}, colour).gameObject();
+        const Anchor right{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}};
+        auto& glow = Panel("Glow", holder.transform(), right, {0, 0}, {272, 52}, platform::Color::Black());
+        glow.raycastTarget = false;
+        auto& slider = Bar("Bar", holder.transform(), right, {-6, 0}, {260, 40}, colour);
+        auto& stockBar = slider.gameObject().AddComponent<ThisBar>();
+        stockBar.barData = bars.GetRow(row);
+        stockBar.glow = {&glow};
+        stockBar.initGlow = Palette::PanelLight;
+        stockBar.glowColor = {platform::Color{0.85f, 0.25f, 0.2f, 1}, platform::Color{0.9f, 0.75f, 0.2f, 1},
+                              platform::Color{0.3f, 0.8f, 0.35f, 1}};
+        barObject = &slider.gameObject();
+    };
+    stock("Alcohol Panel", "alcohol", 20, stockIcons[0], top.imageAlcohol, top.barAlcohol);
+    stock("Tabaco Panel", "tabacco", 370, stockIcons[1], top.imageTabaco, top.barTabaco);
+    stock("Scrap Panel", "scrap", 720, hudIcons[5], top.imageScrap, top.barScrap);
     ui.mainTopPanel = &bar.gameObject();
     return top;
 }
@@ -230,13 +250,16 @@ void MainGameHud::Build(const ContentLibrary& content, GameScenes::MainGameParts
     ui.canvas = &hud.gameObject();
     ui.managerIncome = parts.managers->managerIncome;
 
-    ThisPanelTopMain& top = BuildTopBar(hud, ui);
+    ThisPanelTopMain& top = BuildTopBar(content, hud, ui);
     if (ManagerIncome* income = ui.managerIncome.Get()) {
         income->textAmmountHumans = top.textAmmountHumans;
         income->textAmmountCans = top.textAmmountCans;
         income->textAmmountTokens = top.textAmmountTokens;
         income->textAmmountPills = top.textAmmountPills;
         income->textAmmountWater = top.textAmmountWater;
+        income->barAlcohol = top.barAlcohol->GetComponent<ThisBar>();
+        income->barTabaco = top.barTabaco->GetComponent<ThisBar>();
+        income->barScrap = top.barScrap->GetComponent<ThisBar>();
     }
     auto& bottom = Panel("PanelBottomBar", hud, {{0, 0}, {1, 0}, {0.5f, 0}}, {}, {0, 200}, Palette::Panel);
     bottom.gameObject().tag = "UI";

@@ -10,6 +10,7 @@
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Objects.h"
 #include "framework/registries/Static_Panels.h"
+#include "framework/rebuild/ManagerRebuildAll.h"
 #include "framework/save/ManagerSaveLoad.h"
 #include "framework/settings/ExitGameView.h"
 #include "framework/settings/SettingsManager.h"
@@ -30,10 +31,12 @@
 #include "scenes/CameraRig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainGameEconomy.h"
+#include "scenes/MainGameHoboPanels.h"
 #include "scenes/MainGameHud.h"
 #include "scenes/MainGameRoomPanel.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/UiKit.h"
+#include "services/notifications/MobileNotificationsManager.h"
 
 using namespace UiKit;
 
@@ -142,6 +145,9 @@ void GameScenes::BuildMainGameManagers(const ContentLibrary& content, MainGamePa
     scripts.AddComponent<Static_Objects>();
     scripts.AddComponent<Static_Factories>();
     scripts.AddComponent<ManagerSaveLoad>();
+    scripts.AddComponent<ManagerRebuildAll>();
+    auto& phone = world.CreateGameObject("MobileNotificationsManager").AddComponent<MobileNotificationsManager>();
+    phone.notificationsData = &content.Table("mobileNotifications");
     auto& sounds = world.CreateGameObject("ManagerSounds").AddComponent<ManagerSounds>();
     SoundFolder::Configure(sounds, SHELTER_CONTENT_DIR "/sounds");
     world.CreateGameObject("SettingsManager").AddComponent<SettingsManager>();
@@ -177,6 +183,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     // The HUD first, so that the connection panel and the popups draw over it.
     MainGameHud::Build(content, parts, managerUI, hud.transform());
     MainGameRoomPanel::Build(content, parts, managerUI, hud.transform());
+    MainGameHoboPanels::Build(parts, managerUI, hud.transform());
 
     // The connection panel: shown while the game waits for its clock.
     auto& panel = Panel("PanelConnection", hud.transform(), Anchor::Stretch(), {}, {}, {0, 0, 0, 0.72f});

@@ -1,10 +1,14 @@
+#include "framework/content/ContentLibrary.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerObjectRooms.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavGraph.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MainGameHobos.h"
 #include "scenes/MainGameParts.h"
+#include "scenes/MainGameProduction.h"
+#include "scenes/humans/HumanTemplates.h"
 #include "scenes/rooms/RoomTemplates.h"
 #include "scenes/rooms/ShelterGrid.h"
 #include "shelter/Bake.h"
@@ -19,6 +23,7 @@ constexpr platform::Vector3 streetDoor{-1, 0, -2.5f};
 void GameScenes::BuildMainGameShelter(const ContentLibrary& content, MainGameParts& parts) {
     platform::World& world = platform::World::Get();
     if (!world.HasTemplate(RoomTemplates::entrance)) RoomTemplates::Register(world);
+    HumanTemplates::Register(world, content);
     const ShelterGrid::Parts grid = ShelterGrid::Build(parts.managers->gameObject(), content, {0, 0, 0}, streetDoor);
     parts.managers->managerBuilding = grid.building;
 
@@ -28,6 +33,7 @@ void GameScenes::BuildMainGameShelter(const ContentLibrary& content, MainGamePar
     rooms.metro = grid.building->metro;
     parts.managers->managerObjectRooms = &rooms;
     parts.managers->managerObjectHumans = &registries.AddComponent<ManagerObjectHumans>();
+    MainGameProduction::Build(content.Table("productionRooms"), content.Table("productionSettings"), parts);
 
     // The walkable surface is the world's, so a new main scene lays it again from nothing.
     platform::NavGraph& graph = world.GetService<platform::NavGraph>();
@@ -35,4 +41,5 @@ void GameScenes::BuildMainGameShelter(const ContentLibrary& content, MainGamePar
     if (graph.FindAgentType("Skiny") < 0) graph.AddAgentType("Skiny");
     graph.AddStrip(pavement);
     grid.bake->BakeFloors();
+    MainGameHobos::Build(content, parts);
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "framework/registries/Static_Managers.h"
+#include "hobos/ManagerObjectRooms.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
@@ -140,4 +142,29 @@ int Rooms::WorkingPeopleSkill(const ThisRoom& room) {
         if (found != human.statsFinal.end()) skill += found->second;
     });
     return skill;
+}
+
+namespace {
+template <class F>
+void ForEachFiledRoom(F&& f) {
+    const ManagerObjectRooms* registry = Static_Managers::ManagerObjectRooms();
+    if (!registry) return;
+    for (const ManagerObjectRooms::RoomList* list : registry->all)
+        for (const auto& object : *list)
+            if (ThisRoom* room = object ? object->GetComponent<ThisRoom>() : nullptr) f(*room);
+}
+}  // namespace
+
+void Rooms::HumanAssignRoomsShow(const ThisHuman& human) {
+    ForEachFiledRoom([&](ThisRoom& room) {
+        room.HumanAssignShow(human);
+        if (platform::Transform* sign = room.transform().Find("Electricity")) sign->gameObject().SetActive(false);
+    });
+}
+
+void Rooms::HumanAssignRoomsHide() {
+    ForEachFiledRoom([](ThisRoom& room) {
+        room.HumanAssignHide();
+        room.RoomFrontPanelSet();
+    });
 }

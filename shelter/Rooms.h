@@ -97,4 +97,9 @@ public:
     static int WorkingPeopleCount(const ThisRoom& room);
     // The sum of the working occupants' final stat for the kind's stat.
     static int WorkingPeopleSkill(const ThisRoom& room);
+
+    // While a hobo is dragged or assigned: every filed room shows its verdict on him, and the
+    // no-power signs make way for it. Hide restores each room's front sign.
+    static void HumanAssignRoomsShow(const ThisHuman& human);
+    static void HumanAssignRoomsHide();
 };

@@ -8,12 +8,17 @@
 #include "framework/helpers/Conversion.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
+#include "hobos/ManagerObjectHumans.h"
+#include "hobos/ManagerQueueBack.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "services/analytics/Analytics.h"
+#include "shelter/ManagerIncome.h"
 #include "shelter/ThisPanelRoom.h"
 #include "shelter/ThisPosition.h"
 #include "shelter/ThisRoomPlace.h"
+#include "shelter/ThisRoomProduction.h"
 
 namespace {
 ThisHuman* HumanOf(const platform::Ref<platform::GameObject>& object) {
@@ -23,6 +28,13 @@ ThisHuman* HumanOf(const platform::Ref<platform::GameObject>& object) {
 platform::GameObject* Child(const platform::GameObject& room, const char* name) {
     platform::Transform* child = room.transform().Find(name);
     return child ? &child->gameObject() : nullptr;
+}
+
+// The back-door queue is the street's, under the rooms' parent.
+ManagerQueueBack* BackDoorQueue() {
+    const platform::GameObject* rooms = platform::World::Get().Find("AllRooms");
+    const platform::Transform* street = rooms ? rooms->transform().Find("Street") : nullptr;
+    return street ? street->gameObject().GetComponent<ManagerQueueBack>() : nullptr;
 }
 
 int FinalStat(const ThisHuman& human, People::Stats stat) {
@@ -144,10 +156,22 @@ void ThisRoom::AssignHuman(ThisHuman& human) {
         const ThisRoom* from = human.room() ? human.room()->GetComponent<ThisRoom>() : nullptr;
         if (!from || !SwapPeople(human)) return;
     }
+    human.DoHumanAssignedHeadFogActions();
+    human.HumanSelect();
+}
+
+void ThisRoom::OnTriggerExitManual() {
+    const ManagerUI* ui = ManagerUI::Instance();
+    ThisHuman* human = ui && ui->selectedHuman ? ui->selectedHuman->GetComponent<ThisHuman>() : nullptr;
+    if (human) AssignHuman(*human);
 }
 
 // swapHobos tells the fight in an attacked room how to re-position its hobos.
 bool ThisRoom::MoveHumanHere(ThisHuman& human, bool instant, bool /*swapHobos*/) {
+    const ManagerIncome* income = ManagerIncome::Instance();
+    const int count = income ? income->currentHumansCount : 0;
+    // A newcomer needs room in the shelter; the load puts its own hobos back whatever the cap.
+    if (!human.room() && !instant && income && !(income->currentHumanCap > static_cast<float>(count))) return false;
     if (IsHumanInRoom(human)) return false;
     // A move that finds no free work place would leave the hobo in no place at all: refuse it
     // before he leaves his old room.
@@ -156,13 +180,18 @@ bool ThisRoom::MoveHumanHere(ThisHuman& human, bool instant, bool /*swapHobos*/)
     if (!free || static_cast<int>(people.size()) >= humansCap) return false;
 
     if (ThisRoom* old = human.room() ? human.room()->GetComponent<ThisRoom>() : nullptr) old->RemoveHuman(human);
+    if (human.inQueueBack)
+        if (ManagerQueueBack* back = BackDoorQueue()) back->QueueRemove(human);
+    if (human.inQueue) Analytics::Analytics::CreateEvent("hobo_assign", 1).AddParam("value", count + 1).Send();
     human.inStreet = false;
     human.room(&gameObject());
     TryAddHuman(human);
     human.inQueue = false;
+    if (ManagerObjectHumans* humans = ManagerObjectHumans::Instance()) humans->MoveHumanToShelter(human);
     if (auto* agent = human.gameObject().GetComponent<platform::NavMeshAgent>()) agent->SetEnabled(true);
 
     free->human = &human.gameObject();
+    human.DoTeleportStuffOut();
     if (free->place) PlaceHuman(human, *free->place, instant);
     return true;
 }
@@ -200,8 +229,21 @@ void ThisRoom::HumanGoBackToWorkDestinity(ThisHuman& human, bool instant) {
     if (slot && slot->place) PlaceHuman(human, *slot->place, instant);
 }
 
+void ThisRoom::UpdateDependices() {
+    if (Rooms::GetRoomPurpose(roomId) != Rooms::Purpose::production) return;
+    if (ThisRoomProduction* production = gameObject().GetComponent<ThisRoomProduction>()) production->CalculateAll();
+    if (ManagerIncome* income = ManagerIncome::Instance()) income->UpdateAllUsageAndDemand();
+}
+
 void ThisRoom::RoomFrontPanelSet() {
-    if (platform::GameObject* sign = Child(gameObject(), "Electricity")) sign->SetActive(!_electricity);
+    platform::GameObject* sign = Child(gameObject(), "Electricity");
+    ThisRoomProduction* production = gameObject().GetComponent<ThisRoomProduction>();
+    if (production && production->complete) {
+        if (sign) sign->SetActive(false);
+        production->ShowProductedMaterial();
+        return;
+    }
+    if (sign) sign->SetActive(!_electricity);
 }
 
 void ThisRoom::HumanAssignShow(const ThisHuman& human) {
@@ -226,8 +268,14 @@ ThisRoomSelect::SelectColor ThisRoom::GetSelectColor(const ThisHuman& human) con
     if (IsRoomAttacked) return Color::Red;
     if (IsHumanInRoom(human)) return Color::None;
     const bool space = static_cast<int>(people.size()) < humansCap;
-    // The shelter's hobo cap joins this verdict for newcomers once the income tick keeps it.
-    if (!human.room() || human.inStreet) return space ? Color::Green : Color::Red;
+    if (!human.room()) {
+        const ManagerIncome* income = ManagerIncome::Instance();
+        const bool roomInShelter =
+            !income || income->currentHumanCap > static_cast<float>(income->currentHumansCount);
+        return space && roomInShelter ? Color::Green : Color::Red;
+    }
+    // From the street (a trip or the back door) only a free place will do.
+    if (human.inStreet || !human.room()->GetComponent<ThisRoom>()) return space ? Color::Green : Color::Red;
     if (space) return Color::Green;
     const auto canSwap = std::ranges::any_of(PeopleNotOnTheParty(), [](const ThisHuman* h) { return h->isAlive; });
     return canSwap ? Color::Yellow : Color::Red;
@@ -261,6 +309,9 @@ void ThisRoom::OnMouseUpManual() {
     ManagerCamera* camera = Static_Managers::ManagerCamera();
     if (camera) camera->cameraMovement = true;
     if (movedClick || !camera || camera->humanAssigning || !_electricity) return;
+    // A finished batch is collected from its panel; the tap does not open the room.
+    if (const auto* production = gameObject().GetComponent<ThisRoomProduction>(); production && production->complete)
+        return;
     camera->ChangeToObjectCM(&gameObject(), true);
 }
 

@@ -55,9 +55,9 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // The dependants of the room's level, size and occupants. Nothing depends on them yet beyond
-    // the room itself; capacities and production hook in here.
-    void UpdateDependices() {}
+    // The dependants of the room's level, size and occupants: a production room's batch and the
+    // shelter's demand. Capacities hook in here too.
+    void UpdateDependices();
 
     // Appends the hobo while the room has space.
     void TryAddHuman(ThisHuman& human);
@@ -71,6 +71,8 @@ public:
 
     // The player dropped a hobo on the room.
     void AssignHuman(ThisHuman& human);
+    // The drag ghost of the hub's selected hobo was released over the room.
+    void OnTriggerExitManual();
     // Moves a hobo into a free work place here; false, and nothing changes, when refused.
     bool MoveHumanHere(ThisHuman& human, bool instant, bool swapHobos);
     // Exchanges a hobo of another room with the weakest occupant here.
@@ -80,7 +82,8 @@ public:
     ThisHuman* GetWorstHuman() const;
     void HumanGoBackToWorkDestinity(ThisHuman& human, bool instant);
 
-    // The front sign "Electricity": shown exactly while the room has no power.
+    // The front of the room: a finished batch shows its collect panel, otherwise the sign
+    // "Electricity" shows exactly while the room has no power.
     void RoomFrontPanelSet();
     void HumanAssignShow(const ThisHuman& human);
     void SetSelected(const ThisHuman& human);

@@ -1,5 +1,263 @@
 #include "framework/save/ManagerSaveLoad.h"
 
-#include "framework/events/PlainGameEvents.h"
+#include <algorithm>
+#include <exception>
+#include <limits>
 
-void ManagerSaveLoad::OnFirstFrame() { LoadDoneGameEvent().Dispatch(); }
+#include "combat/ShelterAttackManager.h"
+#include "framework/clock/ManagerTime.h"
+#include "framework/events/GameEventBus.h"
+#include "framework/events/PlainGameEvents.h"
+#include "framework/rebuild/ManagerRebuildAll.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
+#include "framework/save/SaveFile.h"
+#include "hobos/ManagerObjectRooms.h"
+#include "hobos/ManagerQueue.h"
+#include "hobos/ManagerQueueBack.h"
+#include "hobos/ManagerSpawn.h"
+#include "hobos/ThisHuman.h"
+#include "hobos/ThisHumanBody.h"
+#include "platform/core/Log.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "progression/ManagerTutorial.h"
+#include "services/notifications/MobileNotificationsManager.h"
+#include "shelter/ManagerBuilding.h"
+#include "shelter/ManagerIncome.h"
+#include "shelter/ManagerResource.h"
+#include "shelter/ThisCardBuild.h"
+#include "shelter/ThisPanelBuilding.h"
+#include "shelter/ThisRoom.h"
+#include "shelter/ThisRoomProduction.h"
+
+namespace {
+
+using Room = Rooms::Room;
+
+void Schedule(MobileNotificationType type, float seconds, bool allowMultiple) {
+    if (MobileNotificationsManager* phone = MobileNotificationsManager::Instance())
+        phone->ScheduleMobileNotification(type, seconds, allowMultiple);
+}
+
+template <class T, class F>
+void ForEachChild(const platform::Ref<platform::GameObject>& parent, F&& f) {
+    if (!parent) return;
+    for (platform::Transform* child : parent->transform().Children())
+        if (T* component = child->gameObject().GetComponent<T>()) f(*component);
+}
+
+bool IsFreeOrNone(Room kind) { return kind == Room::none || kind == Room::free_lift || kind == Room::free_room; }
+
+}  // namespace
+
+bool ManagerSaveLoad::IsSaveExists() { return platform::Files::Exists(SaveFile::Path()); }
+
+std::optional<DataAll> ManagerSaveLoad::LoadAll(const std::string& path) { return SaveFile::Load(path).data; }
+
+void ManagerSaveLoad::Wire() {
+    if (!managerBuilding) managerBuilding = Static_Managers::ManagerBuilding();
+    if (!managerIncome) managerIncome = Static_Managers::ManagerIncome();
+    if (!allRooms && managerBuilding) allRooms = managerBuilding->allRooms;
+    if (!panelBuilding) panelBuilding = Static_Panels::s_panelBuilding;
+    if (!managerQueue) managerQueue = Static_Managers::ManagerQueue();
+    if (!allHumans && managerQueue) allHumans = managerQueue->allHumans;
+    if (!managerQueueBack)
+        if (ManagerObjectRooms* rooms = Static_Managers::ManagerObjectRooms(); rooms && rooms->street)
+            managerQueueBack = rooms->street->GetComponent<ManagerQueueBack>();
+    if (!managerSpawn) managerSpawn = ManagerSpawn::Instance();
+    if (!rebuildAll) rebuildAll = gameObject().GetComponent<ManagerRebuildAll>();
+    if (!rebuildAll) return;
+    ManagerRebuildAll& rebuild = *rebuildAll;
+    if (!rebuild.allHumans) rebuild.allHumans = allHumans;
+    if (!rebuild.managerIncome) rebuild.managerIncome = managerIncome;
+    if (!rebuild.managerBuilding) rebuild.managerBuilding = managerBuilding;
+    if (!rebuild.panelBuilding) rebuild.panelBuilding = panelBuilding;
+    if (!rebuild.managerQueue) rebuild.managerQueue = managerQueue;
+    if (!rebuild.managerQueueBack) rebuild.managerQueueBack = managerQueueBack;
+    if (!rebuild.managerSpawn) rebuild.managerSpawn = managerSpawn;
+}
+
+void ManagerSaveLoad::OnFirstFrame() {
+    firstRun = false;
+    Wire();
+    SaveFile::Result loaded = SaveFile::Load(SaveFile::Path());
+    if (loaded.status == SaveFile::Status::Loaded) {
+        allData = std::move(loaded.data);
+        if (rebuildAll) rebuildAll->SaveLoad(&*allData);
+        gameObject().SendMessage("LoadDone");
+        MobileNotificationsManager::CancelAllNotifications();
+    } else {
+        if (ManagerTutorial* tutorial = ManagerTutorial::Instance()) tutorial->stepToSave = 0;
+        // The queue starts by itself when the scene saw no save; a save found unusable here did not.
+        if (managerQueue && !managerQueue->startQueueOnFirstFrame) managerQueue->InitStartQueue();
+        platform::Log::Message("This is the first game, there is no save file.");
+    }
+    LoadDoneGameEvent().Dispatch();
+}
+
+void ManagerSaveLoad::OnFocus(bool hasFocus) {
+    if (firstRun) return;
+    if (!hasFocus) {
+        SaveAll();
+        return;
+    }
+    WarpAllHumans();
+    MobileNotificationsManager::CancelAllNotifications();
+}
+
+void ManagerSaveLoad::OnQuit() {
+    if (!firstRun) SaveAll();
+}
+
+void ManagerSaveLoad::SaveAll() {
+    try {
+        SaveFile::Write(SaveFile::Path(), PrepareAll());
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("The game could not be saved: ") + e.what());
+        return;
+    }
+    platform::Preferences::SetString("timeSave", platform::Preferences::GetString("timeNow", ""));
+}
+
+DataAll ManagerSaveLoad::PrepareAll() {
+    DataAll all;
+    PrepareAllRooms(all);
+    PrepareAllHumans(all);
+    PreapreAllRests(all);
+    return all;
+}
+
+void ManagerSaveLoad::PrepareAllRooms(DataAll& all) {
+    float production = 0;
+    ForEachChild<ThisRoom>(allRooms, [&](ThisRoom& room) {
+        DataRoom& data = all.dataAllRooms.emplace_back();
+        data.gameObjectInstanceID = room.gameObject().GetInstanceID();
+        data.lvl = room.lvl();
+        data.size = room.size();
+        for (const auto& person : room.people)
+            if (person) data.people.push_back(person->GetInstanceID());
+        if (const auto* batch = room.gameObject().GetComponent<ThisRoomProduction>()) {
+            data.productionData = DataRoom::DataRoomProduction{batch->completePrecent(), batch->adsVatched};
+            production = std::max(production, batch->GetProductionTime() * (1 - batch->completePrecent()));
+        }
+    });
+    Schedule(MobileNotificationType::ProductionFinished, production, false);
+}
+
+void ManagerSaveLoad::PrepareAllHumans(DataAll& all) {
+    const std::int64_t now = ManagerTime::Instance() ? ManagerTime::Now() : 0;
+    std::int64_t back = std::numeric_limits<std::int64_t>::max();
+    ForEachChild<ThisHuman>(allHumans, [&](ThisHuman& human) {
+        DataHuman& data = all.dataAllHumans.emplace_back();
+        data.humanInstanceID = human.gameObject().GetInstanceID();
+        data.gender = human.gender;
+        data.stats = human.stats();
+        data.learn = human.learn;
+        data.inQueue = human.inQueue;
+        data.inStreet = human.inStreet;
+        data.humanName = human.humanName;
+        data.wannaQuit = human.m_wannaQuit;
+        data.adsVatched = human.adsVatched;
+        data.adsToVatch = human.adsToVatch;
+        data.itemsWear.assign(human.itemsWear().begin(), human.itemsWear().end());
+        data.hpMax = human.hpMax();
+        data.hpCurrent = human.hpCurrent();
+        data.level = human.Level;
+        data.currentExp = human.CurrentExp;
+        data.startedEarningExpAt = human.StartedEarningExpAt;
+        data.pillUsedTime = human.pillUsedTime;
+        if (const auto* body = human.gameObject().GetComponent<ThisHumanBody>()) {
+            data.humanGeneticsList = body->humanGeneticsList;
+            data.humanMainList = body->humanMainList;
+        }
+        if (const std::int64_t left = data.slot.GetBackToShelterTime(now); left >= 0) back = std::min(back, left);
+    });
+    Schedule(MobileNotificationType::HoboReturned,
+             back == std::numeric_limits<std::int64_t>::max() ? 0 : static_cast<float>(back), false);
+}
+
+DataMap ManagerSaveLoad::PrepareMap() const {
+    DataMap map;
+    if (!managerBuilding) return map;
+    const auto& cells = managerBuilding->allMap;
+    map.Resize(static_cast<int>(cells.size()), cells.empty() ? 0 : static_cast<int>(cells.front().size()));
+    for (int x = 0; x < map.width; ++x)
+        for (int y = 0; y < map.height; ++y) {
+            const Rooms::Space& space = cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            if (!space.room || IsFreeOrNone(space.roomId)) continue;
+            map.At(x, y) = {space.room->GetInstanceID(), space.roomId};
+        }
+    return map;
+}
+
+void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
+    all.dataMap = PrepareMap();
+    if (managerQueue)
+        for (const ManagerQueue::QueueSpace& space : managerQueue->queue)
+            if (space.human) all.dataQueue.people.push_back(space.human->GetInstanceID());
+    if (managerQueueBack)
+        for (const auto& human : managerQueueBack->queue)
+            if (human) all.DataBackQueue.people.push_back(human->GetInstanceID());
+    if (managerIncome) {
+        const ManagerIncome& income = *managerIncome;
+        all.dataIncome = {income.currentWater,   income.currentPills,   income.currentTokens(),
+                          income.currentCans,    income.currentAlcohol(), income.currentTabaco(),
+                          income.currentScrap(), income.lastUpdateTime};
+    }
+    if (panelBuilding)
+        for (const ThisCardBuild* card : panelBuilding->Cards())
+            all.dataBuildedRooms.buildedRooms.push_back(card->buildedRooms());
+    // The rooms without power, in the rooms' order.
+    ForEachChild<ThisRoom>(allRooms, [&](ThisRoom& room) {
+        if (!room.electricity()) all.dataElectiricty.roomsOfIDs.push_back(room.gameObject().GetInstanceID());
+    });
+    // The shelter has no mood yet, so it never stands at the mood level that stops arrivals.
+    if (managerQueue && managerSpawn) {
+        all.dataSpawn.exitGameTime = ManagerTime::Now();
+        all.dataSpawn.freeQueueSlots = static_cast<int>(std::ranges::count_if(
+            managerQueue->queue, [](const ManagerQueue::QueueSpace& space) { return !space.human; }));
+        all.dataSpawn.spawnTimeInterval = managerSpawn->SpawnTimeInterval();
+        ScheduleSpawnNotifications(all.dataSpawn);
+    }
+    all.dataShop.reset();
+    all.dataLootboxes.reset();
+    if (ManagerTutorial* tutorial = ManagerTutorial::Instance())
+        all.dataTutorial = DataTutorial{std::nullopt, tutorial->stepToSave};
+    else
+        all.dataTutorial.reset();
+    all.allQuestsProgress.reset();
+    all.dataTrashSearch.reset();
+    if (ManagerResource* resource = ManagerResource::Instance()) {
+        for (const auto& [id, value] : resource->otherResources) {
+            all.dataResources->resources.emplace_back(id);
+            all.dataResources->values.push_back(value);
+        }
+    } else {
+        all.dataResources.reset();
+    }
+    if (ShelterAttackManager* attack = ShelterAttackManager::Instance())
+        for (const auto& stats : attack->FighterStatsList)
+            if (stats)
+                all.dataShelterAttack.FighterStatsList.push_back({stats->Id, stats->Type, stats->Hp, stats->MaxHp,
+                                                                  stats->Dmg, stats->AttackInterval,
+                                                                  stats->VersusHoboCount});
+}
+
+void ManagerSaveLoad::ScheduleSpawnNotifications(const DataSpawn& spawn) {
+    for (int i = 1; i < spawn.freeQueueSlots; ++i)
+        Schedule(MobileNotificationType::NewHobo, spawn.spawnTimeInterval * static_cast<float>(i), true);
+    Schedule(MobileNotificationType::FullQueue,
+             spawn.spawnTimeInterval * static_cast<float>(std::max(spawn.freeQueueSlots, 1)), false);
+}
+
+void ManagerSaveLoad::WarpAllHumans() {
+    ForEachChild<ThisHuman>(allHumans, [&](ThisHuman& human) { WarpHuman(&human); });
+}
+
+void ManagerSaveLoad::WarpHuman(ThisHuman* human) {
+    if (!human || human->IsAttacked) return;
+    auto* agent = human->gameObject().GetComponent<platform::NavMeshAgent>();
+    if (agent && agent->IsActiveAndEnabled()) agent->Warp(agent->GetDestination());
+}

@@ -1,13 +1,65 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include <cstdint>
+#include <optional>
+#include <string>
 
-// Brings the world up on the main scene's first frame, after every other component's
-// first frame (they set initial values that a loaded world overwrites), and then
-// announces LOAD_DONE.
+#include "framework/save/SaveRecords.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+class ManagerBuilding;
+class ManagerIncome;
+class ManagerQueue;
+class ManagerQueueBack;
+class ManagerSpawn;
+class ManagerRebuildAll;
+class ThisHuman;
+class ThisPanelBuilding;
+class ThisRoom;
+
+// Saves the whole game when the app loses focus or quits, and brings the world back on the main
+// scene's first frame, after every other component's first frame (they set initial values that a
+// loaded world overwrites); then announces LOAD_DONE.
 class ManagerSaveLoad : public platform::Component {
 public:
     ManagerSaveLoad() { SetFirstFrameLast(true); }
 
+    // Editor-set: the parents of room and hobo objects, and the managers the records come from.
+    platform::Ref<platform::GameObject> allRooms;
+    platform::Ref<platform::GameObject> allHumans;
+    platform::Ref<ManagerIncome> managerIncome;
+    platform::Ref<ManagerBuilding> managerBuilding;
+    platform::Ref<ThisPanelBuilding> panelBuilding;
+    platform::Ref<ManagerRebuildAll> rebuildAll;
+    platform::Ref<ManagerQueue> managerQueue;
+    platform::Ref<ManagerQueueBack> managerQueueBack;
+    platform::Ref<ManagerSpawn> managerSpawn;
+
+    std::optional<DataAll> allData;  // the loaded root record
+    bool firstRun = true;
+
+    // Collects and writes. A save that cannot be written is logged; the old file stays.
+    void SaveAll();
+    DataAll PrepareAll();
+    // The records of the file, or nullopt when there is none or it is no save (moved aside then).
+    static std::optional<DataAll> LoadAll(const std::string& path);
+    static bool IsSaveExists();
+    // NewHobo for each arrival that leaves a place free, then FullQueue when the last place fills.
+    static void ScheduleSpawnNotifications(const DataSpawn& spawn);
+    void WarpAllHumans();
+    void WarpHuman(ThisHuman* human);
+
     void OnFirstFrame() override;
+    void OnFocus(bool hasFocus) override;
+    void OnQuit() override;
+
+private:
+    // What the scene left unset is taken from the registries, which hold it from the first frame on.
+    void Wire();
+    void PrepareAllRooms(DataAll& all);
+    void PrepareAllHumans(DataAll& all);
+    void PreapreAllRests(DataAll& all);
+    DataMap PrepareMap() const;
 };

@@ -1,5 +1,69 @@
 #include "framework/save/SaveFile.h"
 
-#include "platform/storage/DataFolder.h"
+#include <exception>
 
-std::string SaveFile::Path() { return platform::DataFolder::PersistentDataPath() + "Main_Data.data"; }
+#include "framework/save/SaveGraphReader.h"
+#include "framework/save/SaveGraphWriter.h"
+#include "platform/core/Log.h"
+#include "platform/nrbf/Reader.h"
+#include "platform/nrbf/Writer.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
+#include "platform/time/Time.h"
+
+namespace {
+// Far above any shelter the grid can hold; a bigger file is not ours.
+constexpr std::size_t kMaxSaveBytes = 64u << 20;
+}  // namespace
+
+std::string SaveFile::Path() { return platform::DataFolder::PersistentDataPath() + SAVE_NAME; }
+
+SaveFile::Result SaveFile::Load(const std::string& path) {
+    Result result;
+    std::optional<std::string> bytes;
+    try {
+        bytes = platform::Files::Read(path, kMaxSaveBytes);
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("The save file cannot be read: ") + e.what());
+        result.status = Status::Unreadable;
+        result.movedTo = MoveAside(path, "unreadable");
+        return result;
+    }
+    if (!bytes) return result;
+    try {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+        const platform::nrbf::Graph graph = platform::nrbf::Reader::Read({data, bytes->size()});
+        if (!SaveGraphReader::IsDataAll(graph)) {
+            platform::Log::Error("The save file holds no game: its root is not a ManagerSaveLoad+DataAll.");
+            result.status = Status::NotASave;
+            result.movedTo = MoveAside(path, "not-a-save");
+            return result;
+        }
+        result.data = SaveGraphReader::Read(graph);
+        result.status = Status::Loaded;
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("The save file cannot be read: ") + e.what());
+        result.status = Status::Unreadable;
+        result.movedTo = MoveAside(path, "unreadable");
+    }
+    return result;
+}
+
+std::string SaveFile::Bytes(const DataAll& all) {
+    const std::vector<std::uint8_t> bytes = platform::nrbf::Writer::Write(SaveGraphWriter::Write(all));
+    return {bytes.begin(), bytes.end()};
+}
+
+void SaveFile::Write(const std::string& path, const DataAll& all) { platform::Files::WriteAtomic(path, Bytes(all)); }
+
+std::string SaveFile::MoveAside(const std::string& path, const std::string& reason) {
+    const std::string base = path + "." + reason + "-" + std::to_string(platform::Time::UtcNowSeconds());
+    std::string target = base;
+    for (int n = 2; platform::Files::Exists(target); ++n) target = base + "-" + std::to_string(n);
+    if (!platform::Files::Rename(path, target)) {
+        platform::Log::Error("The save file could not be moved aside to " + target + ".");
+        return {};
+    }
+    platform::Log::Message("The save file was moved aside to " + target + "; a new game starts.");
+    return target;
+}

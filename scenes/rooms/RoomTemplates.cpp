@@ -8,6 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scenes/MainGameProduction.h"
 #include "shelter/Rooms.h"
 #include "shelter/ThisPosition.h"
 #include "shelter/ThisRoom.h"
@@ -146,7 +147,7 @@ GameObject& BuildRoom(platform::World& world, Transform* parent, const Look& loo
         GameObject& place = world.CreateGameObject("Place_" + std::to_string(i), &room.transform());
         place.transform().localPosition = {x, -h / 2, 0.5f};
         auto& position = place.AddComponent<ThisPosition>();
-        position.animationId = i % 3;
+        position.animationId = 1 + i % 3;  // 0 is no place animation
         position.warpTo = &place;
         position.signBRB = &Quad(world, "BRB", &place.transform(), {0, 1.2f, -0.05f}, {0.5f, 0.3f}, Color::White(), 4);
         position.signBRB->SetActive(false);
@@ -165,6 +166,8 @@ GameObject& BuildRoom(platform::World& world, Transform* parent, const Look& loo
         Quad(world, "Electricity", &room.transform(), {0, 0.2f, -0.02f}, {0.7f, 0.7f}, {0.95f, 0.8f, 0.1f}, 3);
     sign.SetActive(false);
     AddHighlight(world, room, width);
+    if (Rooms::GetRoomPurpose(look.kind) == Rooms::Purpose::production)
+        MainGameProduction::Equip(world, room, look.kind, width, h);
     return room;
 }
 

@@ -3,10 +3,10 @@
 #include "framework/registries/Static_Factories.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Objects.h"
+#include "hobos/ManagerObjectHumans.h"
 #include "tests/support/HeadlessWorld.h"
 
-// Stand-ins for managers that the registry publishes.
-class ManagerQueue : public platform::Component {};
+// A stand-in for a factory that the registry publishes.
 class FactoryLogs : public platform::Component {};
 
 namespace {
@@ -15,24 +15,24 @@ class RegistryTest : public testsupport::WorldTest {};
 
 TEST_F(RegistryTest, PublishesItsFieldsWhenCreatedAndReadsNullOnceTheyAreGone) {
     auto& scripts = headless.Create("ManagerScripts");
-    auto& queue = scripts.AddComponent<ManagerQueue>();
+    auto& humans = scripts.AddComponent<ManagerObjectHumans>();
     auto& logs = scripts.AddComponent<FactoryLogs>();
     auto& trash = headless.Create("Trash");
     {
         platform::World::CreationBatch batch(world());   // as a scene load: fields are set before creation
         auto& managers = scripts.AddComponent<Static_Managers>();
-        managers.managerQueue = &queue;
+        managers.managerObjectHumans = &humans;
         scripts.AddComponent<Static_Factories>().factoryLogs = &logs;
         scripts.AddComponent<Static_Objects>().trash = &trash;
-        EXPECT_EQ(Static_Managers::ManagerQueue(), nullptr);   // not before its creation step
+        EXPECT_EQ(Static_Managers::ManagerObjectHumans(), nullptr);   // not before its creation step
     }
-    EXPECT_EQ(Static_Managers::ManagerQueue(), &queue);
+    EXPECT_EQ(Static_Managers::ManagerObjectHumans(), &humans);
     EXPECT_EQ(Static_Factories::s_factoryLogs.Get(), &logs);
     EXPECT_EQ(Static_Objects::s_trash.Get(), &trash);
     EXPECT_EQ(Static_Managers::ManagerUI(), nullptr);   // a field left empty gives null
     world().Destroy(&scripts);
     headless.Step();
-    EXPECT_EQ(Static_Managers::ManagerQueue(), nullptr);
+    EXPECT_EQ(Static_Managers::ManagerObjectHumans(), nullptr);
 }
 
 } // namespace

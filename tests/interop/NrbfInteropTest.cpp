@@ -6,6 +6,8 @@
 #include "tests/nrbf/GraphJson.h"
 #include "tests/nrbf/SaveGraphs.h"
 
+#include "framework/save/SaveGraphReader.h"
+#include "framework/save/SaveGraphWriter.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Writer.h"
 
@@ -138,6 +140,24 @@ TEST_F(NrbfInteropTest, ReadsEveryFixtureThatWeReadAndWroteAgain) {
         Graph graph = Reader::Read(ReadBytes(FixturePath(std::string(name) + ".data")));
         EXPECT_EQ(PlatformReads(Writer::Write(graph), name), ReadJson(FixturePath(std::string(name) + ".json")));
     }
+}
+
+// The game's own save writer: a save read from a fixture, grown by a few hobos and rooms, and
+// written as the game writes it, reads back to the same graph.
+TEST_F(NrbfInteropTest, ReadsTheSaveTheGameWrites) {
+    DataAll all = SaveGraphReader::Read(Reader::Read(ReadBytes(FixturePath("small.data"))));
+    ASSERT_FALSE(all.dataAllHumans.empty());
+    ASSERT_FALSE(all.dataAllRooms.empty());
+    for (int i = 0; i < 5; ++i) {
+        DataHuman hobo = all.dataAllHumans.front();
+        hobo.humanInstanceID = 9000 + i;
+        hobo.humanName = "Zoë " + std::to_string(i);
+        hobo.hpCurrent = 12.5f * static_cast<float>(i);
+        all.dataAllHumans.push_back(hobo);
+        all.dataAllRooms.push_back(all.dataAllRooms.front());
+    }
+    all.dataIncome.currentCans = 123456;
+    ExpectPlatformReadsWhatWeWrote(SaveGraphWriter::Write(all), "game");
 }
 
 }  // namespace

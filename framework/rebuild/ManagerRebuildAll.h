@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "framework/save/SaveRecords.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+class ManagerBuilding;
+class ManagerIncome;
+class ManagerQueue;
+class ManagerQueueBack;
+class ManagerSpawn;
+class ThisHuman;
+class ThisPanelBuilding;
+class ThisRoom;
+
+// Replays a loaded save into the world on the main scene's first frame. The save's ids are checked
+// and mended first, so that what is rebuilt is a consistent whole. Rooms are built at their saved
+// extent (never merged into a neighbour of the same kind and level), then the hobos are made and
+// put back into the queue and the rooms, then every manager takes its saved values.
+class ManagerRebuildAll : public platform::Component {
+public:
+    // Editor-set.
+    platform::Ref<platform::GameObject> allHumans;  // the hobos' parent
+    platform::Ref<ManagerIncome> managerIncome;
+    platform::Ref<ManagerBuilding> managerBuilding;
+    platform::Ref<ThisPanelBuilding> panelBuilding;
+    platform::Ref<ManagerQueue> managerQueue;
+    platform::Ref<ManagerQueueBack> managerQueueBack;
+    platform::Ref<ManagerSpawn> managerSpawn;
+
+    // Saved id -> the new hobo, the saved room record, the new room.
+    std::map<int, ThisHuman*> allHumansDict;
+    std::map<int, const DataRoom*> allRoomsDict;
+    std::map<int, ThisRoom*> allRoomsDictRebuilded;
+
+    // Nothing for null.
+    void SaveLoad(DataAll* allData);
+
+    void RoomsRebuildedAddRoom(ThisRoom& room, int roomID) { allRoomsDictRebuilded[roomID] = &room; }
+    void RoomSetData(ThisRoom& room, int roomID);
+
+private:
+    void DeleteOldHumans();
+    // Builds every room of the map; a room whose cells are not free building places now is left
+    // out with its occupants.
+    void RebuildRooms(DataAll& all);
+    void RebuildHumans(const DataAll& all);
+    void PrepareAllHumansToDict();
+    void RebuildQueue(const DataAll& all);
+    void RebuildQueueBack(const DataAll& all);
+    void RebuildOccupants(const DataAll& all);
+    void MoveInto(ThisRoom& room, const std::vector<int>& people);
+    void RebuildIncome(const DataIncome& income);
+    void RebuildResources(const DataAll& all);
+    void RebuildShelterAttack(const DataShelterAttack& attack);
+    ThisHuman* Human(int id) const;
+
+    int entranceId = -1;
+};

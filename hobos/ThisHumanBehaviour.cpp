@@ -1,0 +1,246 @@
+#include <cmath>
+#include <stdexcept>
+
+#include "framework/camera/ManagerCamera.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Objects.h"
+#include "hobos/ExpManager.h"
+#include "hobos/ManagerObjectHumans.h"
+#include "hobos/ManagerObjectRooms.h"
+#include "hobos/ThisHuman.h"
+#include "hobos/ThisHumanHeadFogs.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/math/Random.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "shelter/Rooms.h"
+#include "shelter/ThisPosition.h"
+#include "shelter/ThisPositionParty.h"
+#include "shelter/ThisRoom.h"
+
+namespace {
+
+bool Shown(const platform::Ref<platform::GameObject>& object) { return object && object->IsActiveSelf(); }
+
+void Show(const platform::Ref<platform::GameObject>& object, bool show) {
+    if (object) object->SetActive(show);
+}
+
+bool IsSchool(const platform::GameObject* room) {
+    const ThisRoom* r = room ? room->GetComponent<ThisRoom>() : nullptr;
+    return r && Rooms::GetRoomPurpose(r->roomId) == Rooms::Purpose::school;
+}
+
+bool IsProduction(const ThisRoom& room) { return Rooms::GetRoomPurpose(room.roomId) == Rooms::Purpose::production; }
+
+bool Arrived(const platform::NavMeshAgent& agent) {
+    return agent.RemainingDistance() <= agent.stoppingDistance && !agent.PathPending();
+}
+
+}  // namespace
+
+void ThisHuman::OnFrame() {
+    TryDisplayLevelUpButton();
+    // A fight moves and animates the hobo itself.
+    if (IsAttacked) return;
+    SetAnimation();
+    SetMoveSpeed();
+    DoTeleportStuffIn();
+}
+
+void ThisHuman::TryDisplayLevelUpButton() {
+    if (!m_levelUpView) return;
+    const ExpManager* exp = ExpManager::Instance();
+    const bool standing = work || (inQueueBack && agent && Arrived(*agent));
+    const bool show =
+        exp && CurrentExp >= exp->ExpRequired(Level) && !IsAttacked && isAlive && !m_wannaQuit && standing;
+    if (m_levelUpView->IsActiveSelf() != show) m_levelUpView->SetActive(show);
+}
+
+bool ThisHuman::IsLevelUpButtonShown() const { return Shown(m_levelUpView); }
+
+ThisHuman::Spot ThisHuman::CurrentSpot() const {
+    const ThisRoom* party = roomParty ? roomParty->GetComponent<ThisRoom>() : nullptr;
+    if (party && party->electricity() && workDestination)
+        if (const auto* place = workDestination->GetComponent<ThisPositionParty>())
+            return {place->warpTo.Get(), place->freePosition, place->animationId};
+    if (const ThisPosition* place = workDestinationThisPos.Get())
+        return {place->warpTo.Get(), place->freePosition, place->animationId};
+    return {};
+}
+
+void ThisHuman::SetAnimation() {
+    const platform::Vector3 position = transform().GetPosition();
+    currentSpeed = (position - lastPosition).Magnitude();
+    if (animator) {
+        platform::Animator& anim = *animator;
+        const int previous = anim.GetInteger("workId");
+        if (IsMoving()) {
+            anim.SetBool("move", true);
+            anim.SetBool("work", false);
+            anim.SetInteger("workId", 0);
+            anim.SetBool("drunk", IsOnTheParty());
+        } else if (!work) {
+            anim.SetBool("move", false);
+            anim.SetBool("work", false);
+            anim.SetInteger("workId", 0);
+        } else {
+            const Spot spot = CurrentSpot();
+            const platform::GameObject* myRoom = _room.Get();
+            const ThisRoom* kind = myRoom ? myRoom->GetComponent<ThisRoom>() : nullptr;
+            auto workHere = [&] {
+                if (spot.animationId == previous) return;
+                anim.SetBool("move", false);
+                anim.SetBool("work", true);
+                anim.SetInteger("workId", spot.animationId);
+                if (spot.warpTo) transform().SetRotation(spot.warpTo->transform().GetRotation());
+            };
+            if (kind && IsProduction(*kind) && !kind->electricity()) {
+                anim.SetBool("move", false);
+                anim.SetBool("work", false);
+                anim.SetInteger("workId", 0);
+            } else if (IsSchool(myRoom)) {
+                const People::Stats stat = Rooms::GetRoomStat(kind->roomId);
+                const auto found = _stats.find(stat);
+                if (Shown(headFogLearn) || (found != _stats.end() && found->second == 10)) {
+                    anim.SetBool("move", false);
+                    anim.SetBool("work", false);
+                    anim.SetInteger("workId", 0);
+                    transform().SetRotation(0);  // he faces the screen
+                } else {
+                    workHere();
+                }
+            } else {
+                workHere();
+            }
+        }
+    }
+    lastPosition = position;
+}
+
+void ThisHuman::SetMoveSpeed() {
+    if (!agent || !animator) return;
+    if (animator->GetInteger("workId") == WORK_ID_RUN)
+        agent->speed = MOVE_SPEED_RUN;
+    else if (animator->GetBool("drunk"))
+        agent->speed = MOVE_SPEED_DRUNK;
+    else
+        agent->speed = MOVE_SPEED_NORMAL;
+}
+
+void ThisHuman::DoTeleportStuffIn() {
+    if (!isAlive || m_wannaQuit || !workDestination || work || !agent) return;
+    if (!Arrived(*agent)) return;
+    work = true;
+    agent->SetEnabled(false);
+    if (!workDestinationThisPos) return;
+    const Spot spot = CurrentSpot();
+    if (!spot.warpTo) return;
+    const platform::Transform& to = spot.warpTo->transform();
+    const platform::Vector3 at = to.GetPosition();
+    transform().SetPosition({at.x, spot.freePosition ? at.y : transform().GetPosition().y, at.z});
+    transform().SetRotation(to.GetRotation());
+}
+
+void ThisHuman::DoTeleportStuffOut() {
+    if (work && workDestination) {
+        const platform::Vector3 at = workDestination->transform().GetPosition();
+        transform().SetPosition({at.x, transform().GetPosition().y, at.z});
+    }
+    if (work && agent) agent->SetEnabled(true);
+    work = false;
+}
+
+void ThisHuman::SetRunSpeed() {
+    if (agent) agent->speed = MOVE_SPEED_RUN;
+}
+
+void ThisHuman::SetWalkSpeed() {
+    if (agent) agent->speed = MOVE_SPEED_NORMAL;
+}
+
+void ThisHuman::SetRandomAnimationProgress() {
+    if (!animator) return;
+    const platform::AnimationClip& clip = animator->GetCurrentClip();
+    animator->Play(clip.name, clip.length * platform::Random::Shared().Value());
+}
+
+void ThisHuman::GoAway() {
+    HumanDieUnselect();
+    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->ChangeToMainCM();
+    if (ManagerObjectHumans* humans = ManagerObjectHumans::Instance()) humans->RemoveHumanFromQueue(*this);
+    // Out of the hobo parent, so that he is not saved.
+    transform().SetParent(Static_Objects::s_trash ? &Static_Objects::s_trash->transform() : nullptr);
+    goAway = true;
+    inQueue = false;
+    if (!agent) return;
+    agent->SetEnabled(true);
+    const ManagerObjectRooms* rooms = Static_Managers::ManagerObjectRooms();
+    const platform::GameObject* street = rooms ? rooms->street.Get() : nullptr;
+    const platform::Transform* right = street ? street->transform().Find("placeR") : nullptr;
+    if (!right) {
+        platform::Log::Error("The street has no right end \"placeR\": '" + humanName + "' cannot walk out.");
+        return;
+    }
+    agent->SetDestination(right->GetPosition());
+}
+
+void ThisHuman::SelectHuman(bool select) { Show(m_selectedMark, select); }
+
+void ThisHuman::HumanSelect() {
+    SelectHuman(true);
+    ShowWaterOrPill(true);
+}
+
+void ThisHuman::HumanUnselect() {
+    SelectHuman(false);
+    ShowWaterOrPill(false);
+}
+
+void ThisHuman::ShowWaterOrPill(bool show) {
+    const bool pill = show && IsOnTheParty();  // panicking and fire fighting join with fires
+    if (headFogs) Show(headFogs->containerPill, pill);
+    if (pill)
+        ShowBarHP(false, false, true);
+    else
+        ShowBarHP(show, show, true);
+}
+
+void ThisHuman::ShowBarHP(bool showSlider, bool showHeal, bool showLevel) {
+    if (inQueue || !headFogs) return;
+    Show(headFogs->containerHP, showSlider);
+    Show(headFogs->water, showSlider && showHeal && _hpMax != _hpCurrent);
+    if (showSlider) Show(headFogZzz, false);
+    Show(headFogs->levelLabel, showLevel);
+}
+
+void ThisHuman::DoHumanAssignedHeadFogActions() {
+    if (Shown(headFogLearn))
+        LearnStatMove();
+    else
+        Show(headFogZzz, false);
+}
+
+void ThisHuman::LearnStatClick() {
+    // Only a school says which stat its lesson trained; elsewhere the finished lesson is the
+    // one a move to another room would apply.
+    if (!IsSchool(_room.Get())) {
+        LearnStatMove();
+        return;
+    }
+    Show(headFogLearn, false);
+    const People::Stats stat = Rooms::GetRoomStat(_room->GetComponent<ThisRoom>()->roomId);
+    IncreaseStat(stat);
+    learn[stat] = 0;
+}
+
+void ThisHuman::LearnStatMove() {
+    Show(headFogLearn, false);
+    for (const auto& [stat, points] : _stats) {
+        const auto progress = learn.find(stat);
+        if (progress == learn.end() || progress->second != 1.0f) continue;
+        IncreaseStat(stat);
+        progress->second = 0;
+        return;
+    }
+}

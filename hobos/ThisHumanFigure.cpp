@@ -1,0 +1,69 @@
+#include "hobos/ThisHumanFigure.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "platform/anim/Animator.h"
+#include "platform/nav/NavMeshAgent.h"
+
+namespace {
+constexpr float TWO_PI = 2 * std::numbers::pi_v<float>;
+// Where the hand holds a tool, beside the body, in the model's units.
+constexpr platform::Vector3 HAND_AT{0.3f, 0.55f, -0.03f};
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+}  // namespace
+
+void ThisHumanFigure::OnFirstFrame() {
+    if (model) FindLegs(model->transform());
+}
+
+void ThisHumanFigure::FindLegs(platform::Transform& under) {
+    for (platform::Transform* child : under.Children()) {
+        const std::string& name = child->gameObject().name;
+        if (name == "LegL" || name == "LegR") legs.push_back({&child->gameObject(), name == "LegL" ? 1.0f : -1.0f});
+        FindLegs(*child);
+    }
+}
+
+void ThisHumanFigure::OnLateFrame() {
+    if (!animator || !model) return;
+    const std::string& state = animator->GetCurrentStateName();
+    const float phase = TWO_PI * std::fmod(animator->GetNormalizedTime(), 1.0f);
+    const bool walking = StartsWith(state, "walk") || state == "run";
+    // A walker looks the way he goes; standing, he faces the screen.
+    const float look = walking && agent ? agent->Facing() : 0;
+    platform::Vector3 handAt{HAND_AT.x * (look == 0 ? 1 : look), HAND_AT.y, HAND_AT.z};
+    if (walking) {
+        const float sway = state == "walk_drunk" ? 12 * std::sin(phase * 0.5f) : 0;
+        Pose(28 * std::sin(phase), 0.05f * std::abs(std::sin(phase)), sway, 0, look, 0, handAt);
+    } else if (StartsWith(state, "work_")) {
+        // Each place works its tool its own way: hammering, lifting or sweeping.
+        const int id = std::atoi(state.c_str() + 5);
+        const float s = std::sin(phase);
+        float turn = 0;
+        if (id % 3 == 1) turn = -35 + 35 * s;
+        if (id % 3 == 2) handAt.y += 0.12f * s;
+        if (id % 3 == 0) handAt.x += 0.1f * s;
+        Pose(0, 0.015f * std::abs(s), 0, 0, 0, turn, handAt);
+    } else if (StartsWith(state, "die")) {
+        Pose(0, 0, 0, 1, 0, 0, handAt);
+    } else {
+        Pose(0, 0.01f * std::sin(phase), 0, 0, 0, 0, handAt);  // breathing
+    }
+}
+
+void ThisHumanFigure::Pose(float legSwing, float bob, float sway, float lying, float look, float handTurn,
+                           platform::Vector3 handAt) {
+    for (const Leg& leg : legs)
+        if (leg.pivot) leg.pivot->transform().localRotation = legSwing * leg.side;
+    platform::Transform& body = model->transform();
+    body.localPosition = {0, bob - 0.3f * lying, body.localPosition.z};
+    body.localRotation = sway + 90 * lying;
+    if (face) face->transform().localPosition.x = 0.07f * look;
+    if (hand) {
+        hand->transform().localPosition = handAt;
+        hand->transform().localRotation = handTurn;
+    }
+}

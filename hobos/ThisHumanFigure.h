@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class Animator;
+class NavMeshAgent;
+}  // namespace platform
+
+// Poses the hobo's drawn figure from his animator's state: legs that swing while he walks (and a
+// sway when drunk), the hand that works the tool at his place, lying down when dead. A walker
+// looks the way he goes; anyone standing faces the screen.
+class ThisHumanFigure : public platform::Component {
+public:
+    // Editor-set parts of the model; the legs are found by name ("LegL", "LegR") under the model.
+    platform::Ref<platform::GameObject> model;
+    platform::Ref<platform::GameObject> face;  // eyes and nose, shifted the way he looks
+    platform::Ref<platform::GameObject> hand;  // holds the tools
+    platform::Ref<platform::Animator> animator;
+    platform::Ref<platform::NavMeshAgent> agent;
+
+    void OnFirstFrame() override;
+    void OnLateFrame() override;
+
+private:
+    struct Leg {
+        platform::Ref<platform::GameObject> pivot;
+        float side;  // +1 left leg, -1 right leg
+    };
+    void FindLegs(platform::Transform& under);
+    void Pose(float legSwing, float bob, float sway, float lying, float look, float handTurn, platform::Vector3 handAt);
+
+    std::vector<Leg> legs;
+};

@@ -1,0 +1,183 @@
+#include <cmath>
+#include <sstream>
+
+#include "framework/audio/ManagerSounds.h"
+#include "framework/camera/ManagerCamera.h"
+#include "framework/helpers/Conversion.h"
+#include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Managers.h"
+#include "hobos/ThisGhost.h"
+#include "hobos/ThisHuman.h"
+#include "hobos/ThisPanelHoboStats.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
+#include "shelter/ManagerIncome.h"
+#include "shelter/Rooms.h"
+#include "shelter/ThisPanelRoom.h"
+#include "shelter/ThisRoom.h"
+
+namespace {
+
+bool Shown(const platform::Ref<platform::GameObject>& object) { return object && object->IsActiveSelf(); }
+
+void PlaySound(ManagerSounds::Sound sound) {
+    if (ManagerSounds* sounds = ManagerSounds::GetInstance()) sounds->PlaySound(sound);
+}
+
+void ClosePanelsOfRooms() {
+    if (ThisPanelRoom* panel = ThisPanelRoom::Instance()) panel->PanelClose();
+}
+
+void ShowCard(platform::GameObject& human) {
+    if (ThisPanelHoboStats* card = ThisPanelHoboStats::Instance()) card->ShowPanel(human);
+}
+
+// The card is open and shows this hobo.
+bool CardShows(const platform::GameObject& human) {
+    const ThisPanelHoboStats* card = ThisPanelHoboStats::Instance();
+    const ManagerUI* ui = ManagerUI::Instance();
+    return card && card->IsShown() && ui && ui->selectedHuman.Get() == &human;
+}
+
+platform::Vector3 TouchPoint() {
+    const platform::Vector2 touch = platform::Input::GetTouch(0).position;
+    return {touch.x, touch.y, 0};
+}
+
+}  // namespace
+
+bool ThisHuman::SkipHumanClick() const {
+    return false;  // the angel arrives with the hobo's death visuals
+}
+
+void ThisHuman::OnMouseDownManual() {
+    movedClick = false;
+    startTouch = TouchPoint();
+    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->cameraMovement = false;
+}
+
+void ThisHuman::OnMouseDragManual() {
+    // Walking out, away on a trip: he cannot be dragged, and the view does not pan either.
+    if (goAway || inStreet) return;
+    ManagerCamera* camera = Static_Managers::ManagerCamera();
+    if (CardShows(gameObject())) {
+        if (Conversion::TouchInTreschold(startTouch, 0.01f)) return;
+        movedClick = true;
+        if (IsOnTheParty()) return;
+        if (ghost) {
+            MoveGhost();
+            return;
+        }
+        ghostPrefab = GHOST_TEMPLATE;
+        platform::World& world = gameObject().GetWorld();
+        ghost = &world.Instantiate(ghostPrefab);
+        if (auto* marker = ghost->GetComponent<ThisGhost>()) marker->human = &gameObject();
+        MoveGhost();
+        if (camera) {
+            camera->ChangeToGhostCM(ghost.Get());
+            camera->moveGhost = true;
+        }
+        ShowCard(gameObject());
+        HumanSelect();
+        HumanAssignShowRooms();
+        return;
+    }
+    if (movedClick || Conversion::TouchInTreschold(startTouch, 0.01f)) return;
+    movedClick = true;
+    if (camera) {
+        camera->ChangeToMainCM();
+        camera->cameraMovement = true;
+    }
+}
+
+void ThisHuman::MoveGhost() {
+    const platform::Camera* view = platform::Camera::Main();
+    if (!ghost || !view) return;
+    const float depth = std::abs(view->transform().GetPosition().z - ghost->transform().GetPosition().z);
+    const platform::Vector2 touch = platform::Input::GetTouch(0).position;
+    ghost->transform().SetPosition(view->ScreenToWorldPoint({touch.x, touch.y, depth}));
+    if (auto* marker = ghost->GetComponent<ThisGhost>()) marker->FindRoom();
+}
+
+void ThisHuman::OnMouseUpManual() {
+    if (SkipHumanClick()) return;
+    ManagerCamera* camera = Static_Managers::ManagerCamera();
+    if (!movedClick && camera) camera->ChangeToObjectCM(m_cameraFocusPoint.Get(), true);
+    if (ghost) {
+        if (auto* marker = ghost->GetComponent<ThisGhost>()) OnGhostExitRoom(*marker);
+        gameObject().GetWorld().Destroy(ghost.Get());
+        ghost = nullptr;
+        if (inStreet)
+            HumanUnselect();
+        else
+            HumanSelect();
+        if (camera) {
+            camera->lastHit.reset();
+            camera->ChangeToMainCM();
+            camera->moveGhost = false;
+        }
+        HumanAssignHideRooms();
+    } else if (!movedClick) {
+        // The first match wins; fires, scavenger loot and the popups of the dead and the
+        // quitting join with their own parts.
+        if (!isAlive)
+            HumanDieSelect();
+        else if (m_wannaQuit)
+            HumanWannaQuitSelect();
+        else if (Shown(headFogLearn))
+            LearnStatClick();
+        else if (!goAway && !inStreet)
+            HumanClickAction();
+    }
+    if (camera) camera->cameraMovement = true;
+}
+
+void ThisHuman::OnGhostExitRoom(ThisGhost& dropped) {
+    if (ThisRoom* room = dropped.room ? dropped.room->GetComponent<ThisRoom>() : nullptr) room->OnTriggerExitManual();
+}
+
+void ThisHuman::HumanClickAction() {
+    ShowCard(gameObject());
+    ClosePanelsOfRooms();
+    if (!IsLevelUpButtonShown())
+        PlaySound(gender == People::Gender::female ? ManagerSounds::Sound::FEMALE_HEY : ManagerSounds::Sound::MALE_HEY);
+    HumanSelect();
+}
+
+void ThisHuman::ShowCardSelected() {
+    ShowCard(gameObject());
+    ClosePanelsOfRooms();
+    SelectHuman(true);
+}
+
+// The revive popup joins here once the resource popups are in the scene.
+void ThisHuman::HumanDieSelect() { ShowCardSelected(); }
+
+// The wanna-quit popup joins here once the resource popups are in the scene.
+void ThisHuman::HumanWannaQuitSelect() { ShowCardSelected(); }
+
+void ThisHuman::SetHumanCountText(const char* colour) {
+    const ManagerIncome* income = ManagerIncome::Instance();
+    if (!income || !income->textAmmountHumans) return;
+    std::ostringstream cap;
+    cap << income->currentHumanCap;
+    income->textAmmountHumans->SetText(std::string("<color=") + colour + ">" +
+                                       std::to_string(income->currentHumansCount) + " / " + cap.str() + "</color>");
+}
+
+void ThisHuman::HumanAssignShowRooms() {
+    Rooms::HumanAssignRoomsShow(*this);
+    const ManagerIncome* income = ManagerIncome::Instance();
+    if (income && inQueue && income->currentHumanCap <= static_cast<float>(income->currentHumansCount)) {
+        if (ManagerUI* ui = ManagerUI::Instance()) ui->AnimationShelterIsFullStart(false);
+        SetHumanCountText("red");
+    }
+}
+
+void ThisHuman::HumanAssignHideRooms() {
+    Rooms::HumanAssignRoomsHide();
+    if (ManagerUI* ui = ManagerUI::Instance()) ui->SheletrIsFullAnimationStop();
+    SetHumanCountText("#063200");
+}

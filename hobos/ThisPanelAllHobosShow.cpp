@@ -1,0 +1,22 @@
+#include "hobos/ThisPanelAllHobosShow.h"
+
+#include "framework/camera/ManagerCamera.h"
+#include "hobos/ThisPanelAllHobos.h"
+#include "hobos/ThisPanelHoboStats.h"
+#include "platform/core/GameObject.h"
+
+void ThisPanelAllHobosShow::ShowPanel() {
+    if (managerCamera) {
+        managerCamera->waitForNoTouch = true;
+        managerCamera->locker.AddLock(CameraLocker::LockType::POPUP);
+        managerCamera->ChangeToMainCM();
+    }
+    if (panel) panel->ShowPanel();
+}
+
+void ThisPanelAllHobosShow::ClosePanel() {
+    if (!panel) return;
+    panel->gameObject().SetActive(false);
+    // Hidden cards film for nobody.
+    for (ThisPanelHoboStats* card : panel->Cards()) card->ReleasePortrait();
+}

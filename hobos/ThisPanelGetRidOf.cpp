@@ -1,0 +1,41 @@
+#include "hobos/ThisPanelGetRidOf.h"
+
+#include "framework/hud/ManagerUI.h"
+#include "hobos/ManagerObjectHumans.h"
+#include "hobos/ThisHuman.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "services/analytics/Analytics.h"
+
+ThisPanelGetRidOf::~ThisPanelGetRidOf() {
+    if (instance == this) instance = nullptr;
+}
+
+void ThisPanelGetRidOf::OnCreate() {
+    if (buttonNo) noClick = buttonNo->onClick.Subscribe([this] { ClosePanel(); });
+    if (buttonYes) yesClick = buttonYes->onClick.Subscribe([this] { GetRidOf(); });
+}
+
+void ThisPanelGetRidOf::OpenPanel(ThisHuman& sentAway) {
+    gameObject().SetActive(true);
+    if (backlight) backlight->SetActive(true);
+    human = &sentAway;
+}
+
+void ThisPanelGetRidOf::ClosePanel() {
+    gameObject().SetActive(false);
+    if (backlight) backlight->SetActive(false);
+    if (managerUI) managerUI->lastClickCloseUI = true;
+}
+
+void ThisPanelGetRidOf::GetRidOf() {
+    ClosePanel();
+    ThisHuman* leaving = human.Get();
+    if (!leaving) return;
+    leaving->GoAway();
+    const ManagerObjectHumans* humans = ManagerObjectHumans::Instance();
+    Analytics::Analytics::CreateEvent("hobo_remove", 2)
+        .AddParam("place", "queue")
+        .AddParam("value", humans ? humans->GetHumansInShelterCount() : 0)
+        .Send();
+}

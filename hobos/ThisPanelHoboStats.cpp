@@ -1,0 +1,314 @@
+#include "hobos/ThisPanelHoboStats.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <stdexcept>
+
+#include "framework/camera/ManagerCamera.h"
+#include "framework/hud/ManagerUI.h"
+#include "framework/widgets/UIAppearEffectBase.h"
+#include "hobos/ExpManager.h"
+#include "hobos/ManagerObjectRooms.h"
+#include "hobos/ThisHuman.h"
+#include "hobos/ThisPanelAllHobos.h"
+#include "hobos/ThisPanelHoboStats_Portrait.h"
+#include "platform/core/World.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "shelter/ManagerIncome.h"
+#include "shelter/Rooms.h"
+#include "shelter/ThisRoom.h"
+
+using platform::GameObject;
+
+namespace {
+
+template <class T>
+T* FindOn(const char* objectName) {
+    GameObject* object = platform::World::Get().Find(objectName);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+void Show(const platform::Ref<platform::ui::Button>& button, bool show) {
+    if (button) button->gameObject().SetActive(show);
+}
+
+void SetText(const platform::Ref<platform::ui::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+void SetSlider(const platform::Ref<platform::ui::Slider>& slider, float value, float maximum) {
+    if (!slider) return;
+    slider->SetMaxValue(maximum);
+    slider->SetValueWithoutNotify(value);
+}
+
+int Points(const ThisHuman::StatMap& map, People::Stats stat) {
+    const auto found = map.find(stat);
+    return found == map.end() ? 0 : found->second;
+}
+
+// The cap as the top bar writes it: 12 for 12, 12.5 for 12.5.
+std::string CapText(float value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+}  // namespace
+
+ThisPanelHoboStats::ThisPanelHoboStats() { cards.push_back(this); }
+
+ThisPanelHoboStats::~ThisPanelHoboStats() { std::erase(cards, this); }
+
+ThisPanelHoboStats* ThisPanelHoboStats::Instance() {
+    const auto single = std::find_if(cards.begin(), cards.end(), [](const ThisPanelHoboStats* c) { return !c->listCard; });
+    return single == cards.end() ? nullptr : *single;
+}
+
+void ThisPanelHoboStats::OnCreate() {
+    Init();
+    if (bottomButtonCancel) cancelClick = bottomButtonCancel->onClick.Subscribe([this] { ButtonHumanCancel(); });
+    if (closeButton) closeClick = closeButton->onClick.Subscribe([this] { ButtonClosePanel(); });
+    if (bottomButtonRoom) roomClick = bottomButtonRoom->onClick.Subscribe([this] { ButtonRoom(); });
+    if (m_streetAssignButton) streetClick = m_streetAssignButton->onClick.Subscribe([this] { AssignHoboToStreet(); });
+}
+
+void ThisPanelHoboStats::OnDestroy() { ReleasePortrait(); }
+
+void ThisPanelHoboStats::Init() {
+    managerUI = FindOn<ManagerUI>("UI");
+    managerIncome = FindOn<ManagerIncome>("ManagerScripts");
+    managerCamera = FindOn<ManagerCamera>("ManagerCamera");
+    managerObjectRooms = FindOn<ManagerObjectRooms>("ManagerObjectScripts");
+}
+
+void ThisPanelHoboStats::OnFrame() {
+    if (const ThisHuman* hobo = Human()) UpdateStatsAll(*hobo);
+}
+
+ThisHuman* ThisPanelHoboStats::Human() const { return human ? human->GetComponent<ThisHuman>() : nullptr; }
+
+ThisHumanCamera* ThisPanelHoboStats::PortraitCamera() const {
+    const ThisHuman* hobo = Human();
+    return hobo && hobo->cameraTV ? hobo->cameraTV->GetComponent<ThisHumanCamera>() : nullptr;
+}
+
+bool ThisPanelHoboStats::AvailableForScavenging() const {
+    const ThisHuman* hobo = Human();
+    return hobo && hobo->AvailableForScavenging();
+}
+
+void ThisPanelHoboStats::SetAvaiableForScavenging(bool available) {
+    if (ThisHuman* hobo = Human()) hobo->SetAvaiableForScavenging(available);
+}
+
+void ThisPanelHoboStats::ShowPanel(GameObject& shown) {
+    // Shown first: a card opened for the first time finds its managers as it is created.
+    gameObject().SetActive(true);
+    if (managerUI) managerUI->selectedHuman = &shown;
+    SetUpPanel(shown);
+}
+
+bool ThisPanelHoboStats::ShownElsewhere(const GameObject& hobo) const {
+    return std::any_of(cards.begin(), cards.end(), [&](const ThisPanelHoboStats* card) {
+        return card != this && card->human.Get() == &hobo && card->IsShown() && card->m_renderTarget;
+    });
+}
+
+void ThisPanelHoboStats::ReleasePortrait() {
+    ThisHumanCamera* camera = PortraitCamera();
+    if (camera && !ShownElsewhere(*human)) camera->TurnOff();
+    m_renderTarget.reset();
+}
+
+void ThisPanelHoboStats::SetUpPanel(GameObject& shown) {
+    if (ThisHuman* old = Human()) {
+        old->HumanUnselect();
+        ShowHeadFogGoAway(human.Get(), false);
+    }
+    // The old hobo's camera stops here; his target goes when the new one replaces it, so that
+    // showing the same hobo again keeps his texture.
+    if (ThisHumanCamera* camera = PortraitCamera(); camera && !ShownElsewhere(*human)) camera->TurnOff();
+    human = &shown;
+    ThisHuman* hobo = Human();
+    if (!hobo) throw std::runtime_error("The hobo card was given '" + shown.name + "', who is no hobo.");
+    SetText(hoboName, hobo->humanName);
+    ShowButtons(shown);
+    UpdateStatsAll(*hobo);
+
+    if (hobo->inStreet) {
+        m_renderTarget.reset();
+        if (renderImage) renderImage->Show(gameObject().GetWorld().GetService<platform::SpriteLibrary>().Find(noiseSprite));
+    } else {
+        auto target = std::make_shared<ThisHumanCamera::RenderTarget>();
+        if (ThisHumanCamera* camera = PortraitCamera()) {
+            camera->SetUpOutput(target);
+            camera->TurnOn();
+        }
+        if (renderImage) renderImage->Show(target);
+        m_renderTarget = std::move(target);
+    }
+    ShowHeadFogGoAway(human.Get(), true);
+    SetSlotsAll();
+}
+
+void ThisPanelHoboStats::PanelReload() {
+    if (human) SetUpPanel(*human);
+}
+
+void ThisPanelHoboStats::UpdateStatsAll(const ThisHuman& hobo) {
+    const ExpManager* exp = ExpManager::Instance();
+    if (!exp) throw std::runtime_error("No ExpManager: the hobo card cannot show the stat caps.");
+    const int cap = exp->StatsCap(hobo.Level);
+    const std::string capText = std::to_string(cap);
+    for (std::size_t k = 0; k < People::STATS.size(); ++k) {
+        const People::Stats stat = People::STATS[k];
+        const int final = Points(hobo.statsFinal, stat);
+        SetSlider(statsFinalSliders[k], static_cast<float>(final), static_cast<float>(cap));
+        SetSlider(statsSliders[k], static_cast<float>(Points(hobo.stats(), stat)), static_cast<float>(cap));
+        SetText(statsValues[k], std::to_string(final) + "/" + capText);
+    }
+    if (hobo.room() && bottomButtonRoom)
+        if (auto* label = bottomButtonRoom->gameObject().GetComponentInChildren<platform::ui::Text>(true))
+            label->SetText(hobo.room()->name);
+    SetText(m_levelText, "LVL " + std::to_string(hobo.Level));
+    const int required = exp->ExpRequired(hobo.Level);
+    if (m_expSlider)
+        m_expSlider->SetValueWithoutNotify(required > 0 ? static_cast<float>(hobo.CurrentExp) / static_cast<float>(required)
+                                                        : 0.0f);
+    SetText(m_expText, std::to_string(hobo.CurrentExp) + "/" + std::to_string(required));
+}
+
+void ThisPanelHoboStats::ShowButtons(GameObject& shown) {
+    Show(bottomButtonAssign, true);
+    Show(bottomButtonCancel, false);
+    if (!bottomButtonAssign) return;
+    platform::Ref<GameObject> target = &shown;
+    assignClick = bottomButtonAssign->onClick.Subscribe([this, target] {
+        if (!target) return;
+        ButtonHumanAssign(*target);
+        MoveCameraOnAssignClicked();
+    });
+    const ThisHuman* hobo = shown.GetComponent<ThisHuman>();
+    const ThisRoom* room = hobo && hobo->room() ? hobo->room()->GetComponent<ThisRoom>() : nullptr;
+    const bool busy = !hobo || hobo->IsOnTheParty() || (room && room->IsRoomAttacked);
+    bottomButtonAssign->SetInteractable(!busy);
+}
+
+void ThisPanelHoboStats::ButtonHumanAssign(GameObject& assigned) {
+    SwapButtons(true);
+    const ThisHuman* hobo = assigned.GetComponent<ThisHuman>();
+    if (hobo) Rooms::HumanAssignRoomsShow(*hobo);
+    if (managerCamera) {
+        managerCamera->humanAssigning = true;
+        managerCamera->ChangeToMainCM();
+    }
+    if (hobo && hobo->inQueue && managerIncome &&
+        managerIncome->currentHumanCap <= static_cast<float>(managerIncome->currentHumansCount)) {
+        if (managerUI) managerUI->AnimationShelterIsFullStart(false);
+        HumanCountText("red");
+    }
+}
+
+void ThisPanelHoboStats::ButtonHumanCancel() {
+    SwapButtons(false);
+    Rooms::HumanAssignRoomsHide();
+    if (managerCamera) managerCamera->humanAssigning = false;
+    if (managerUI) managerUI->SheletrIsFullAnimationStop();
+    HumanCountText("#063200");
+    SetSlotsInteractive();
+}
+
+void ThisPanelHoboStats::HumanCountText(const std::string& colour) {
+    if (!managerIncome || !managerIncome->textAmmountHumans) return;
+    managerIncome->textAmmountHumans->SetText("<color=" + colour + ">" +
+                                              std::to_string(managerIncome->currentHumansCount) + " / " +
+                                              CapText(managerIncome->currentHumanCap) + "</color>");
+}
+
+void ThisPanelHoboStats::MoveCameraOnAssignClicked() {
+    if (managerCamera) managerCamera->ChangeToRoomsView();
+}
+
+void ThisPanelHoboStats::SwapButtons(bool assign) {
+    ShowHeadFogGoAway(human.Get(), !assign);
+    Show(bottomButtonAssign, !assign);
+    Show(bottomButtonCancel, assign);
+}
+
+void ThisPanelHoboStats::ShowHeadFogGoAway(GameObject* shown, bool show) {
+    const ThisHuman* hobo = shown ? shown->GetComponent<ThisHuman>() : nullptr;
+    if (!hobo || !hobo->headFogGoAway) return;
+    hobo->headFogGoAway->SetActive(show && hobo->inQueue && !hobo->GetHoboWannaQuit());
+}
+
+void ThisPanelHoboStats::SetSlotsAll() {
+    SetSlotsInteractive();
+    SetSlotsActions();
+    SetSlotsItems();
+}
+
+void ThisPanelHoboStats::SetSlotsInteractive() {
+    const ThisHuman* hobo = Human();
+    for (const auto& slot : slots)
+        if (slot) slot->intercatible(hobo && !hobo->inQueue);
+}
+
+void ThisPanelHoboStats::SetSlotsActions() {
+    for (const auto& slot : slots)
+        if (slot && slot->button) slot->tapAction = slot->button->onClick.Subscribe([this] { ButtonHumanCancel(); });
+}
+
+void ThisPanelHoboStats::SetSlotsItems() {
+    const ThisHuman* hobo = Human();
+    if (!hobo) return;
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (slots[i]) slots[i]->SetSlotItem(hobo->itemsWear()[i]);
+}
+
+void ThisPanelHoboStats::ButtonClosePanel() {
+    // A hidden card has nothing to close; an effect started now would hide the card again when it
+    // ends, should it be opened meanwhile (a tap on a hobo, a list card's room button).
+    if (!IsShown()) return;
+    if (m_dissapearEffect)
+        closer.Close(*m_dissapearEffect, [this] { PanelCloseAction(); });
+    else
+        PanelCloseAction();
+}
+
+void ThisPanelHoboStats::PanelCloseAction() {
+    gameObject().SetActive(false);
+    if (managerCamera) managerCamera->humanStatsPanel = false;
+    ButtonHumanCancel();
+    if (managerCamera) managerCamera->waitForNoTouch = true;
+    if (ThisHuman* hobo = Human()) {
+        hobo->HumanUnselect();
+        ReleasePortrait();
+        ShowHeadFogGoAway(human.Get(), false);
+    }
+}
+
+void ThisPanelHoboStats::ButtonRoom() {
+    if (managerCamera) managerCamera->waitForNoTouch = true;
+    if (ThisPanelAllHobos* list = gameObject().GetComponentInParent<ThisPanelAllHobos>()) list->ClosePanel();
+    ThisHuman* hobo = Human();
+    if (!hobo) return;
+    if (hobo->inStreet || hobo->inQueueBack) {
+        if (managerCamera && managerObjectRooms) {
+            managerCamera->ChangeToObjectCM(managerObjectRooms->goOut.Get(), false);
+            managerCamera->cameraMovement = true;
+        }
+        return;
+    }
+    if (ThisPanelHoboStats* single = Instance()) single->ShowPanel(*human);
+    if (managerCamera) {
+        managerCamera->ChangeToObjectCM(hobo->GetCameraFocusPoint(), true);
+        managerCamera->cameraMovement = true;
+    }
+}
+
+void ThisPanelHoboStats::AssignHoboToStreet() { PanelSelected.Invoke(*this); }

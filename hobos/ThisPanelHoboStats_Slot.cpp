@@ -1,0 +1,56 @@
+#include "hobos/ThisPanelHoboStats_Slot.h"
+
+#include <cstddef>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/math/Color.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+void ThisPanelHoboStats_Slot::intercatible(bool value) {
+    _interactible = value;
+    if (button) button->SetInteractable(value);
+    SetSlotAddIcon();
+}
+
+void ThisPanelHoboStats_Slot::SetSlotItem(const std::shared_ptr<DataItem>& item) {
+    if (!item || !item->dataInited) {
+        SetSlotEmpty();
+        return;
+    }
+    currentItemType = static_cast<int>(item->slotType);
+    currentItemRarity = static_cast<int>(item->slotRarity);
+    platform::Color back = platform::Color::White();
+    if (currentSpriteBack && platform::Color::TryParseHtml(("#" + item->slotBackColorHex).c_str(), back))
+        currentSpriteBack->color = back;
+    if (currentSpriteItem)
+        currentSpriteItem->sprite = gameObject().GetWorld().GetService<platform::SpriteLibrary>().Find(
+            item->slotItemSpriteName);
+    SetSlotAddIcon();
+}
+
+void ThisPanelHoboStats_Slot::SetSlotEmpty() {
+    currentItemType = currentItemRarity = NO_ITEM;
+    if (currentSpriteBack) {
+        currentSpriteBack->sprite = spriteBack;
+        currentSpriteBack->color = platform::Color::White();
+    }
+    if (currentSpriteItem) {
+        const auto index = static_cast<std::size_t>(slotIndex);
+        currentSpriteItem->sprite = index < spriteItem.size() ? spriteItem[index] : nullptr;
+    }
+    SetSlotAddIcon();
+}
+
+void ThisPanelHoboStats_Slot::SetSlotAddIcon() {
+    if (!currentSpriteAddIcon) return;
+    if (_interactible) {
+        currentSpriteAddIcon->color = platform::Color::White();
+        currentSpriteAddIcon->sprite = spriteAddPlus;
+    } else {
+        currentSpriteAddIcon->color = platform::Color::Clear();
+        currentSpriteAddIcon->sprite = nullptr;
+    }
+}

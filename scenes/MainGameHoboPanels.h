@@ -1,0 +1,17 @@
+#pragma once
+
+#include "scenes/GameScenes.h"
+
+class ManagerUI;
+namespace platform {
+class Transform;
+}
+
+// The hobo card, the all-hobos list with its stat drop-down and its button in the bottom bar, the
+// send-away popup, and the pictures their item slots share.
+namespace MainGameHoboPanels {
+// After the HUD (the bottom bar) is built; hud is the HUD canvas.
+void Build(GameScenes::MainGameParts& parts, ManagerUI& managerUI, platform::Transform& hud);
+// The template of the list's cards.
+inline constexpr const char* hoboCardTemplate = "HUD/HoboCard";
+}  // namespace MainGameHoboPanels

@@ -1,0 +1,434 @@
+#include "scenes/humans/HumanTemplates.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/content/ContentLibrary.h"
+#include "hobos/HumanLevelView.h"
+#include "hobos/ThisGhost.h"
+#include "hobos/ThisHuman.h"
+#include "hobos/ThisHumanAnimationTools.h"
+#include "hobos/ThisHumanBody.h"
+#include "hobos/ThisHumanCamera.h"
+#include "hobos/ThisHumanFigure.h"
+#include "hobos/ThisHumanHeadFogs.h"
+#include "hobos/ThisHumanUI.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/World.h"
+#include "platform/nav/NavGraph.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace {
+using platform::Color;
+using platform::GameObject;
+using platform::Transform;
+using platform::Vector2;
+using platform::Vector3;
+using Gender = People::Gender;
+
+constexpr const char* DISC = "hobo_disc";
+constexpr const char* ICON = "hobo_icon_";
+constexpr int SHOW_LAYER = 20;  // hobos draw over the rooms and their highlights
+
+// ---- Pictures drawn by code -------------------------------------------------------------------
+
+// A 3 x 5 pixel font: each row is three bits, the top row first.
+constexpr std::array<std::pair<char, std::array<int, 5>>, 17> glyphs{{
+    {'0', {7, 5, 5, 5, 7}},
+    {'1', {2, 6, 2, 2, 7}},
+    {'2', {7, 1, 7, 4, 7}},
+    {'3', {7, 1, 7, 1, 7}},
+    {'4', {5, 5, 7, 1, 1}},
+    {'5', {7, 4, 7, 1, 7}},
+    {'6', {7, 4, 7, 5, 7}},
+    {'7', {7, 1, 1, 2, 2}},
+    {'8', {7, 5, 7, 5, 7}},
+    {'9', {7, 5, 7, 1, 7}},
+    {'Z', {7, 1, 2, 4, 7}},
+    {'+', {0, 2, 7, 2, 0}},
+    {'!', {2, 2, 2, 0, 2}},
+    {'$', {3, 6, 2, 3, 6}},
+    {'^', {2, 7, 2, 2, 2}},
+    {'X', {5, 5, 2, 5, 5}},
+    {'?', {7, 1, 2, 0, 2}},
+}};
+
+constexpr Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+platform::Image Blank(int w, int h) {
+    return {w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4), 0)};
+}
+
+void Put(platform::Image& image, int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
+    std::uint8_t* px = &image.rgba[static_cast<std::size_t>((y * image.width + x) * 4)];
+    px[0] = static_cast<std::uint8_t>(c.r * 255);
+    px[1] = static_cast<std::uint8_t>(c.g * 255);
+    px[2] = static_cast<std::uint8_t>(c.b * 255);
+    px[3] = static_cast<std::uint8_t>(c.a * 255);
+}
+
+void DrawGlyph(platform::Image& image, char glyph, int left, int top, int scale, Color c) {
+    for (const auto& [name, rows] : glyphs) {
+        if (name != glyph) continue;
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 3; ++col)
+                if (rows[static_cast<std::size_t>(row)] & (4 >> col))
+                    for (int dy = 0; dy < scale; ++dy)
+                        for (int dx = 0; dx < scale; ++dx)
+                            Put(image, left + col * scale + dx, top + row * scale + dy, c);
+    }
+}
+
+platform::Image Disc(int side, Color c) {
+    platform::Image image = Blank(side, side);
+    const float r = side / 2.0f;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (std::hypot(x + 0.5f - r, y + 0.5f - r) < r) Put(image, x, y, c);
+    return image;
+}
+
+void DrawSprites(platform::SpriteLibrary& library) {
+    library.Add(DISC, Disc(32, Color::White()));
+    for (char d = '0'; d <= '9'; ++d) {
+        platform::Image digit = Blank(3, 5);
+        DrawGlyph(digit, d, 0, 0, 1, Color::White());
+        library.Add(std::string(HumanLevelView::DIGIT_SPRITE) + d, std::move(digit));
+    }
+    // Head icons: a coloured disc with a white sign.
+    const std::array<std::tuple<const char*, char, Color>, 7> icons{{
+        {"zzz", 'Z', {0.35f, 0.4f, 0.75f}},
+        {"learn", '^', {0.3f, 0.7f, 0.35f}},
+        {"cans", '$', {0.85f, 0.65f, 0.15f}},
+        {"items", '?', {0.6f, 0.35f, 0.75f}},
+        {"goaway", 'X', {0.8f, 0.25f, 0.2f}},
+        {"fire", '!', {0.9f, 0.4f, 0.1f}},
+        {"levelup", '+', {0.95f, 0.8f, 0.1f}},
+    }};
+    for (const auto& [name, glyph, colour] : icons) {
+        platform::Image icon = Disc(24, colour);
+        DrawGlyph(icon, glyph, 6, 2, 4, Color::White());
+        library.Add(std::string(ICON) + name, std::move(icon));
+    }
+}
+
+// ---- The animation controller ----------------------------------------------------------------
+
+std::shared_ptr<const platform::AnimatorController> MakeController() {
+    using C = platform::AnimatorCondition;
+    auto c = std::make_shared<platform::AnimatorController>();
+    c->AddInt("workId")
+        .AddBool("move")
+        .AddBool("work")
+        .AddBool("drunk")
+        .AddBool("fire")
+        .AddBool("fireWater")
+        .AddBool("die")
+        .AddBool("dieInstant")
+        .AddBool("wannaQuit")
+        .AddTrigger("levelUp")
+        .AddTrigger("skillUp");
+    c->AddState("idle", {"idle", 2.0f, true})
+        .AddState("walk_normal", {"walk_normal", 0.6f, true})
+        .AddState("walk_drunk", {"walk_drunk", 1.0f, true})
+        .AddState("run", {"run", 0.4f, true})
+        .AddState("die", {"die", 1.0f, false})
+        .AddState("dieInstant", {"dieInstant", 0.1f, false})
+        .AddState("wannaQuit", {"wannaQuit", 1.5f, true});
+    for (int id = 1; id <= 3; ++id)
+        c->AddState("work_" + std::to_string(id), {"work_" + std::to_string(id), 1.0f, true});
+
+    const std::vector<C> living{C::IfNot("die"), C::IfNot("dieInstant"), C::IfNot("wannaQuit")};
+    auto with = [&](std::vector<C> more) {
+        more.insert(more.end(), living.begin(), living.end());
+        return more;
+    };
+    c->AddAnyStateTransition("dieInstant", {C::If("dieInstant")});
+    c->AddAnyStateTransition("die", {C::If("die"), C::IfNot("dieInstant")});
+    c->AddAnyStateTransition("wannaQuit", {C::If("wannaQuit"), C::IfNot("die"), C::IfNot("dieInstant")});
+    c->AddAnyStateTransition("run", with({C::Equals("workId", ThisHuman::WORK_ID_RUN)}));
+    const C notRunning = C::NotEqual("workId", ThisHuman::WORK_ID_RUN);
+    c->AddAnyStateTransition("walk_drunk", with({C::If("move"), C::If("drunk"), notRunning}));
+    c->AddAnyStateTransition("walk_normal", with({C::If("move"), C::IfNot("drunk"), notRunning}));
+    for (int id = 1; id <= 3; ++id)
+        c->AddAnyStateTransition("work_" + std::to_string(id),
+                                 with({C::If("work"), C::IfNot("move"), C::Equals("workId", id)}));
+    c->AddAnyStateTransition("idle", with({C::IfNot("move"), C::IfNot("work"), notRunning}));
+    return c;
+}
+
+// ---- The figure ------------------------------------------------------------------------------
+
+struct Build {
+    platform::World& world;
+
+    GameObject& Node(const std::string& name, Transform& parent, Vector3 at = {}) {
+        GameObject& o = world.CreateGameObject(name, &parent);
+        o.transform().localPosition = at;
+        return o;
+    }
+    GameObject& Quad(const std::string& name, Transform& parent, Vector3 at, Vector2 size, Color colour, int order,
+                     const char* sprite = nullptr) {
+        GameObject& o = Node(name, parent, at);
+        auto& r = o.AddComponent<platform::SpriteRenderer>();
+        r.size = size;
+        r.color = colour;
+        r.sortingOrder = SHOW_LAYER + order;
+        if (sprite) r.sprite = platform::SpriteLibrary::Get().Require(sprite);
+        return o;
+    }
+    GameObject& Icon(const std::string& name, Transform& parent, Vector3 at, const char* icon) {
+        GameObject& o = Quad(name, parent, at, {0.36f, 0.36f}, Color::White(), 12, (std::string(ICON) + icon).c_str());
+        o.SetActive(false);
+        return o;
+    }
+};
+
+// Colours of the base clothes and the worn item models; every type has six item models.
+constexpr std::array<Color, 4> skins{
+    {{0.96f, 0.80f, 0.66f}, {0.85f, 0.65f, 0.48f}, {0.62f, 0.44f, 0.30f}, {0.42f, 0.29f, 0.20f}}};
+constexpr std::array<Color, 4> hairs{
+    {{0.20f, 0.14f, 0.10f}, {0.55f, 0.35f, 0.15f}, {0.75f, 0.72f, 0.68f}, {0.80f, 0.55f, 0.20f}}};
+constexpr std::array<Color, 4> jackets{
+    {{0.45f, 0.33f, 0.22f}, {0.40f, 0.45f, 0.28f}, {0.42f, 0.42f, 0.44f}, {0.25f, 0.30f, 0.45f}}};
+constexpr std::array<Color, 3> trousers{{{0.30f, 0.28f, 0.25f}, {0.28f, 0.32f, 0.42f}, {0.38f, 0.30f, 0.22f}}};
+constexpr std::array<Color, 3> beanies{{{0.55f, 0.20f, 0.18f}, {0.25f, 0.40f, 0.30f}, {0.35f, 0.35f, 0.38f}}};
+constexpr std::array<Color, 6> itemColours{{{0.90f, 0.20f, 0.20f},
+                                            {0.20f, 0.55f, 0.90f},
+                                            {0.95f, 0.80f, 0.15f},
+                                            {0.60f, 0.25f, 0.75f},
+                                            {0.15f, 0.70f, 0.45f},
+                                            {0.95f, 0.50f, 0.10f}}};
+
+void Legs(Build& b, Transform& parent, Color colour, bool female) {
+    for (const auto& [name, x] : {std::pair{"LegL", -0.1f}, std::pair{"LegR", 0.1f}}) {
+        GameObject& hip = b.Node(name, parent, {x, 0.5f, 0});
+        b.Quad("Leg", hip.transform(), {0, -0.24f, 0}, {female ? 0.12f : 0.15f, 0.48f}, colour, 0);
+        b.Quad("Shoe", hip.transform(), {0.02f, -0.48f, 0}, {0.2f, 0.07f}, {0.12f, 0.1f, 0.08f}, 1);
+    }
+}
+
+void Jacket(Build& b, Transform& parent, Color colour, bool female) {
+    const float width = female ? 0.4f : 0.48f;
+    b.Quad("Torso", parent, {0, 0.8f, 0}, {width, 0.6f}, colour, 2);
+    for (const float x : {-1.0f, 1.0f})
+        b.Quad("Sleeve", parent, {x * (width / 2 + 0.05f), 0.82f, 0}, {0.1f, 0.46f}, Shade(colour, 0.85f), 3);
+    if (female) b.Quad("Skirt", parent, {0, 0.45f, 0}, {0.5f, 0.22f}, Shade(colour, 0.9f), 2);
+}
+
+void Hair(Build& b, Transform& group, Gender gender) {
+    for (std::size_t i = 0; i < hairs.size(); ++i) {
+        GameObject& style = b.Node("Hair_" + std::to_string(i), group);
+        const Color c = hairs[i];
+        if (gender == Gender::female) {
+            // Long hair falls behind the head to the shoulders.
+            b.Quad("Long", style.transform(), {0, 1.17f, 0.01f}, {0.5f, 0.5f}, c, -1);
+            b.Quad("Fringe", style.transform(), {0, 1.41f, 0}, {0.42f, 0.12f}, c, 5);
+            if (i % 2 == 1) b.Quad("Bun", style.transform(), {0, 1.52f, 0}, {0.2f, 0.2f}, c, 5, DISC);
+        } else {
+            b.Quad("Short", style.transform(), {0, 1.42f, 0}, {0.42f, 0.1f}, c, 5);
+            if (i % 2 == 0) b.Quad("Beard", style.transform(), {0, 1.12f, 0}, {0.32f, 0.14f}, c, 5);
+        }
+    }
+}
+
+void Hat(Build& b, Transform& parent, Color colour, int shape) {
+    switch (shape % 3) {
+        case 0:  // a beanie
+            b.Quad("Beanie", parent, {0, 1.46f, 0}, {0.44f, 0.16f}, colour, 6);
+            break;
+        case 1:  // a cap with its brim
+            b.Quad("Cap", parent, {0, 1.46f, 0}, {0.42f, 0.13f}, colour, 6);
+            b.Quad("Brim", parent, {0.14f, 1.4f, 0}, {0.3f, 0.05f}, Shade(colour, 0.8f), 7);
+            break;
+        default:  // a top hat
+            b.Quad("Crown", parent, {0, 1.6f, 0}, {0.3f, 0.32f}, colour, 6);
+            b.Quad("Brim", parent, {0, 1.44f, 0}, {0.5f, 0.05f}, Shade(colour, 0.8f), 7);
+            break;
+    }
+}
+
+void Tools(Build& b, Transform& hand) {
+    auto tool = [&](const char* name) -> Transform& {
+        GameObject& o = b.Node(name, hand);
+        o.SetActive(false);
+        return o.transform();
+    };
+    Transform& hammer = tool("1_a");
+    b.Quad("Handle", hammer, {0, 0.12f, -0.01f}, {0.05f, 0.3f}, {0.5f, 0.35f, 0.2f}, 8);
+    b.Quad("Head", hammer, {0, 0.27f, -0.01f}, {0.18f, 0.08f}, {0.55f, 0.57f, 0.6f}, 8);
+    Transform& bottle = tool("2_a");
+    b.Quad("Glass", bottle, {0, 0.08f, -0.01f}, {0.1f, 0.2f}, {0.3f, 0.6f, 0.35f}, 8);
+    b.Quad("Neck", bottle, {0, 0.21f, -0.01f}, {0.04f, 0.08f}, {0.3f, 0.6f, 0.35f}, 8);
+    Transform& broom = tool("3_a");
+    b.Quad("Stick", broom, {0, 0.05f, -0.01f}, {0.04f, 0.55f}, {0.6f, 0.45f, 0.25f}, 8);
+    b.Quad("Bristles", broom, {0, -0.25f, -0.01f}, {0.2f, 0.1f}, {0.8f, 0.7f, 0.35f}, 8);
+    Transform& club = tool("20_a");
+    b.Quad("Club", club, {0, 0.15f, -0.01f}, {0.07f, 0.38f}, {0.35f, 0.22f, 0.12f}, 8);
+    Transform& hose = tool("fireWater_a");
+    b.Quad("Nozzle", hose, {0.08f, 0.05f, -0.01f}, {0.22f, 0.07f}, {0.2f, 0.35f, 0.8f}, 8);
+}
+
+GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender, const ContentLibrary& content,
+                       const std::shared_ptr<const platform::AnimatorController>& controller) {
+    Build b{world};
+    const bool female = gender == Gender::female;
+    GameObject& root = world.CreateGameObject("Human", parent);
+    root.tag = "Human";
+    auto& box = root.AddComponent<platform::BoxCollider>();
+    box.center = {0, HumanTemplates::height / 2, 0};
+    box.size = {0.8f, HumanTemplates::height, 0.4f};
+    auto& agent = root.AddComponent<platform::NavMeshAgent>();
+    agent.agentTypeID = world.GetService<platform::NavGraph>().AddAgentType("Skiny");
+    agent.speed = ThisHuman::MOVE_SPEED_NORMAL;
+    agent.stoppingDistance = 0.05f;
+    root.AddComponent<platform::Animator>().SetController(controller);
+
+    // The figure: legs, jacket, head with face and hair, hat, the hand with its tools.
+    GameObject& model = b.Node("Model", root.transform());
+    GameObject& genetics = b.Node("Genetics", model.transform());
+    GameObject& skin = b.Node("Skin", genetics.transform());
+    GameObject& face = b.Node("Face", model.transform(), {0, 1.25f, 0});
+    for (std::size_t i = 0; i < skins.size(); ++i) {
+        GameObject& tone = b.Node("Skin_" + std::to_string(i), skin.transform());
+        b.Quad("Head", tone.transform(), {0, 1.25f, 0}, {0.4f, 0.4f}, skins[i], 4, DISC);
+        b.Quad("Hands", tone.transform(), {0, 0.52f, 0}, {0.62f, 0.09f}, skins[i], 1);
+    }
+    for (const float x : {-0.07f, 0.07f})
+        b.Quad("Eye", face.transform(), {x, 0.03f, -0.01f}, {0.05f, 0.05f}, {0.1f, 0.1f, 0.1f}, 5);
+    b.Quad("Nose", face.transform(), {0, -0.04f, -0.01f}, {0.05f, 0.07f}, {0.75f, 0.5f, 0.4f}, 5);
+    Hair(b, b.Node("Hair", genetics.transform()).transform(), gender);
+
+    GameObject& main = b.Node("Main", model.transform());
+    GameObject& items = b.Node("Items", model.transform());
+    // Groups by item type: hat, jacket, trousers.
+    Transform& baseHat = b.Node("Hat", main.transform()).transform();
+    for (std::size_t i = 0; i < beanies.size(); ++i)
+        Hat(b, b.Node("Hat_" + std::to_string(i), baseHat).transform(), beanies[i], 0);
+    b.Node("Hat_bare", baseHat);
+    Transform& baseJacket = b.Node("Jacket", main.transform()).transform();
+    for (std::size_t i = 0; i < jackets.size(); ++i)
+        Jacket(b, b.Node("Jacket_" + std::to_string(i), baseJacket).transform(), jackets[i], female);
+    Transform& baseTrousers = b.Node("Trousers", main.transform()).transform();
+    for (std::size_t i = 0; i < trousers.size(); ++i)
+        Legs(b, b.Node("Trousers_" + std::to_string(i), baseTrousers).transform(), trousers[i], female);
+    Transform& itemHats = b.Node("Hat", items.transform()).transform();
+    Transform& itemJackets = b.Node("Jacket", items.transform()).transform();
+    Transform& itemTrousers = b.Node("Trousers", items.transform()).transform();
+    for (std::size_t i = 0; i < itemColours.size(); ++i) {
+        const std::string n = std::to_string(i);
+        Hat(b, b.Node("Hat_" + n, itemHats).transform(), itemColours[i], static_cast<int>(i) + 1);
+        Jacket(b, b.Node("Jacket_" + n, itemJackets).transform(), itemColours[i], female);
+        Legs(b, b.Node("Trousers_" + n, itemTrousers).transform(), Shade(itemColours[i], 0.8f), female);
+    }
+    // Until the creator draws a look, each group shows its first child; no item is worn.
+    for (GameObject* container : {&genetics, &main, &items})
+        for (Transform* group : container->transform().Children())
+            for (int i = 0; i < group->ChildCount(); ++i)
+                group->GetChild(i)->gameObject().SetActive(i == 0 && container != &items);
+    GameObject& hand = b.Node("Hand", model.transform());
+    Tools(b, hand.transform());
+
+    // The overhead widgets, kept level.
+    GameObject& ui = b.Node("UI", root.transform(), {0, HumanTemplates::height + 0.3f, -0.1f});
+    ui.AddComponent<ThisHumanUI>();
+    GameObject& level = b.Node("Level", ui.transform());
+    GameObject& hp = b.Node("HP", ui.transform(), {0, 0.25f, 0});
+    b.Quad("Back", hp.transform(), {0, 0, 0}, {0.62f, 0.1f}, {0.1f, 0.1f, 0.1f}, 10);
+    b.Quad("Fill", hp.transform(), {0, 0, -0.01f}, {0.58f, 0.06f}, {0.3f, 0.85f, 0.3f}, 11);
+    hp.SetActive(false);
+    GameObject& water =
+        b.Quad("Water", ui.transform(), {0.46f, 0.25f, 0}, {0.2f, 0.2f}, {0.25f, 0.55f, 0.95f}, 11, DISC);
+    water.SetActive(false);
+    GameObject& pill = b.Quad("Pill", ui.transform(), {-0.46f, 0.25f, 0}, {0.2f, 0.2f}, {0.9f, 0.45f, 0.75f}, 11, DISC);
+    pill.SetActive(false);
+
+    auto& fogs = root.AddComponent<ThisHumanHeadFogs>();
+    fogs.containerHP = &hp;
+    fogs.containerPill = &pill;
+    fogs.water = &water;
+    fogs.levelLabel = &level;
+
+    auto& human = root.AddComponent<ThisHuman>();
+    human.gender = gender;
+    human.humanData = &content.Row("hoboSettings");
+    human.humanMaleNames = &content.Table("hoboNamesMale");
+    human.humanFemaleNames = &content.Table("hoboNamesFemale");
+    human.headFogs = &fogs;
+    human.modelHuman = &model;
+    human.animationTools = &hand;
+    const Vector3 icons{0, 0.62f, 0};
+    human.headFogZzz = &b.Icon("Zzz", ui.transform(), icons, "zzz");
+    human.headFogLearn = &b.Icon("Learn", ui.transform(), icons, "learn");
+    human.headFogCans = &b.Icon("Cans", ui.transform(), icons, "cans");
+    human.headFogItems = &b.Icon("Items", ui.transform(), icons, "items");
+    human.headFogGoAway = &b.Icon("GoAway", ui.transform(), {0.42f, 0.62f, 0}, "goaway");
+    human.headFogExtinguisher = &b.Icon("Extinguisher", ui.transform(), icons, "fire");
+    human.m_levelUpView = &b.Icon("LevelUp", ui.transform(), {-0.42f, 0.62f, 0}, "levelup");
+    GameObject& mark =
+        b.Quad("Selected", root.transform(), {0, 0.02f, 0.02f}, {0.9f, 0.14f}, {1, 0.9f, 0.3f, 0.85f}, -2, DISC);
+    mark.SetActive(false);
+    human.m_selectedMark = &mark;
+    human.m_cameraFocusPoint = &b.Node("FocusPoint", root.transform(), {0, HumanTemplates::height / 2, 0});
+
+    auto& levelView = level.AddComponent<HumanLevelView>();
+    levelView.m_human = &human;
+    for (const float x : {-0.08f, 0.08f})
+        levelView.m_textNumber.emplace_back(
+            b.Quad("Digit", level.transform(), {x, 0, -0.01f}, {0.12f, 0.2f}, levelView.m_defaultColor, 12)
+                .GetComponent<platform::SpriteRenderer>());
+
+    // The portrait camera of the card, in front of the face.
+    GameObject& tv = b.Node("CameraTV", root.transform(), {0, 1.05f, -3});
+    auto& lens = tv.AddComponent<platform::Camera>();
+    lens.orthographicSize = 0.75f;
+    lens.backgroundColor = {0.55f, 0.6f, 0.65f, 1};
+    tv.AddComponent<ThisHumanCamera>();
+    human.cameraTV = &tv;
+
+    auto& body = root.AddComponent<ThisHumanBody>();
+    body.humanGenetics = &genetics;
+    body.humanMain = &main;
+    body.humanItems = &items;
+    root.AddComponent<ThisHumanAnimationTools>();
+    auto& figure = root.AddComponent<ThisHumanFigure>();
+    figure.model = &model;
+    figure.face = &face;
+    figure.hand = &hand;
+    figure.animator = root.GetComponent<platform::Animator>();
+    figure.agent = &agent;
+    return root;
+}
+
+GameObject& BuildGhost(platform::World& world, Transform* parent) {
+    Build b{world};
+    GameObject& root = world.CreateGameObject("Ghost", parent);
+    root.transform().localPosition = {0, 0, -1.5f};  // in front of the rooms it floats over
+    root.AddComponent<ThisGhost>();
+    const Color glow{0.85f, 0.95f, 1, 0.55f};
+    b.Quad("Body", root.transform(), {0, 0.1f, 0}, {0.5f, 0.75f}, glow, 20);
+    b.Quad("Head", root.transform(), {0, 0.68f, 0}, {0.38f, 0.38f}, glow, 20, DISC);
+    return root;
+}
+
+}  // namespace
+
+void HumanTemplates::Register(platform::World& world, const ContentLibrary& content) {
+    if (world.HasTemplate(People::GetHumanPrefab(Gender::male))) return;
+    DrawSprites(world.GetService<platform::SpriteLibrary>());
+    const auto controller = MakeController();
+    for (const Gender gender : {Gender::male, Gender::female})
+        world.RegisterTemplate(People::GetHumanPrefab(gender),
+                               [gender, &content, controller](platform::World& w, Transform* parent) -> GameObject& {
+                                   return BuildHuman(w, parent, gender, content, controller);
+                               });
+    world.RegisterTemplate(ThisHuman::GHOST_TEMPLATE, BuildGhost);
+}

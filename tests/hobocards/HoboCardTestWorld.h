@@ -1,0 +1,140 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/camera/ManagerCamera.h"
+#include "framework/events/GameEventBus.h"
+#include "framework/hud/ManagerUI.h"
+#include "framework/hud/ThisPanelBottomBar.h"
+#include "framework/registries/Static_Managers.h"
+#include "hobos/ManagerObjectHumans.h"
+#include "hobos/ManagerObjectRooms.h"
+#include "hobos/ThisHumanCamera.h"
+#include "hobos/ThisPanelAllHobos.h"
+#include "hobos/ThisPanelAllHobosShow.h"
+#include "hobos/ThisPanelHoboStats.h"
+#include "platform/render/Camera.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "scenes/MainGameHoboPanels.h"
+#include "scenes/MainGameParts.h"
+#include "services/analytics/AnalyticsServices.h"
+#include "tests/hobos/HoboTestWorld.h"
+
+namespace hobocards {
+
+namespace services = Analytics::Integrations;
+
+// The main analytics service, keeping each event with its parameters.
+struct RecordedMain : services::MainAnalyticsService {
+    std::vector<std::pair<std::string, std::vector<services::MainParameter>>> events;
+    void CheckDependencies(std::function<void(bool)> done) override { done(true); }
+    void LogEvent(const std::string& n) override { events.push_back({n, {}}); }
+    void LogEvent(const std::string& n, const std::vector<services::MainParameter>& p) override {
+        events.push_back({n, p});
+    }
+    void SetUserProperty(const std::string&, const std::string&) override {}
+};
+struct QuietAttribution : services::AttributionService {
+    void SendEvent(const std::string&, const std::map<std::string, std::string>&) override {}
+};
+struct QuietSocial : services::SocialService {
+    void LogAppEvent(const std::string&, const std::map<std::string, services::SocialValue>&) override {}
+};
+
+// The hobo panels as the main scene builds them, with the hub, the camera and the registries they
+// find by name, drawn by the headless renderer so that render targets can be counted.
+class HoboCardTest : public hobotest::HoboTest {
+protected:
+    HoboCardTest() {
+        services::AnalyticsServices::Install(analytics, std::make_shared<QuietAttribution>(),
+                                             std::make_shared<QuietSocial>());
+        world().GetService<platform::RenderPipeline>().SetRenderer(&renderer);
+        {
+            platform::World::CreationBatch batch(world());
+            platform::GameObject& scripts = headless.Create("ManagerScripts");
+            scripts.AddComponent<GameEventBus>();
+            GameScenes::MainGameParts parts;
+            parts.managers = &scripts.AddComponent<Static_Managers>();
+            platform::GameObject& registries = headless.Create("ManagerObjectScripts");
+            humans = &registries.AddComponent<ManagerObjectHumans>();
+            parts.managers->managerObjectRooms = &registries.AddComponent<ManagerObjectRooms>();
+            parts.managers->managerObjectHumans = humans;
+            camera = &headless.Create("ManagerCamera").AddComponent<ManagerCamera>();
+            parts.camera = camera;
+            parts.managers->managerCamera = camera;
+            platform::GameObject& uiObject = headless.Create("UI");
+            ui = &uiObject.AddComponent<ManagerUI>();
+            parts.managers->managerUI = ui;
+            platform::GameObject& hud = headless.Create("Canvas_HUD", &uiObject.transform());
+            hud.AddComponent<platform::ui::Canvas>();
+            headless.Create("PanelBottomBar", &hud.transform()).AddComponent<ThisPanelBottomBar>();
+            MainGameHoboPanels::Build(parts, *ui, hud.transform());
+        }
+        headless.Step();
+        card = ThisPanelHoboStats::Instance();
+        list = world().FindObjectOfType<ThisPanelAllHobos>(true);
+        opener = world().FindObjectOfType<ThisPanelAllHobosShow>(true);
+    }
+    ~HoboCardTest() override { world().GetService<platform::RenderPipeline>().SetRenderer(nullptr); }
+
+    // A hobo with a body to film and a portrait camera, at level 4 (stat cap 9).
+    ThisHuman& Hobo(const std::string& name, std::array<int, 5> stats) {
+        ThisHuman& human = MakeHobo();
+        human.humanName = human.gameObject().name = name;
+        human.Level = 4;
+        ThisHuman::StatMap map;
+        for (std::size_t k = 0; k < stats.size(); ++k) map[People::STATS[k]] = stats[k];
+        human.stats(map);
+        auto& body = human.gameObject().AddComponent<platform::SpriteRenderer>();
+        body.size = {0.6f, 1.6f};
+        body.color = {0.8f, 0.5f, 0.3f, 1};
+        platform::GameObject& tv = headless.Create("CameraTV", &human.transform());
+        tv.transform().localPosition = {0, 1, -3};
+        tv.AddComponent<platform::Camera>().orthographicSize = 1;
+        tv.AddComponent<ThisHumanCamera>();
+        human.cameraTV = &tv;
+        return human;
+    }
+    ThisHuman& ShelterHobo(const std::string& name, std::array<int, 5> stats) {
+        ThisHuman& human = Hobo(name, stats);
+        humans->MoveHumanToShelter(human);
+        return human;
+    }
+    static ThisHumanCamera& PortraitOf(const ThisHuman& human) { return *human.cameraTV->GetComponent<ThisHumanCamera>(); }
+
+    // Render targets alive on the renderer now (textures are numbered from 1).
+    int LiveTargets() const {
+        int count = 0;
+        for (platform::TextureId id = 1; id < 4096; ++id) count += renderer.IsRenderTarget(id) ? 1 : 0;
+        return count;
+    }
+    std::vector<std::string> CardNames() const {
+        std::vector<std::string> names;
+        for (const ThisPanelHoboStats* c : list->Cards()) names.push_back(c->human->name);
+        return names;
+    }
+    // Lets the panel effects run out.
+    void Settle() { headless.RunFor(1.0); }
+
+    platform::NullRenderer renderer;
+    std::shared_ptr<RecordedMain> analytics = std::make_shared<RecordedMain>();
+    ManagerObjectHumans* humans = nullptr;
+    ManagerCamera* camera = nullptr;
+    ManagerUI* ui = nullptr;
+    ThisPanelHoboStats* card = nullptr;
+    ThisPanelAllHobos* list = nullptr;
+    ThisPanelAllHobosShow* opener = nullptr;
+};
+
+}  // namespace hobocards

@@ -1,0 +1,109 @@
+#include <memory>
+
+#include "hobos/DataItem.h"
+#include "hobos/HumanLevelView.h"
+#include "hobos/ThisHumanAnimationTools.h"
+#include "hobos/ThisHumanHeadFogs.h"
+#include "platform/render/SpriteRenderer.h"
+#include "tests/hobos/behaviour_Scene.h"
+
+namespace {
+
+using platform::GameObject;
+using Type = My_Enums::ItemType;
+
+class BehaviourFigureTest : public behaviourtest::MainSceneTest {
+protected:
+    static std::shared_ptr<DataItem> Item(Type type, int model, bool inited = true) {
+        auto item = std::make_shared<DataItem>();
+        item->slotType = type;
+        item->slotName = "thing";
+        item->dataItemIndex = model;
+        item->dataInited = inited;
+        for (People::Stats stat : People::STATS) item->slotStats[stat] = 0;
+        return item;
+    }
+    // The shown children of the body's group of that type in a container ("Main" or "Items").
+    static std::vector<std::string> Shown(const ThisHuman& human, const char* container, Type type) {
+        const platform::Transform& group =
+            *human.modelHuman->transform().Find(container)->GetChild(static_cast<int>(type));
+        std::vector<std::string> names;
+        for (const platform::Transform* child : group.Children())
+            if (child->gameObject().IsActiveSelf()) names.push_back(child->gameObject().name);
+        return names;
+    }
+    static std::vector<std::string> Tools(const ThisHuman& human) {
+        std::vector<std::string> names;
+        for (const platform::Transform* tool : human.animationTools->transform().Children())
+            if (tool->gameObject().IsActiveSelf()) names.push_back(tool->gameObject().name);
+        return names;
+    }
+};
+
+TEST_F(BehaviourFigureTest, WornItemsReplaceTheBaseClothesAndGiveThemBack) {
+    ThisHuman& human = QueuedHobo();
+    const auto baseHat = Shown(human, "Main", Type::hat);
+    ASSERT_EQ(baseHat.size(), 1u) << "one base hat of his own";
+    EXPECT_TRUE(Shown(human, "Items", Type::hat).empty());
+
+    human.ItemWear(Type::hat, Item(Type::hat, 2));
+    EXPECT_TRUE(Shown(human, "Main", Type::hat).empty()) << "the worn hat hides his own";
+    EXPECT_EQ(Shown(human, "Items", Type::hat), std::vector<std::string>{"Hat_2"});
+    human.ItemWear(Type::hat, Item(Type::hat, 4));
+    EXPECT_EQ(Shown(human, "Items", Type::hat), std::vector<std::string>{"Hat_4"}) << "one hat at a time";
+
+    human.ItemWearUndo(Type::hat);
+    EXPECT_EQ(Shown(human, "Main", Type::hat), baseHat) << "taken off, his own hat is back";
+    EXPECT_TRUE(Shown(human, "Items", Type::hat).empty());
+
+    // Nothing recorded for trousers: undoing changes no model and still shows his own pair.
+    const auto baseTrousers = Shown(human, "Main", Type::trousers);
+    human.ItemWearUndo(Type::trousers);
+    EXPECT_EQ(Shown(human, "Main", Type::trousers), baseTrousers);
+    // An item record never generated shows the base clothes.
+    human.ItemWear(Type::jacket, Item(Type::jacket, 1, false));
+    EXPECT_EQ(Shown(human, "Main", Type::jacket).size(), 1u);
+    EXPECT_TRUE(Shown(human, "Items", Type::jacket).empty());
+}
+
+TEST_F(BehaviourFigureTest, TheToolInHisHandsFollowsTheAnimator) {
+    ThisHuman& human = QueuedHobo();
+    // Between frames, so that his own animation step does not set the parameters back.
+    auto* tools = human.gameObject().GetComponent<ThisHumanAnimationTools>();
+    human.animator->SetInteger("workId", 2);
+    tools->OnFrame();
+    EXPECT_EQ(Tools(human), std::vector<std::string>{"2_a"});
+    human.animator->SetBool("fireWater", true);
+    tools->OnFrame();
+    EXPECT_EQ(Tools(human), std::vector<std::string>{"fireWater_a"}) << "the hose wins over the work tool";
+    human.animator->SetBool("fireWater", false);
+    human.animator->SetInteger("workId", 7);
+    tools->OnFrame();
+    EXPECT_TRUE(Tools(human).empty()) << "a tool he does not have: none shows";
+    human.animator->SetInteger("workId", 0);
+    tools->OnFrame();
+    EXPECT_TRUE(Tools(human).empty());
+}
+
+TEST_F(BehaviourFigureTest, ALevelUpShowsTheOldNumberUntilTheFlashPeaks) {
+    ThisHuman& human = QueuedHobo();
+    auto* view = human.headFogs->levelLabel->GetComponent<HumanLevelView>();
+    auto digits = [&] {
+        std::string shown;
+        for (const auto& place : view->m_textNumber)
+            if (place->gameObject().IsActiveSelf()) shown += place->sprite->Name().back();
+        return shown;
+    };
+    EXPECT_EQ(digits(), "1");
+    human.Level = 12;
+    human.LeveledUp.Invoke();
+    headless.RunFor(2.0);
+    EXPECT_EQ(digits(), "1") << "the old number for 1.3 + 0.8 s";
+    EXPECT_GT(view->transform().localScale.x, 1.5f) << "big at the peak";
+    headless.RunFor(0.2);
+    EXPECT_EQ(digits(), "12");
+    headless.RunFor(1.0);
+    EXPECT_FLOAT_EQ(view->transform().localScale.x, 1);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// What a save tells the phone: the schedule the save computes and the rules of the manager that
+// keeps it.
+
+#include <gtest/gtest.h>
+
+#include "framework/content/ContentLibrary.h"
+#include "framework/save/ManagerSaveLoad.h"
+#include "services/notifications/MobileNotificationsManager.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace {
+
+using Type = MobileNotificationType;
+
+struct Expected {
+    Type type;
+    float seconds;
+    bool single;
+    bool operator==(const Expected&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Expected& e) {
+    return out << ToString(e.type) << " at " << e.seconds << (e.single ? " (single)" : "");
+}
+
+class NotificationScheduleTest : public testsupport::WorldTest {
+protected:
+    void SetUp() override {
+        auto& object = world().CreateGameObject("MobileNotificationsManager");
+        phone = &object.AddComponent<MobileNotificationsManager>();
+        phone->notificationsData = &content.Table("mobileNotifications");
+        headless.Step();
+    }
+    std::vector<Expected> Pending() const {
+        std::vector<Expected> out;
+        for (const auto& n : phone->Pending()) out.push_back({n.type, n.seconds, n.id.has_value()});
+        return out;
+    }
+
+    ContentLibrary content{SHELTER_CONTENT_DIR "/tables"};
+    MobileNotificationsManager* phone = nullptr;
+};
+
+TEST_F(NotificationScheduleTest, ArrivalsAreAnnouncedUntilTheQueueIsFull) {
+    struct Case {
+        int freeSlots;
+        float interval;
+        std::vector<Expected> expected;
+    };
+    const Case cases[] = {
+        {3, 600, {{Type::NewHobo, 600, false}, {Type::NewHobo, 1200, false}, {Type::FullQueue, 1800, true}}},
+        {4, 600,
+         {{Type::NewHobo, 600, false},
+          {Type::NewHobo, 1200, false},
+          {Type::NewHobo, 1800, false},
+          {Type::FullQueue, 2400, true}}},
+        {1, 600, {{Type::FullQueue, 600, true}}},
+        {0, 600, {{Type::FullQueue, 600, true}}},
+        {3, 0, {}},  // no arrivals: nothing to announce
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.freeSlots);
+        MobileNotificationsManager::CancelAllNotifications();
+        ManagerSaveLoad::ScheduleSpawnNotifications({0, c.freeSlots, c.interval});
+        EXPECT_EQ(Pending(), c.expected);
+    }
+}
+
+TEST_F(NotificationScheduleTest, NothingForNoTimeAndASingleOneReplacesItsKind) {
+    phone->ScheduleMobileNotification(Type::ProductionFinished, 0, false);
+    phone->ScheduleMobileNotification(Type::LearningFinished, -5, false);
+    EXPECT_TRUE(Pending().empty());
+
+    phone->ScheduleMobileNotification(Type::TrashCanReady, 90, false);
+    phone->ScheduleMobileNotification(Type::NewHobo, 60, true);
+    phone->ScheduleMobileNotification(Type::NewHobo, 120, true);
+    // A second save without a return in between: the new time stands, not the old one.
+    phone->ScheduleMobileNotification(Type::TrashCanReady, 30, false);
+    EXPECT_EQ(Pending(), (std::vector<Expected>{
+                             {Type::NewHobo, 60, false}, {Type::NewHobo, 120, false}, {Type::TrashCanReady, 30, true}}));
+    const auto& trash = phone->Pending().back();
+    EXPECT_EQ(trash.id, 3);
+    EXPECT_EQ(trash.title, "Fresh trash");
+    EXPECT_EQ(trash.fireTimeLocal, platform::Time::UtcNowSeconds() + 30);
+
+    MobileNotificationsManager::CancelAllNotifications();
+    EXPECT_TRUE(Pending().empty());
+}
+
+TEST_F(NotificationScheduleTest, ASecondManagerRemovesItself) {
+    auto& second = world().CreateGameObject("Again").AddComponent<MobileNotificationsManager>();
+    headless.Step();
+    EXPECT_EQ(MobileNotificationsManager::Instance(), phone);
+    EXPECT_EQ(world().Find("Again"), nullptr);
+    (void)second;
+}
+
+}  // namespace

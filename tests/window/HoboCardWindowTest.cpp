@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "framework/camera/ManagerCamera.h"
+#include "framework/content/ContentLibrary.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/widgets/ScrollSwipeHandler.h"
+#include "hobos/ManagerObjectHumans.h"
+#include "hobos/ManagerQueue.h"
+#include "hobos/ThisHuman.h"
+#include "hobos/ThisHumanCamera.h"
+#include "hobos/ThisPanelAllHobos.h"
+#include "hobos/ThisPanelAllHobosSkill.h"
+#include "hobos/ThisPanelHoboStats.h"
+#include "hobos/ThisPanelHoboStats_Portrait.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/sdl/SdlWindow.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "scenes/GameScenes.h"
+#include "tests/support/ColorMatch.h"
+#include "tests/window/WindowWorldTest.h"
+
+using namespace platform;
+
+namespace {
+
+// The game's own main scene in a real window: hobos of the starting queue taken into the shelter,
+// their card and the all-hobos list opened and sorted with taps.
+class HoboCardWindowTest : public testsupport::WindowWorldTest {
+protected:
+    void SetUp() override {
+        WindowWorldTest::SetUp();
+        if (IsSkipped()) return;
+        GameScenes::Register(world(), content, LaunchSettings{.localClock = true});
+        world().LoadScene(GameScenes::First);
+        headless.Step();
+        world().LoadScene("MainGame");
+        Play(0.5);
+        humans = Static_Managers::ManagerObjectHumans();
+        queue = Static_Managers::ManagerQueue();
+        card = ThisPanelHoboStats::Instance();
+        list = world().FindObjectOfType<ThisPanelAllHobos>(true);
+        ASSERT_TRUE(humans && queue && card && list);
+    }
+
+    void Play(double seconds) {
+        const double end = headless.clock().MonotonicSeconds() + seconds;
+        while (headless.clock().MonotonicSeconds() < end) {
+            window->PollEvents([](const SDL_Event&) {});
+            headless.Step(1.0 / 60.0);
+        }
+    }
+    void Tap(Vector2 at) {
+        world().input.Press(0, at);
+        Play(0.1);
+        world().input.Release(0);
+        Play(0.6);
+    }
+    // Where an element of the interface shows on the screen.
+    static Vector2 OnScreen(GameObject& element) {
+        const auto corners = ui::RectTransform::Of(element).GetWorldCorners();
+        const ui::Canvas* canvas = element.GetComponentInParent<ui::Canvas>();
+        Vector2 a, b;
+        canvas->WorldToScreen(corners[0], a);
+        canvas->WorldToScreen(corners[2], b);
+        return (a + b) / 2;
+    }
+    // The queued hobos, and as many more as needed, taken into the shelter with these stats (level 3: cap 8).
+    std::vector<ThisHuman*> ShelterHobos(const std::vector<std::array<int, 5>>& stats) {
+        while (humans->humansInQueue.size() < stats.size()) queue->AddNewToQueue();
+        std::vector<ThisHuman*> hobos;
+        for (std::size_t i = 0; i < stats.size(); ++i) {
+            ThisHuman& hobo = *humans->humansInQueue[i]->GetComponent<ThisHuman>();
+            hobos.push_back(&hobo);
+        }
+        for (std::size_t i = 0; i < stats.size(); ++i) {
+            ThisHuman& hobo = *hobos[i];
+            hobo.Level = 3;
+            ThisHuman::StatMap map;
+            for (std::size_t k = 0; k < 5; ++k) map[People::STATS[k]] = stats[i][k];
+            hobo.stats(map);
+            hobo.inQueue = false;
+            humans->MoveHumanToShelter(hobo);
+        }
+        return hobos;
+    }
+    std::vector<float> Column(int stat) const {
+        std::vector<float> values;
+        for (const ThisPanelHoboStats* c : list->Cards())
+            values.push_back(c->statsFinalSliders[static_cast<std::size_t>(stat)]->GetValue());
+        return values;
+    }
+
+    ContentLibrary content{std::filesystem::path(SHELTER_CONTENT_DIR) / "tables"};
+    ManagerObjectHumans* humans = nullptr;
+    ManagerQueue* queue = nullptr;
+    ThisPanelHoboStats* card = nullptr;
+    ThisPanelAllHobos* list = nullptr;
+};
+
+TEST_F(HoboCardWindowTest, TheCardShowsTheHoboWithHisLivePortrait) {
+    const std::vector<ThisHuman*> hobos = ShelterHobos({{6, 2, 3, 1, 4}});
+    ThisHuman& hobo = *hobos[0];
+    ASSERT_TRUE(hobo.cameraTV) << "the hobo template films him for his card";
+    card->ShowPanel(hobo.gameObject());
+    Play(0.8);
+    Save("hobocard-card.png");
+    ASSERT_TRUE(card->IsShown());
+    EXPECT_TRUE(hobo.cameraTV->GetComponent<ThisHumanCamera>()->IsOn());
+    ASSERT_NE(card->RenderTarget(), nullptr);
+    EXPECT_NE(card->RenderTarget()->Texture(*renderer), NoTexture);
+
+    // The portrait is the camera's picture: neither the empty frame's colour nor black.
+    const Vector2 at = OnScreen(card->renderImage->gameObject());
+    const Color seen = PixelAt(static_cast<int>(at.x), static_cast<int>(at.y - 20));
+    EXPECT_FALSE(testsupport::Near(seen, {0.16f, 0.18f, 0.24f, 1}, 0.05f)) << "the frame shows through";
+    EXPECT_FALSE(testsupport::Near(seen, Color::Black(), 0.05f));
+
+    Tap(OnScreen(card->closeButton->gameObject()));
+    Save("hobocard-closed.png");
+    EXPECT_FALSE(card->IsShown());
+    EXPECT_FALSE(hobo.cameraTV->GetComponent<ThisHumanCamera>()->IsOn());
+}
+
+TEST_F(HoboCardWindowTest, TheAllHobosListSortsByEachStat) {
+    ShelterHobos({{3, 1, 6, 2, 5}, {7, 4, 1, 8, 2}, {5, 8, 2, 2, 1}, {7, 2, 5, 4, 8}, {1, 6, 8, 6, 3}});
+    GameObject* hobosButton = world().Find("ButtonHobos");
+    ASSERT_NE(hobosButton, nullptr);
+    Tap(OnScreen(*hobosButton));
+    ASSERT_TRUE(list->IsShown());
+    ASSERT_EQ(list->Cards().size(), 5u);
+    EXPECT_EQ(Column(0), (std::vector<float>{7, 7, 5, 3, 1}));
+    Save("hobolist-scrap.png");
+
+    ThisPanelAllHobosSkill& skill = *list->panelAllHobosSkill;
+    const char* names[] = {"scrap", "alcohol", "tabaco", "street", "storage"};
+    for (int stat = 1; stat < 5; ++stat) {
+        SCOPED_TRACE(names[stat]);
+        Tap(OnScreen(skill.gameObject()));  // the drop-down button
+        ASSERT_TRUE(skill.panelSKills->IsActiveSelf());
+        if (stat == 1) Save("hobolist-dropdown.png");
+        Tap(OnScreen(skill.panelSKills->transform().GetChild(stat)->gameObject()));
+        EXPECT_FALSE(skill.panelSKills->IsActiveSelf());
+        std::vector<float> values = Column(stat);
+        EXPECT_TRUE(std::is_sorted(values.rbegin(), values.rend())) << "highest first";
+        Save(std::string("hobolist-") + names[stat] + ".png");
+    }
+    // The second page: the list's right arrow.
+    Tap(OnScreen(list->transform().Find("Box/ButtonRight")->gameObject()));
+    Save("hobolist-page2.png");
+    EXPECT_EQ(list->swipeHandler->CurrentElement().Index, 1);
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "framework/camera/ManagerCamera.h"
+#include "framework/content/ContentLibrary.h"
+#include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Managers.h"
+#include "hobos/DataItem.h"
+#include "hobos/ExpManager.h"
+#include "hobos/ManagerObjectHumans.h"
+#include "hobos/ManagerQueue.h"
+#include "hobos/ThisGhost.h"
+#include "hobos/ThisHuman.h"
+#include "hobos/ThisHumanBody.h"
+#include "hobos/ThisPanelHoboStats.h"
+#include "platform/anim/Animator.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/render/Camera.h"
+#include "platform/render/sdl/SdlWindow.h"
+#include "scenes/GameScenes.h"
+#include "shelter/ManagerBuilding.h"
+#include "shelter/ThisRoom.h"
+#include "tests/window/WindowWorldTest.h"
+
+using namespace platform;
+using Room = Rooms::Room;
+
+namespace {
+
+// The game's main scene in a real window: hobos from the entrance queue dragged onto rooms.
+class HobosWindowTest : public testsupport::WindowWorldTest {
+protected:
+    void SetUp() override {
+        WindowWorldTest::SetUp();
+        if (IsSkipped()) return;
+        GameScenes::Register(world(), content, LaunchSettings{.localClock = true});
+        world().LoadScene(GameScenes::First);
+        headless.Step();
+        world().LoadScene("MainGame");
+        {
+            // The experience rules are not part of the scene yet; the hobos' stat caps need them.
+            World::CreationBatch batch(world());
+            auto& exp = headless.Create("ExpManager").AddComponent<ExpManager>();
+            exp.m_settings = &content.Row("expSettings");
+            exp.m_expRequiredData = &content.Table("expRequired");
+        }
+        Play(0.5);
+        camera = Static_Managers::ManagerCamera();
+        building = Static_Managers::ManagerBuilding();
+        ui = Static_Managers::ManagerUI();
+        humans = Static_Managers::ManagerObjectHumans();
+        queue = Static_Managers::ManagerQueue();
+        ASSERT_TRUE(camera && building && ui && humans && queue);
+    }
+
+    void Play(double seconds) {
+        const double end = headless.clock().MonotonicSeconds() + seconds;
+        while (headless.clock().MonotonicSeconds() < end) {
+            window->PollEvents([](const SDL_Event&) {});
+            headless.Step(1.0 / 60.0);
+        }
+    }
+    bool PlayUntil(const std::function<bool()>& done, double seconds) {
+        for (double t = 0; t < seconds && !done(); t += 1.0 / 60.0) Play(1.0 / 60.0);
+        return done();
+    }
+    Vector2 ScreenOf(const GameObject& o, float up = 0) {
+        Vector3 at = o.transform().GetPosition();
+        at.y += up;
+        const Vector3 p = Camera::Main()->WorldToScreenPoint(at);
+        return {p.x, p.y};
+    }
+    void Look(Vector3 at) {
+        camera->ChangeToMainCM();
+        camera->cameraMainCM->transform().SetPosition({at.x, at.y, camera->cameraMainCM->transform().GetPosition().z});
+        Play(0.5);
+    }
+    // The view with the hobo on its right, clear of his card on the left.
+    void LookBesideCard(const ThisHuman& human) {
+        Vector3 at = human.transform().GetPosition();
+        at.x -= 3;
+        Look(at);
+    }
+    // The card covers the middle of the screen: closed for the shots of the rooms.
+    void CloseCard() {
+        ThisPanelHoboStats::Instance()->ButtonClosePanel();
+        Play(0.5);
+    }
+    void Tap(Vector2 at) {
+        world().input.Press(0, at);
+        Play(0.1);
+        world().input.Release(0);
+        Play(0.8);
+    }
+    // Presses the hobo and drags toward the room, the finger following the room as the view
+    // follows the ghost; shots are taken on the way.
+    void DragOnto(ThisHuman& human, const GameObject& room, const std::string& shot) {
+        const Vector2 from = ScreenOf(human.gameObject(), 0.7f);
+        world().input.Press(0, from);
+        Play(0.1);
+        for (int i = 1; i <= 50; ++i) {
+            const float t = std::min(1.0f, static_cast<float>(i) / 30.0f);
+            const Vector2 to = ScreenOf(room);
+            world().input.MoveTo(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            Play(1.0 / 60.0);
+            if (i == 45) Save(shot);
+        }
+        world().input.Release(0);
+        Play(0.3);
+    }
+    std::vector<ThisHuman*> Queued() {
+        std::vector<ThisHuman*> out;
+        for (const auto& o : humans->humansInQueue)
+            if (o) out.push_back(o->GetComponent<ThisHuman>());
+        return out;
+    }
+    ThisRoom& BuildRoom(Room kind, int x, int y) {
+        for (int row = 1; row <= y; ++row)
+            if (building->Cell(0, row).roomId != Room::transport_0)
+                building->BuildRoom({0}, {row}, Room::transport_0, 1);
+        return building->BuildRoom({x, x + 1}, {y, y}, kind, 1);
+    }
+    static std::shared_ptr<DataItem> Item(My_Enums::ItemType type, int model) {
+        auto item = std::make_shared<DataItem>();
+        item->slotType = type;
+        item->slotName = "worn";
+        item->dataItemIndex = model;
+        item->dataInited = true;
+        for (People::Stats stat : People::STATS) item->slotStats[stat] = 0;
+        return item;
+    }
+
+    ContentLibrary content{std::filesystem::path(SHELTER_CONTENT_DIR) / "tables"};
+    ManagerCamera* camera = nullptr;
+    ManagerBuilding* building = nullptr;
+    ManagerUI* ui = nullptr;
+    ManagerObjectHumans* humans = nullptr;
+    ManagerQueue* queue = nullptr;
+};
+
+TEST_F(HobosWindowTest, AQueuedHoboDraggedOntoARoomWalksThereThroughTheLiftAndAFullRoomSwaps) {
+    while (Queued().size() < 4 && queue->AddNewToQueue()) {
+    }
+    std::vector<ThisHuman*> queued = Queued();
+    ASSERT_GE(queued.size(), 4u) << "the entrance queue has hobos";
+    // The creators of hobos draw each one's look; clothes of worn items replace the base ones.
+    for (ThisHuman* h : queued) h->gameObject().GetComponent<ThisHumanBody>()->InitRandomBody();
+    queued[1]->ItemWear(My_Enums::ItemType::hat, Item(My_Enums::ItemType::hat, 1));
+    queued[1]->ItemWear(My_Enums::ItemType::jacket, Item(My_Enums::ItemType::jacket, 0));
+    queued[2]->ItemWear(My_Enums::ItemType::trousers, Item(My_Enums::ItemType::trousers, 4));
+    queued[2]->Level = 12;
+    queued[2]->LeveledUp.Invoke();
+
+    ThisRoom& deep = BuildRoom(Room::production_0, 1, 2);
+    ThisRoom& full = BuildRoom(Room::production_1, 4, 1);
+    // The full room's occupants come from the queue's end and stand at their places at once.
+    ThisHuman& weak = *queued[queued.size() - 1];
+    ThisHuman& strong = *queued[queued.size() - 2];
+    for (ThisHuman* h : {&weak, &strong}) ASSERT_TRUE(full.MoveHumanHere(*h, true, false));
+    auto stats = weak.stats();
+    stats[People::Stats::alcohol] = 1;
+    weak.stats(stats);
+    Play(0.5);
+
+    ThisHuman& mover = *queued[0];
+    ASSERT_TRUE(PlayUntil([&] { return !mover.IsMoving(); }, 10));
+    Look(mover.transform().GetPosition());
+    Save("hobos-queue.png");
+
+    Tap(ScreenOf(mover.gameObject(), 0.7f));
+    ASSERT_EQ(ui->selectedHuman.Get(), &mover.gameObject()) << "a tap opens his card";
+    Play(0.5);
+    Save("hobos-selected.png");
+    LookBesideCard(mover);
+
+    DragOnto(mover, deep.gameObject(), "hobos-ghost.png");
+    ASSERT_EQ(mover.room().Get(), &deep.gameObject()) << "the drop assigns him";
+    CloseCard();
+    EXPECT_FALSE(mover.inQueue);
+    bool rode = false;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            const Vector3 at = mover.transform().GetPosition();
+            if (!rode && at.y < -2 && at.x < building->Cell(1, 1).mapX) {
+                rode = true;
+                Look(at);
+                Save("hobos-lift.png");
+            }
+            return mover.work;
+        },
+        40))
+        << "he arrives";
+    EXPECT_TRUE(rode) << "he rode the lift";
+    Play(0.5);
+    EXPECT_EQ(mover.animator->GetCurrentStateName().rfind("work_", 0), 0u);
+    Look(deep.transform().GetPosition());
+    Save("hobos-working.png");
+
+    // Dropped on the full room he takes the place of its weakest occupant, who goes to his room.
+    Look(mover.transform().GetPosition());
+    Tap(ScreenOf(mover.gameObject(), 0.7f));
+    ASSERT_EQ(ui->selectedHuman.Get(), &mover.gameObject());
+    Play(0.5);
+    LookBesideCard(mover);
+    DragOnto(mover, full.gameObject(), "hobos-swap-ghost.png");
+    EXPECT_EQ(mover.room().Get(), &full.gameObject());
+    EXPECT_EQ(weak.room().Get(), &deep.gameObject());
+    EXPECT_EQ(strong.room().Get(), &full.gameObject());
+    CloseCard();
+    ASSERT_TRUE(PlayUntil([&] { return mover.work && weak.work; }, 40)) << "both walk to their new places";
+    Look(full.transform().GetPosition());
+    Play(0.5);
+    Save("hobos-swapped.png");
+}
+
+}  // namespace

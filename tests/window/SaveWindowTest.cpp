@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/save/SaveFile.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/PngFile.h"
+#include "tests/support/XvfbDisplay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Room = Rooms::Room;
+
+// The game itself, in a window on a display of the test's own: one run builds a room and quits,
+// which saves; the save is moved an hour into the past, as if the game had been closed that long;
+// the next run continues the same shelter and quits again.
+class SaveWindowTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!testsupport::XvfbDisplay::FindProgram()) return;
+        ::setenv("SDL_VIDEODRIVER", "x11", 1);
+        display = std::make_unique<testsupport::XvfbDisplay>();
+    }
+    static void TearDownTestSuite() { display.reset(); }
+
+    void SetUp() override {
+        if (!display) GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_TRUE(fs::exists(game)) << game << " is missing: build the shelter target first";
+        shots = fs::path(SHELTER_BINARY_DIR) / "test-output" / "save";
+        fs::remove_all(shots);
+        fs::create_directories(shots);
+        data = fs::temp_directory_path() / ("shelter-window-save-" + std::to_string(::getpid()));
+        fs::remove_all(data);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(data, ec);
+    }
+
+    void Play(const std::string& run, const std::string& lines) {
+        const fs::path script = shots / (run + ".txt");
+        std::ofstream(script) << lines;
+        testsupport::ChildProcess shelter(
+            {game.string(), "--data-dir", data.string(), "--script", script.string(), "--local-clock"});
+        const auto status = shelter.Wait(60'000);
+        ASSERT_TRUE(status.has_value()) << "the game did not quit by its script";
+        ASSERT_EQ(*status, 0);
+    }
+    std::string Shot(const std::string& name) const { return (shots / (name + ".png")).string(); }
+    std::string SavePath() const { return (data / "persistent").string() + SaveFile::SAVE_NAME; }
+    DataAll ReadSave() {
+        SaveFile::Result result = SaveFile::Load(SavePath());
+        EXPECT_EQ(result.status, SaveFile::Status::Loaded);
+        return result.data ? *result.data : DataAll{};
+    }
+
+    static inline std::unique_ptr<testsupport::XvfbDisplay> display;
+    const fs::path game = fs::path(SHELTER_BINARY_DIR) / "app" / "shelter";
+    fs::path shots;
+    fs::path data;
+};
+
+TEST_F(SaveWindowTest, TheShelterComesBackWithTheTimeClosedUsedUp) {
+    Play("first", "at 1.5 tap 270 550   # New game\n"
+                  "at 3.5 tap 270 717   # the consent dialog's Continue\n"
+                  "at 7.0 tap 450 910   # the build button\n"
+                  "at 8.0 tap 270 760   # the Scrapyard card's price\n"
+                  "at 9.0 tap 389 331   # the free place right of the entrance\n"
+                  "at 10.0 screenshot " + Shot("built") + "\n"
+                  "at 10.5 quit\n");
+    ASSERT_TRUE(fs::exists(SavePath())) << "quitting saves";
+    DataAll first = ReadSave();
+    ASSERT_EQ(first.dataMap.At(3, 0).roomType, Room::production_0);
+    ASSERT_GT(first.dataIncome.lastUpdateTime, 0);
+    ASSERT_GT(first.dataIncome.currentScrap, 0);
+
+    // An hour closed: every clock time in the save an hour earlier.
+    first.dataIncome.lastUpdateTime -= 3600;
+    first.dataSpawn.exitGameTime -= 3600;
+    SaveFile::Write(SavePath(), first);
+
+    Play("second", "at 1.5 tap 270 450   # Continue\n"
+                   "at 6.0 screenshot " + Shot("continued") + "\n"
+                   "at 6.5 quit\n");
+    const DataAll second = ReadSave();
+    EXPECT_EQ(second.dataMap.At(3, 0).roomType, Room::production_0) << "the same shelter";
+    EXPECT_EQ(second.dataMap.At(4, 0).room, second.dataMap.At(3, 0).room);
+    EXPECT_EQ(second.dataIncome.currentCans, first.dataIncome.currentCans);
+    // The scrapyard uses scrap all the time: an hour of it is far more than the seconds of a run.
+    EXPECT_LT(second.dataIncome.currentScrap, first.dataIncome.currentScrap);
+    EXPECT_GE(second.dataIncome.lastUpdateTime, first.dataIncome.lastUpdateTime + 3600);
+    EXPECT_GE(second.dataQueue.people.size(), first.dataQueue.people.size()) << "arrivals of the hour";
+
+    const platform::Image built = testsupport::PngFile::Read(Shot("built"));
+    const platform::Image continued = testsupport::PngFile::Read(Shot("continued"));
+    const platform::Color a = built.PixelAt(389, 360), b = continued.PixelAt(389, 360);
+    EXPECT_NEAR(a.r, b.r, 0.08f) << "the room is drawn where it was built";
+    EXPECT_NEAR(a.g, b.g, 0.08f);
+    EXPECT_NEAR(a.b, b.b, 0.08f);
+}
+
+}  // namespace
