@@ -1,5 +1,4 @@
 #include <cmath>
-#include <sstream>
 
 #include "framework/audio/ManagerSounds.h"
 #include "framework/camera/ManagerCamera.h"
@@ -159,12 +158,7 @@ void ThisHuman::HumanDieSelect() { ShowCardSelected(); }
 void ThisHuman::HumanWannaQuitSelect() { ShowCardSelected(); }
 
 void ThisHuman::SetHumanCountText(const char* colour) {
-    const ManagerIncome* income = ManagerIncome::Instance();
-    if (!income || !income->textAmmountHumans) return;
-    std::ostringstream cap;
-    cap << income->currentHumanCap;
-    income->textAmmountHumans->SetText(std::string("<color=") + colour + ">" +
-                                       std::to_string(income->currentHumansCount) + " / " + cap.str() + "</color>");
+    if (ManagerIncome* income = ManagerIncome::Instance()) income->ShowHumansCount(colour);
 }
 
 void ThisHuman::HumanAssignShowRooms() {

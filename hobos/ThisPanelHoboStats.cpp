@@ -1,7 +1,6 @@
 #include "hobos/ThisPanelHoboStats.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <stdexcept>
 
@@ -49,13 +48,6 @@ void SetSlider(const platform::Ref<platform::ui::Slider>& slider, float value, f
 int Points(const ThisHuman::StatMap& map, People::Stats stat) {
     const auto found = map.find(stat);
     return found == map.end() ? 0 : found->second;
-}
-
-// The cap as the top bar writes it: 12 for 12, 12.5 for 12.5.
-std::string CapText(float value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
 }
 
 }  // namespace
@@ -224,10 +216,7 @@ void ThisPanelHoboStats::ButtonHumanCancel() {
 }
 
 void ThisPanelHoboStats::HumanCountText(const std::string& colour) {
-    if (!managerIncome || !managerIncome->textAmmountHumans) return;
-    managerIncome->textAmmountHumans->SetText("<color=" + colour + ">" +
-                                              std::to_string(managerIncome->currentHumansCount) + " / " +
-                                              CapText(managerIncome->currentHumanCap) + "</color>");
+    if (managerIncome) managerIncome->ShowHumansCount(colour);
 }
 
 void ThisPanelHoboStats::MoveCameraOnAssignClicked() {

@@ -31,6 +31,10 @@ ManagerCamera& CameraRig::Build(const platform::Rect& bounds, platform::Vector3 
     };
     auto& mainCM = makeVirtual("CM vcam main", true);
     auto& ghostCM = makeVirtual("CM vcam ghost", false);
+    // A dragged hobo moves freely over the middle of the view; near an edge the view drifts after him.
+    auto& ghostView = *ghostCM.GetComponent<platform::VirtualCamera>();
+    ghostView.deadZone = 0.6f;
+    ghostView.damping = 0.5f;
     auto& objectCM = makeVirtual("CM vcam object", false);
 
     auto& boundary = world.CreateGameObject("MapBoundry");

@@ -45,7 +45,7 @@ namespace {
 constexpr float cardWidth = 340;
 constexpr float cardHeight = 1160;
 // The single card is the list's card, larger.
-constexpr float singleCardScale = 1.5f;
+constexpr float singleCardScale = 1.36f;
 constexpr platform::Color cardFace{0.93f, 0.85f, 0.70f, 1};
 constexpr platform::Color portraitBack{0.16f, 0.18f, 0.24f, 1};
 constexpr platform::Color baseStat{0.55f, 0.42f, 0.28f, 1};
@@ -204,8 +204,9 @@ void AddScaleEffects(GameObject& view, GameObject& box, platform::Ref<UIAppearEf
 }
 
 ThisPanelHoboStats& BuildSingleCard(Transform& hud) {
-    // The card rectangle is scaled, so the effects scale a holder around it.
-    auto& holder = Element("PanelHoboStats", hud, Anchor::Centre(), {0, -40}, {cardWidth, cardHeight});
+    // The card rectangle is scaled, so the effects scale a holder around it. It keeps to the left
+    // half: the camera frames the hobo in the middle, where he must stay free to be dragged.
+    auto& holder = Element("PanelHoboStats", hud, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {12, -40}, {cardWidth, cardHeight});
     ThisPanelHoboStats& card = BuildCard(holder.transform(), false);
     auto& rect = platform::ui::RectTransform::Of(card.gameObject());
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

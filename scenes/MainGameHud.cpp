@@ -14,6 +14,7 @@
 #include "framework/widgets/UIAppearEffectScaleUp.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
@@ -163,6 +164,10 @@ ThisPanelBuilding& BuildPanel(const ContentLibrary& content, Transform& hud, Man
     const auto& names = content.Table("buildCardNames");
     const float width = cardWidth * static_cast<float>(names.data.size());
     auto& cards = Element("Content", viewport.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {}, {width, cardHeight});
+    // The cards come when the scene starts; the row lays them out side by side.
+    auto& row = cards.gameObject().AddComponent<platform::ui::HorizontalLayoutGroup>();
+    row.childControlWidth = row.childControlHeight = false;
+    row.childForceExpandWidth = row.childForceExpandHeight = false;
     auto& scroll = viewport.gameObject().AddComponent<platform::ui::ScrollRect>();
     scroll.content = &cards;
     scroll.viewport = &viewport;
@@ -197,11 +202,6 @@ ThisPanelBuilding& BuildPanel(const ContentLibrary& content, Transform& hud, Man
 
     ui.buildPanel = &view.gameObject();
     ui.buildPanelCards = &cards.gameObject();
-    panel.Init();
-    const auto& children = cards.transform().Children();
-    for (std::size_t i = 0; i < children.size(); ++i)
-        platform::ui::RectTransform::Of(children[i]->gameObject())
-            .SetAnchoredPosition({cardWidth * static_cast<float>(i), 0});
     view.gameObject().SetActive(false);
     return panel;
 }

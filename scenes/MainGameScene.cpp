@@ -16,7 +16,9 @@
 #include "framework/settings/SettingsManager.h"
 #include "framework/settings/SettingsView.h"
 #include "framework/settings/UseButtonOnKeyPress.h"
+#include "framework/startup/ManagerStart.h"
 #include "framework/widgets/UIAppearEffectScaleUp.h"
+#include "hobos/ThisPanelHoboStats.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -184,6 +186,9 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     MainGameHud::Build(content, parts, managerUI, hud.transform());
     MainGameRoomPanel::Build(content, parts, managerUI, hud.transform());
     MainGameHoboPanels::Build(parts, managerUI, hud.transform());
+    auto& start = world.CreateGameObject("MainGame").AddComponent<ManagerStart>();
+    start.panelBuilding = parts.managers->gameObject().GetComponent<Static_Panels>()->panelBuilding;
+    start.panelHoboStats = ThisPanelHoboStats::Instance();
 
     // The connection panel: shown while the game waits for its clock.
     auto& panel = Panel("PanelConnection", hud.transform(), Anchor::Stretch(), {}, {}, {0, 0, 0, 0.72f});

@@ -235,7 +235,12 @@ void ManagerIncome::UpdateScrapCap() { currentScrapCap = static_cast<float>(init
 void ManagerIncome::UpdateHumansCount() {
     const ManagerObjectHumans* humans = ManagerObjectHumans::Instance();
     currentHumansCount = humans ? humans->GetTotalHumansCount() : 0;
-    SetText(textAmmountHumans, std::to_string(currentHumansCount) + " / " + General(currentHumanCap));
+    ShowHumansCount();
+}
+
+void ManagerIncome::ShowHumansCount(const std::string& colour) {
+    const std::string count = std::to_string(currentHumansCount) + " / " + General(currentHumanCap);
+    SetText(textAmmountHumans, colour.empty() ? count : "<color=" + colour + ">" + count + "</color>");
 }
 
 void ManagerIncome::UpdateBarsStock() {

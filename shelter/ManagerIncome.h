@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -82,6 +83,8 @@ public:
     void UpdateHumanCap();
     void UpdateScrapCap();
     void UpdateHumansCount();
+    // Writes "count / cap" into the top bar's hobo counter, in the colour when one is given.
+    void ShowHumansCount(const std::string& colour = "");
     void UpdateBarsStock();
     void GetAllBoosts();
     void UpdateBoostAmmount();

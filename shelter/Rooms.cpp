@@ -9,6 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "shelter/ThisRoom.h"
+#include "shelter/ThisRoomMaterial.h"
+#include "shelter/ThisRoomProduction.h"
 
 namespace {
 
@@ -158,6 +160,9 @@ void ForEachFiledRoom(F&& f) {
 void Rooms::HumanAssignRoomsShow(const ThisHuman& human) {
     ForEachFiledRoom([&](ThisRoom& room) {
         room.HumanAssignShow(human);
+        // A collect panel would hide the highlight; it comes back with the front sign.
+        if (const auto* production = room.gameObject().GetComponent<ThisRoomProduction>(); production && production->panelMaterial)
+            production->panelMaterial->PanelClose();
         if (platform::Transform* sign = room.transform().Find("Electricity")) sign->gameObject().SetActive(false);
     });
 }

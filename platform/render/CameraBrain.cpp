@@ -12,9 +12,9 @@ void CameraBrain::OnLateFrame() {
     World& world = gameObject().GetWorld();
     VirtualCamera* best = world.GetService<VirtualCamera::Registry>().Live();
     if (!best) return;
-    best->Track();
-
     Camera* camera = gameObject().GetComponent<Camera>();
+    best->Track(camera ? camera->ViewHalfHeight() : 0, camera ? camera->Aspect() : 1, world.time.unscaledDeltaTime);
+
     Vector3 position = best->transform().GetPosition();
     float size = camera ? camera->orthographicSize : 0;
     if (best->orthographicSize > 0) size = best->orthographicSize;

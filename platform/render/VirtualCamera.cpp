@@ -4,14 +4,32 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/math/Mathf.h"
 
 namespace platform {
 
-void VirtualCamera::Track() {
+namespace {
+
+// How far the camera must move so that the target is back within the zone around it.
+float OutOfZone(float camera, float target, float zone) {
+    const float d = target - camera;
+    if (d > zone) return d - zone;
+    if (d < -zone) return d + zone;
+    return 0;
+}
+
+} // namespace
+
+void VirtualCamera::Track(float viewHalfHeight, float aspect, float deltaTime) {
     GameObject* target = follow.Get();
     if (!target) return;
-    Vector3 p = target->transform().GetPosition();
-    transform().SetPosition({p.x, p.y, p.z - framingDistance});
+    const Vector3 p = target->transform().GetPosition();
+    const Vector3 at = transform().GetPosition();
+    const float zoneY = deadZone * viewHalfHeight;
+    const float zoneX = zoneY * aspect;
+    const float share = damping > 0 ? Mathf::Clamp01(deltaTime / damping) : 1.0f;
+    transform().SetPosition({at.x + OutOfZone(at.x, p.x, zoneX) * share, at.y + OutOfZone(at.y, p.y, zoneY) * share,
+                             p.z - framingDistance});
 }
 
 void VirtualCamera::OnEnable() {

@@ -4,6 +4,7 @@
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Panels.h"
+#include "framework/startup/ManagerStart.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/MainGameHud.h"
@@ -39,6 +40,8 @@ public:
             tokens->settings = income->settings;
             tokens->managerIncome = income;
             MainGameHud::Build(content, parts, *ui, UiKit::Canvas("Canvas_HUD").transform());
+            headless.Create("MainGame").AddComponent<ManagerStart>().panelBuilding =
+                scripts.GetComponent<Static_Panels>()->panelBuilding;
         }
         StepFrame();
         Cans() = 0;

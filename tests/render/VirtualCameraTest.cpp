@@ -62,6 +62,43 @@ TEST_F(VirtualCameraTest, SwitchingOneOnAndTheOthersOffHandsTheViewOver) {
     EXPECT_EQ(CameraAt(), Vector3(-3, 0, -12));
 }
 
+// Within the dead zone the target moves freely; beyond it the view moves just enough, or a share of
+// that per frame with damping.
+TEST_F(VirtualCameraTest, ADeadZoneLetsTheTargetMoveUntilItsEdge) {
+    camera->orthographicSize = 5;
+    auto& view = Virtual("ghost", {0, 0, -10});
+    view.framingDistance = 10;
+    view.deadZone = 0.5f;  // 2.5 up and down, 2.5 × aspect sideways
+    auto& target = headless.Create("target");
+    view.Follow(&target);
+    const float zoneX = 2.5f * camera->Aspect();
+    const struct {
+        const char* what;
+        Vector3 target;
+        Vector3 expected;
+    } cases[] = {
+        {"inside the zone", {zoneX - 0.1f, 2.4f, 0}, {0, 0, -10}},
+        {"beyond the right edge", {zoneX + 1, 0, 0}, {1, 0, -10}},
+        {"back inside", {zoneX, 1, 0}, {1, 0, -10}},
+        {"below the zone", {1, -4, 0}, {1, -1.5f, -10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        target.transform().SetPosition(c.target);
+        headless.Step();
+        EXPECT_NEAR(CameraAt().x, c.expected.x, 1e-4);
+        EXPECT_NEAR(CameraAt().y, c.expected.y, 1e-4);
+        EXPECT_NEAR(CameraAt().z, c.expected.z, 1e-4);
+    }
+
+    view.damping = 1;
+    target.transform().SetPosition({zoneX + 11, -1.5f, 0});  // 10 beyond the edge
+    headless.Step();
+    const float moved = CameraAt().x - 1;
+    EXPECT_GT(moved, 0);
+    EXPECT_LT(moved, 10) << "a damped view takes a share of the way each frame";
+}
+
 TEST_F(VirtualCameraTest, HighestPriorityWinsAndTiesGoToTheLastEnabled) {
     auto& low = Virtual("low", {1, 0, -10}, 5);
     auto& high = Virtual("high", {2, 0, -10}, 20);

@@ -1,0 +1,9 @@
+#include "framework/startup/ManagerStart.h"
+
+#include "hobos/ThisPanelHoboStats.h"
+#include "shelter/ThisPanelBuilding.h"
+
+void ManagerStart::Init() {
+    if (panelBuilding) panelBuilding->Init();
+    if (panelHoboStats) panelHoboStats->Init();
+}
