@@ -1,16 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <filesystem>
 
+#include "bench/BenchContent.h"
+#include "bench/BenchWorld.h"
 #include "framework/content/ContentLibrary.h"
 #include "framework/registries/Static_Managers.h"
-#include "hobos/ExpManager.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerObjectRooms.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/World.h"
-#include "platform/time/Clock.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisRoom.h"
 
@@ -18,24 +17,17 @@ namespace {
 
 using Room = Rooms::Room;
 
-const ContentLibrary& Content() {
-    static const ContentLibrary content(std::filesystem::path(SHELTER_CONTENT_DIR) / "tables");
-    return content;
-}
+using bench::Content;
 
 // The income manager over 100 production rooms of mixed sizes and levels and 200 hobos.
-struct EconomyWorld {
-    platform::ManualClock clock;
-    platform::World world{clock};
+struct EconomyWorld : bench::BenchWorld {
     ManagerIncome* income = nullptr;
 
     EconomyWorld() {
         constexpr std::array<Room, 3> kinds{Room::production_0, Room::production_1, Room::production_2};
         {
             platform::World::CreationBatch batch(world);
-            ExpManager& exp = world.CreateGameObject("ExpManager").AddComponent<ExpManager>();
-            exp.m_settings = &Content().Row("expSettings");
-            exp.m_expRequiredData = &Content().Table("expRequired");
+            bench::AddExperienceRules(world);
             platform::GameObject& scripts = world.CreateGameObject("ManagerScripts");
             income = &scripts.AddComponent<ManagerIncome>();
             auto& rooms = scripts.AddComponent<ManagerObjectRooms>();
@@ -62,8 +54,7 @@ struct EconomyWorld {
                 (human.inStreet ? humans.humansInStreet : humans.humansInShelter).emplace_back(&human.gameObject());
             }
         }
-        clock.Advance(1.0 / 60.0);
-        world.Step();
+        Step();
     }
 };
 

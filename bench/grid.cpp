@@ -1,15 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <filesystem>
 #include <memory>
 
+#include "bench/BenchContent.h"
+#include "bench/BenchWorld.h"
 #include "framework/content/ContentLibrary.h"
 #include "platform/core/World.h"
 #include "platform/math/Random.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-#include "platform/time/Clock.h"
 #include "scenes/rooms/RoomTemplates.h"
 #include "scenes/rooms/ShelterGrid.h"
 #include "shelter/ManagerBuilding.h"
@@ -18,15 +18,10 @@ namespace {
 
 using Room = Rooms::Room;
 
-const ContentLibrary& Content() {
-    static const ContentLibrary content(std::filesystem::path(SHELTER_CONTENT_DIR) / "tables");
-    return content;
-}
+using bench::Content;
 
 // A world with the grid of the game's tables (12 × 30), its entrance's corner at the origin.
-struct GridWorld {
-    platform::ManualClock clock;
-    platform::World world{clock};
+struct GridWorld : bench::BenchWorld {
     ManagerBuilding* grid = nullptr;
 
     GridWorld() {
@@ -37,10 +32,6 @@ struct GridWorld {
                        .building;
         }
         Step();
-    }
-    void Step() {
-        clock.Advance(1.0 / 60.0);
-        world.Step();
     }
     // Every row full: a lift on the left and rooms of changing kinds up to the last placeholder.
     int Fill() {

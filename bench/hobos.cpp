@@ -2,19 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <vector>
 
+#include "bench/BenchContent.h"
+#include "bench/BenchWorld.h"
 #include "framework/content/ContentLibrary.h"
 #include "framework/registries/Static_Managers.h"
-#include "hobos/ExpManager.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisHumanBody.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderPipeline.h"
-#include "platform/time/Clock.h"
 #include "scenes/GameScenes.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ThisRoom.h"
@@ -23,17 +22,12 @@ namespace {
 
 using Room = Rooms::Room;
 
-const ContentLibrary& Content() {
-    static const ContentLibrary content(std::filesystem::path(SHELTER_CONTENT_DIR) / "tables");
-    return content;
-}
+using bench::Content;
 
 // The main scene with 100 rooms on 20 floors and 200 hobos: 100 at work in the upper rooms,
 // 100 walking between the street and the lower floors through the lift column, drawn on the
 // null backend.
-struct HobosWorld {
-    platform::ManualClock clock;
-    platform::World world{clock};
+struct HobosWorld : bench::BenchWorld {
     platform::NullRenderer renderer;
     std::vector<ThisHuman*> workers;
     std::vector<ThisHuman*> walkers;
@@ -45,12 +39,6 @@ struct HobosWorld {
         world.LoadScene(GameScenes::First);
         Step();
         world.LoadScene("MainGame");
-        {
-            platform::World::CreationBatch batch(world);
-            ExpManager& exp = world.CreateGameObject("ExpManager").AddComponent<ExpManager>();
-            exp.m_settings = &Content().Row("expSettings");
-            exp.m_expRequiredData = &Content().Table("expRequired");
-        }
         Step();
         ManagerBuilding& building = *Static_Managers::ManagerBuilding();
         // Neighbours of one row differ in kind, so that no two merge.
@@ -91,10 +79,6 @@ struct HobosWorld {
         return human;
     }
 
-    void Step() {
-        clock.Advance(1.0 / 60.0);
-        world.Step();
-    }
     // One frame; a walker who reached one end sets off for the other.
     void Frame() {
         Step();

@@ -1,16 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <filesystem>
 
+#include "bench/BenchContent.h"
+#include "bench/BenchWorld.h"
 #include "framework/content/ContentLibrary.h"
 #include "framework/registries/Static_Managers.h"
-#include "hobos/ExpManager.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerObjectRooms.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/World.h"
-#include "platform/time/Clock.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameProduction.h"
 #include "scenes/rooms/RoomTemplates.h"
@@ -23,16 +22,11 @@ namespace {
 
 using Room = Rooms::Room;
 
-const ContentLibrary& Content() {
-    static const ContentLibrary content(std::filesystem::path(SHELTER_CONTENT_DIR) / "tables");
-    return content;
-}
+using bench::Content;
 
 // 100 production rooms of the game's templates, of every kind, size and level, with 200 hobos at
 // work in them; every seventh room has no power.
-struct ProductionWorld {
-    platform::ManualClock clock;
-    platform::World world{clock};
+struct ProductionWorld : bench::BenchWorld {
     ManagerIncome* income = nullptr;
     ManagerObjectRooms* rooms = nullptr;
 
@@ -43,9 +37,7 @@ struct ProductionWorld {
         std::vector<ThisHuman*> hobos;
         {
             platform::World::CreationBatch batch(world);
-            ExpManager& exp = world.CreateGameObject("ExpManager").AddComponent<ExpManager>();
-            exp.m_settings = &Content().Row("expSettings");
-            exp.m_expRequiredData = &Content().Table("expRequired");
+            bench::AddExperienceRules(world);
             platform::GameObject& scripts = world.CreateGameObject("ManagerScripts");
             income = &scripts.AddComponent<ManagerIncome>();
             income->settings = &Content().Table("economySettings");
@@ -80,8 +72,7 @@ struct ProductionWorld {
             room.MoveHumanHere(*hobos[static_cast<std::size_t>(2 * i)], true, false);
             room.MoveHumanHere(*hobos[static_cast<std::size_t>(2 * i + 1)], true, false);
         }
-        clock.Advance(1.0 / 60.0);
-        world.Step();
+        Step();
     }
 
     // Every batch back to its start, so that each tick does the same work.

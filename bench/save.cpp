@@ -1,22 +1,27 @@
-// The save of a shelter with 100 rooms and a queue of hobos: collecting and writing it, reading
+// The save of a shelter with 100 rooms and 200 hobos at work: collecting and writing it, reading
 // it, and starting the main scene from it.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "framework/content/ContentLibrary.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/save/ManagerSaveLoad.h"
 #include "framework/save/SaveFile.h"
-#include "hobos/ExpManager.h"
 #include "platform/core/World.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "platform/time/Clock.h"
 #include "scenes/GameScenes.h"
+#include "hobos/ManagerObjectHumans.h"
+#include "hobos/ManagerQueue.h"
+#include "hobos/ThisHuman.h"
 #include "shelter/ManagerBuilding.h"
+#include "shelter/ThisRoom.h"
 
 namespace {
 
@@ -31,14 +36,6 @@ public:
         fs::remove_all(data);
         platform::DataFolder::SetOverride(data.string());
         world.emplace(clock);
-        {
-            platform::World::CreationBatch batch(*world);
-            auto& experience = world->CreateGameObject("ExpManager");
-            world->DontDestroyOnLoad(experience);
-            auto& exp = experience.AddComponent<ExpManager>();
-            exp.m_settings = &content.Row("expSettings");
-            exp.m_expRequiredData = &content.Table("expRequired");
-        }
         GameScenes::Register(*world, content, LaunchSettings{.localClock = true});
         world->LoadScene(GameScenes::First);
         Step(1);
@@ -59,15 +56,34 @@ public:
         world->LoadScene("MainGame");
         Step(2);
     }
-    // A lift and five rooms of alternating kinds per floor, so that no two merge.
+    // Per floor a lift and three rooms of alternating kinds (two of size 2, one of size 1, so that
+    // none merge): 100 rooms give 250 work places.
     void Build(int rooms) {
         ManagerBuilding& grid = *Static_Managers::ManagerBuilding();
+        constexpr std::array<std::pair<int, int>, 3> spans{{{1, 4}, {5, 8}, {9, 10}}};
         int built = 0;
         for (int y = 1; built < rooms && y < grid.mapSizeY; ++y) {
             grid.BuildRoom({0}, {y}, Room::transport_0, 1);
             ++built;
-            for (int x = 1; built < rooms && x + 1 < grid.mapSizeX; x += 2, ++built)
-                grid.BuildRoom({x, x + 1}, {y, y}, (x / 2) % 2 ? Room::bedroom_0 : Room::production_0, 1);
+            for (std::size_t i = 0; i < spans.size() && built < rooms; ++i, ++built)
+                grid.BuildSavedRoom(spans[i].first, spans[i].second, y,
+                                    (y + static_cast<int>(i)) % 2 ? Room::bedroom_0 : Room::production_0, 1);
+        }
+    }
+    // Hobos from the entrance queue, each moved at once into the next free work place.
+    void Populate(int hobos) {
+        ManagerQueue& queue = *Static_Managers::ManagerQueue();
+        std::vector<ThisRoom*> rooms;
+        for (ThisRoom* room : ThisRoom::AllRooms)
+            if (room->roomId == Room::bedroom_0 || room->roomId == Room::production_0) rooms.push_back(room);
+        std::size_t next = 0;
+        for (int placed = 0; placed < hobos && next < rooms.size();) {
+            ThisHuman* hobo = queue.GetLastIndex() >= 0 ? queue.AddNewToQueue() : nullptr;
+            if (hobo) {
+                while (next < rooms.size() && !rooms[next]->MoveHumanHere(*hobo, true, false)) ++next;
+                ++placed;
+            }
+            Step(1);  // the queue lets one hobo go a frame
         }
     }
     ManagerSaveLoad& SaveLoad() { return *world->FindObjectOfType<ManagerSaveLoad>(); }
@@ -81,7 +97,9 @@ public:
 void BM_CollectAndWrite(benchmark::State& state) {
     Shelter shelter;
     shelter.Build(100);
+    shelter.Populate(200);
     for (auto _ : state) shelter.SaveLoad().SaveAll();
+    state.counters["hobos"] = static_cast<double>(Static_Managers::ManagerObjectHumans()->GetHumansInShelterCount());
     state.counters["bytes"] = static_cast<double>(fs::file_size(SaveFile::Path()));
 }
 BENCHMARK(BM_CollectAndWrite)->Unit(benchmark::kMillisecond);
@@ -89,6 +107,7 @@ BENCHMARK(BM_CollectAndWrite)->Unit(benchmark::kMillisecond);
 void BM_ReadSave(benchmark::State& state) {
     Shelter shelter;
     shelter.Build(100);
+    shelter.Populate(200);
     shelter.SaveLoad().SaveAll();
     const auto size = static_cast<std::int64_t>(fs::file_size(SaveFile::Path()));
     for (auto _ : state) benchmark::DoNotOptimize(SaveFile::Load(SaveFile::Path()));
@@ -100,6 +119,7 @@ BENCHMARK(BM_ReadSave)->Unit(benchmark::kMicrosecond);
 void BM_StartFromTheSave(benchmark::State& state) {
     Shelter shelter;
     shelter.Build(100);
+    shelter.Populate(200);
     shelter.SaveLoad().SaveAll();
     for (auto _ : state) shelter.Start();
 }

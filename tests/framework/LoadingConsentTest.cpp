@@ -19,31 +19,12 @@
 #include "services/analytics/AnalyticsServices.h"
 #include "services/consent/ConsentDialog.h"
 #include "services/consent/ManagerConsent.h"
+#include "tests/support/AnalyticsFakes.h"
 #include "tests/support/HeadlessWorld.h"
 
 using namespace Analytics::Integrations;
 
 namespace {
-
-struct FakeMain : MainAnalyticsService {
-    std::vector<std::pair<std::string, std::vector<MainParameter>>> events;
-    std::vector<std::pair<std::string, std::string>> properties;
-    void CheckDependencies(std::function<void(bool)> done) override { done(true); }
-    void LogEvent(const std::string& name) override { events.push_back({name, {}}); }
-    void LogEvent(const std::string& name, const std::vector<MainParameter>& p) override {
-        events.push_back({name, p});
-    }
-    void SetUserProperty(const std::string& name, const std::string& value) override {
-        properties.push_back({name, value});
-    }
-};
-// The other two services only have to be there.
-struct NoAttribution : AttributionService {
-    void SendEvent(const std::string&, const std::map<std::string, std::string>&) override {}
-};
-struct NoSocial : SocialService {
-    void LogAppEvent(const std::string&, const std::map<std::string, SocialValue>&) override {}
-};
 
 using State = ManagerConsent::State;
 
@@ -54,7 +35,7 @@ class LoadingConsentTest : public ::testing::Test {
 protected:
     static constexpr double frame = 0.25;
 
-    std::shared_ptr<FakeMain> main;
+    std::shared_ptr<testsupport::RecordedMain> main;
     ContentLibrary content{SHELTER_CONTENT_DIR "/tables"};
     std::optional<testsupport::HeadlessWorld> headless;
     platform::Ref<ManagerLoading> loading;
@@ -70,8 +51,9 @@ protected:
     void EnterLoading(bool rulesApply, State stored) {
         headless.reset();
         headless.emplace();
-        main = std::make_shared<FakeMain>();
-        AnalyticsServices::Install(main, std::make_shared<NoAttribution>(), std::make_shared<NoSocial>());
+        main = std::make_shared<testsupport::RecordedMain>();
+        AnalyticsServices::Install(main, std::make_shared<testsupport::QuietAttribution>(),
+                                   std::make_shared<testsupport::QuietSocial>());
         // The main scene freezes on an invalid clock; the device clock keeps that out of the way.
         headless->Create("ManagerTime").AddComponent<ManagerTime>().allowLocalTime = true;
         GameScenes::Register(headless->world(), content, {});

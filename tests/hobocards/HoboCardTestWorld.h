@@ -30,35 +30,19 @@
 #include "scenes/MainGameParts.h"
 #include "services/analytics/AnalyticsServices.h"
 #include "tests/hobos/HoboTestWorld.h"
+#include "tests/support/AnalyticsFakes.h"
 
 namespace hobocards {
 
 namespace services = Analytics::Integrations;
-
-// The main analytics service, keeping each event with its parameters.
-struct RecordedMain : services::MainAnalyticsService {
-    std::vector<std::pair<std::string, std::vector<services::MainParameter>>> events;
-    void CheckDependencies(std::function<void(bool)> done) override { done(true); }
-    void LogEvent(const std::string& n) override { events.push_back({n, {}}); }
-    void LogEvent(const std::string& n, const std::vector<services::MainParameter>& p) override {
-        events.push_back({n, p});
-    }
-    void SetUserProperty(const std::string&, const std::string&) override {}
-};
-struct QuietAttribution : services::AttributionService {
-    void SendEvent(const std::string&, const std::map<std::string, std::string>&) override {}
-};
-struct QuietSocial : services::SocialService {
-    void LogAppEvent(const std::string&, const std::map<std::string, services::SocialValue>&) override {}
-};
 
 // The hobo panels as the main scene builds them, with the hub, the camera and the registries they
 // find by name, drawn by the headless renderer so that render targets can be counted.
 class HoboCardTest : public hobotest::HoboTest {
 protected:
     HoboCardTest() {
-        services::AnalyticsServices::Install(analytics, std::make_shared<QuietAttribution>(),
-                                             std::make_shared<QuietSocial>());
+        services::AnalyticsServices::Install(analytics, std::make_shared<testsupport::QuietAttribution>(),
+                                             std::make_shared<testsupport::QuietSocial>());
         world().GetService<platform::RenderPipeline>().SetRenderer(&renderer);
         {
             platform::World::CreationBatch batch(world());
@@ -86,7 +70,10 @@ protected:
         list = world().FindObjectOfType<ThisPanelAllHobos>(true);
         opener = world().FindObjectOfType<ThisPanelAllHobosShow>(true);
     }
-    ~HoboCardTest() override { world().GetService<platform::RenderPipeline>().SetRenderer(nullptr); }
+    ~HoboCardTest() override {
+        world().GetService<platform::RenderPipeline>().SetRenderer(nullptr);
+        services::AnalyticsServices::InstallDesktop();
+    }
 
     // A hobo with a body to film and a portrait camera, at level 4 (stat cap 9).
     ThisHuman& Hobo(const std::string& name, std::array<int, 5> stats) {
@@ -128,7 +115,7 @@ protected:
     void Settle() { headless.RunFor(1.0); }
 
     platform::NullRenderer renderer;
-    std::shared_ptr<RecordedMain> analytics = std::make_shared<RecordedMain>();
+    std::shared_ptr<testsupport::RecordedMain> analytics = std::make_shared<testsupport::RecordedMain>();
     ManagerObjectHumans* humans = nullptr;
     ManagerCamera* camera = nullptr;
     ManagerUI* ui = nullptr;

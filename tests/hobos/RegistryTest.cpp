@@ -48,20 +48,25 @@ TEST_F(RegistryTest, RefilingKeepsAHoboInOneListAndAnnouncesThePopulation) {
     ThisHuman& a = MakeHobo();
     ThisHuman& b = MakeHobo();
     headless.Step();
+    using Humans = ManagerObjectHumans;
     const struct {
         const char* what;
-        void (ManagerObjectHumans::*move)(ThisHuman&);
-        ManagerObjectHumans::HumanList ManagerObjectHumans::*list;
+        void (*move)(Humans&, ThisHuman&);
+        Humans::HumanList& (*list)(Humans&);
         int total;
     } steps[] = {
-        {"queue", &ManagerObjectHumans::MoveHumanToQueue, &ManagerObjectHumans::humansInQueue, 0},
-        {"shelter", &ManagerObjectHumans::MoveHumanToShelter, &ManagerObjectHumans::humansInShelter, 1},
-        {"street", &ManagerObjectHumans::MoveHumanToStreet, &ManagerObjectHumans::humansInStreet, 1},
-        {"back queue", &ManagerObjectHumans::MoveHumanToQueueBack, &ManagerObjectHumans::humansInQueueBack, 1},
+        {"queue", [](Humans& m, ThisHuman& h) { m.MoveHumanToQueue(h); },
+         [](Humans& m) -> Humans::HumanList& { return m.humansInQueue; }, 0},
+        {"shelter", [](Humans& m, ThisHuman& h) { m.MoveHumanToShelter(h); },
+         [](Humans& m) -> Humans::HumanList& { return m.humansInShelter; }, 1},
+        {"street", [](Humans& m, ThisHuman& h) { m.MoveHumanToStreet(h); },
+         [](Humans& m) -> Humans::HumanList& { return m.humansInStreet; }, 1},
+        {"back queue", [](Humans& m, ThisHuman& h) { m.MoveHumanToQueueBack(h); },
+         [](Humans& m) -> Humans::HumanList& { return m.humansInQueueBack; }, 1},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
-        (humans->*s.move)(a);
+        s.move(*humans, a);
         EXPECT_EQ(counts.back(), s.total);
         EXPECT_EQ(humans->GetTotalHumansCount(), s.total);
         std::size_t holding = 0;
@@ -69,8 +74,8 @@ TEST_F(RegistryTest, RefilingKeepsAHoboInOneListAndAnnouncesThePopulation) {
                            &humans->humansInShelter})
             holding += list->size();
         EXPECT_EQ(holding, 1u);
-        ASSERT_EQ((humans->*s.list).size(), 1u);
-        EXPECT_EQ((humans->*s.list).front().Get(), &a.gameObject());
+        ASSERT_EQ(s.list(*humans).size(), 1u);
+        EXPECT_EQ(s.list(*humans).front().Get(), &a.gameObject());
     }
     humans->MoveHumanToShelter(b);
     EXPECT_EQ(counts.back(), 2);

@@ -14,15 +14,6 @@ using Type = My_Enums::ItemType;
 
 class BehaviourFigureTest : public behaviourtest::MainSceneTest {
 protected:
-    static std::shared_ptr<DataItem> Item(Type type, int model, bool inited = true) {
-        auto item = std::make_shared<DataItem>();
-        item->slotType = type;
-        item->slotName = "thing";
-        item->dataItemIndex = model;
-        item->dataInited = inited;
-        for (People::Stats stat : People::STATS) item->slotStats[stat] = 0;
-        return item;
-    }
     // The shown children of the body's group of that type in a container ("Main" or "Items").
     static std::vector<std::string> Shown(const ThisHuman& human, const char* container, Type type) {
         const platform::Transform& group =
@@ -46,10 +37,10 @@ TEST_F(BehaviourFigureTest, WornItemsReplaceTheBaseClothesAndGiveThemBack) {
     ASSERT_EQ(baseHat.size(), 1u) << "one base hat of his own";
     EXPECT_TRUE(Shown(human, "Items", Type::hat).empty());
 
-    human.ItemWear(Type::hat, Item(Type::hat, 2));
+    human.ItemWear(Type::hat, WornItem(Type::hat, 2));
     EXPECT_TRUE(Shown(human, "Main", Type::hat).empty()) << "the worn hat hides his own";
     EXPECT_EQ(Shown(human, "Items", Type::hat), std::vector<std::string>{"Hat_2"});
-    human.ItemWear(Type::hat, Item(Type::hat, 4));
+    human.ItemWear(Type::hat, WornItem(Type::hat, 4));
     EXPECT_EQ(Shown(human, "Items", Type::hat), std::vector<std::string>{"Hat_4"}) << "one hat at a time";
 
     human.ItemWearUndo(Type::hat);
@@ -61,7 +52,7 @@ TEST_F(BehaviourFigureTest, WornItemsReplaceTheBaseClothesAndGiveThemBack) {
     human.ItemWearUndo(Type::trousers);
     EXPECT_EQ(Shown(human, "Main", Type::trousers), baseTrousers);
     // An item record never generated shows the base clothes.
-    human.ItemWear(Type::jacket, Item(Type::jacket, 1, false));
+    human.ItemWear(Type::jacket, WornItem(Type::jacket, 1, false));
     EXPECT_EQ(Shown(human, "Main", Type::jacket).size(), 1u);
     EXPECT_TRUE(Shown(human, "Items", Type::jacket).empty());
 }

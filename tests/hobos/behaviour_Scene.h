@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 
 #include "framework/camera/ManagerCamera.h"
-#include "framework/content/ContentLibrary.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
-#include "hobos/ExpManager.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ThisHuman.h"
@@ -18,12 +15,10 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "platform/render/Camera.h"
-#include "scenes/GameScenes.h"
 #include "shelter/ManagerBuilding.h"
-#include "shelter/ManagerIncome.h"
 #include "shelter/ThisRoom.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/MainSceneFixture.h"
 
 namespace behaviourtest {
 
@@ -31,26 +26,12 @@ using Room = Rooms::Room;
 
 // The game's own main scene played headless on the device clock, with hobos from its entrance
 // queue and touches given at screen points.
-class MainSceneTest : public testsupport::WorldTest {
+class MainSceneTest : public testsupport::MainSceneFixture<testsupport::WorldTest> {
 protected:
     void SetUp() override {
-        GameScenes::Register(world(), content, LaunchSettings{.localClock = true});
-        world().LoadScene(GameScenes::First);
-        headless.Step();
-        world().LoadScene("MainGame");
-        {
-            // The experience rules are not part of the scene yet; the hobos' stat caps need them.
-            platform::World::CreationBatch batch(world());
-            auto& exp = headless.Create("ExpManager").AddComponent<ExpManager>();
-            exp.m_settings = &content.Row("expSettings");
-            exp.m_expRequiredData = &content.Table("expRequired");
-        }
+        EnterTheMainScene();
         headless.StepFrames(5);
-        camera = Static_Managers::ManagerCamera();
-        building = Static_Managers::ManagerBuilding();
-        ui = Static_Managers::ManagerUI();
-        income = Static_Managers::ManagerIncome();
-        humans = Static_Managers::ManagerObjectHumans();
+        FindManagers();
         ASSERT_TRUE(camera && building && ui && income && humans);
     }
 
@@ -73,23 +54,6 @@ protected:
         humans->MoveHumanToQueue(human);
         headless.StepFrames(2);
         return human;
-    }
-    // A two-cell room of the kind at (x, y), with the lifts that lead down to its row.
-    ThisRoom& BuildRoom(Room kind, int x, int y) {
-        for (int row = 1; row <= y; ++row)
-            if (building->Cell(0, row).roomId != Room::transport_0)
-                building->BuildRoom({0}, {row}, Room::transport_0, 1);
-        return building->BuildRoom({x, x + 1}, {y, y}, kind, 1);
-    }
-
-    platform::Vector2 ScreenOf(platform::Vector3 world) {
-        const platform::Vector3 p = platform::Camera::Main()->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    platform::Vector2 ScreenOf(const platform::GameObject& o, float up = 0) {
-        platform::Vector3 at = o.transform().GetPosition();
-        at.y += up;
-        return ScreenOf(at);
     }
     // Frames the view on the object, so that it and its surroundings are on the screen.
     void Look(const platform::GameObject& o) {
@@ -151,13 +115,6 @@ protected:
         return done();
     }
     std::string State(const ThisHuman& human) { return human.animator->GetCurrentStateName(); }
-
-    ContentLibrary content{std::filesystem::path(SHELTER_CONTENT_DIR) / "tables"};
-    ManagerCamera* camera = nullptr;
-    ManagerBuilding* building = nullptr;
-    ManagerUI* ui = nullptr;
-    ManagerIncome* income = nullptr;
-    ManagerObjectHumans* humans = nullptr;
 };
 
 }  // namespace behaviourtest

@@ -16,30 +16,14 @@
 #include "platform/nav/NavGraph.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/time/Time.h"
 #include "services/analytics/AnalyticsServices.h"
 #include "tests/hobos/HoboTestWorld.h"
+#include "tests/support/AnalyticsFakes.h"
+#include "tests/support/GameClock.h"
 
 namespace queuetest {
 
 namespace services = Analytics::Integrations;
-
-// The main analytics service, recording each event with its text parameters.
-struct RecordedMain : services::MainAnalyticsService {
-    std::vector<std::pair<std::string, std::vector<services::MainParameter>>> events;
-    void CheckDependencies(std::function<void(bool)> done) override { done(true); }
-    void LogEvent(const std::string& n) override { events.push_back({n, {}}); }
-    void LogEvent(const std::string& n, const std::vector<services::MainParameter>& p) override {
-        events.push_back({n, p});
-    }
-    void SetUserProperty(const std::string&, const std::string&) override {}
-};
-struct QuietAttribution : services::AttributionService {
-    void SendEvent(const std::string&, const std::map<std::string, std::string>&) override {}
-};
-struct QuietSocial : services::SocialService {
-    void LogAppEvent(const std::string&, const std::map<std::string, services::SocialValue>&) override {}
-};
 
 // A settings table of rows "id"/"value", values written as the shipped table writes them.
 inline ContentDataTable Settings(const nlohmann::json& values) {
@@ -64,8 +48,8 @@ protected:
                              {"spawnTimeM", 1},
                              {"spawnChance", 30},
                              {"spawnChanceIncrease", 10}});
-        services::AnalyticsServices::Install(analytics, std::make_shared<QuietAttribution>(),
-                                             std::make_shared<QuietSocial>());
+        services::AnalyticsServices::Install(analytics, std::make_shared<testsupport::QuietAttribution>(),
+                                             std::make_shared<testsupport::QuietSocial>());
         world().GetService<platform::NavGraph>().AddStrip({0, -40, 40, -3, -2});
         for (People::Gender gender : {People::Gender::male, People::Gender::female}) RegisterHobo(gender);
         {
@@ -141,15 +125,9 @@ protected:
         });
     }
 
-    // The game clock reads t for the rest of the current real second.
-    void ClockAt(std::int64_t t) {
-        time->lastSyncedTime = t;
-        time->lastSyncTime = platform::Time::RealtimeSinceStartup() + 1e-6;
-    }
-    void FrameAt(std::int64_t t) {
-        ClockAt(t);
-        headless.Step();
-    }
+    // The game clock at t, and a frame with it.
+    void ClockAt(std::int64_t t) { testsupport::ClockAt(*time, t); }
+    void FrameAt(std::int64_t t) { testsupport::FrameAt(headless, *time, t); }
 
     // The place index of each queued hobo, by hobo, -1 for one in no place.
     int PlaceOf(const ThisHuman& human) const {
@@ -179,7 +157,7 @@ protected:
     }
 
     ContentDataTable settings;
-    std::shared_ptr<RecordedMain> analytics = std::make_shared<RecordedMain>();
+    std::shared_ptr<testsupport::RecordedMain> analytics = std::make_shared<testsupport::RecordedMain>();
     ManagerTime* time = nullptr;
     GameEventBus* bus = nullptr;
     ManagerObjectHumans* humans = nullptr;

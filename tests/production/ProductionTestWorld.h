@@ -18,6 +18,7 @@
 #include "shelter/ThisRoomProduction.h"
 #include "tests/shelter/GridTestWorld.h"
 #include "tests/shelter/economy_TestWorld.h"
+#include "tests/support/GameClock.h"
 
 namespace productiontest {
 
@@ -86,14 +87,9 @@ public:
 
     ~ProductionTest() override { platform::Time::SetTimeScale(1); }
 
-    void ClockAt(std::int64_t t) {
-        time->lastSyncedTime = t;
-        time->lastSyncTime = platform::Time::RealtimeSinceStartup() + 1e-6;
-    }
-    void FrameAt(std::int64_t t) {
-        ClockAt(t);
-        headless.Step();
-    }
+    // The game clock at t, and a frame with it.
+    void ClockAt(std::int64_t t) { testsupport::ClockAt(*time, t); }
+    void FrameAt(std::int64_t t) { testsupport::FrameAt(headless, *time, t); }
 
     // A working hobo whose stat for the kind is `skill`: level 2 caps his stats at 5.
     ThisHuman& Worker(ThisRoom& room, int skill) {

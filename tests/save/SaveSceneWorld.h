@@ -5,7 +5,6 @@
 #include "framework/content/ContentLibrary.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/save/SaveFile.h"
-#include "hobos/ExpManager.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ThisHuman.h"
@@ -22,15 +21,6 @@ namespace savetest {
 class SaveSceneTest : public testsupport::WorldTest {
 protected:
     void SetUp() override {
-        // The hobos' experience manager, until the main scene makes its own.
-        {
-            platform::World::CreationBatch batch(world());
-            auto& experience = world().CreateGameObject("ExpManager");
-            world().DontDestroyOnLoad(experience);
-            auto& exp = experience.AddComponent<ExpManager>();
-            exp.m_settings = &content.Row("expSettings");
-            exp.m_expRequiredData = &content.Table("expRequired");
-        }
         GameScenes::Register(world(), content, LaunchSettings{.localClock = true});
         world().LoadScene(GameScenes::First);
         headless.Step();

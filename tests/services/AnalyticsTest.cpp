@@ -3,11 +3,13 @@
 
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsServices.h"
+#include "tests/support/AnalyticsFakes.h"
 
 using namespace Analytics::Integrations;
 
 namespace {
 
+// Holds the start-up check until the test answers it, and tells a bare name from an empty list.
 struct FakeMain : MainAnalyticsService {
     std::function<void(bool)> pending;
     std::vector<std::pair<std::string, std::optional<std::vector<MainParameter>>>> events;
@@ -16,20 +18,12 @@ struct FakeMain : MainAnalyticsService {
     void LogEvent(const std::string& name, const std::vector<MainParameter>& p) override { events.push_back({name, p}); }
     void SetUserProperty(const std::string&, const std::string&) override {}
 };
-struct FakeAttribution : AttributionService {
-    std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;
-    void SendEvent(const std::string& n, const std::map<std::string, std::string>& v) override { events.push_back({n, v}); }
-};
-struct FakeSocial : SocialService {
-    std::vector<std::pair<std::string, std::map<std::string, SocialValue>>> events;
-    void LogAppEvent(const std::string& n, const std::map<std::string, SocialValue>& v) override { events.push_back({n, v}); }
-};
 
 class AnalyticsTest : public testing::Test {
 protected:
     std::shared_ptr<FakeMain> main = std::make_shared<FakeMain>();
-    std::shared_ptr<FakeAttribution> attribution = std::make_shared<FakeAttribution>();
-    std::shared_ptr<FakeSocial> social = std::make_shared<FakeSocial>();
+    std::shared_ptr<testsupport::RecordedAttribution> attribution = std::make_shared<testsupport::RecordedAttribution>();
+    std::shared_ptr<testsupport::RecordedSocial> social = std::make_shared<testsupport::RecordedSocial>();
     void SetUp() override { AnalyticsServices::Install(main, attribution, social); }
     void TearDown() override { AnalyticsServices::InstallDesktop(); }
 };

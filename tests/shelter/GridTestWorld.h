@@ -13,35 +13,20 @@
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ThisCardBuild.h"
 #include "tests/hobos/HoboTestWorld.h"
+#include "tests/support/AnalyticsFakes.h"
 
 namespace gridtest {
 
 using Room = Rooms::Room;
 namespace services = Analytics::Integrations;
 
-// Analytics that record what the attribution service is sent and let the main one through at once.
-struct QuietMain : services::MainAnalyticsService {
-    void CheckDependencies(std::function<void(bool)> done) override { done(true); }
-    void LogEvent(const std::string&) override {}
-    void LogEvent(const std::string&, const std::vector<services::MainParameter>&) override {}
-    void SetUserProperty(const std::string&, const std::string&) override {}
-};
-struct RecordedAttribution : services::AttributionService {
-    std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;
-    void SendEvent(const std::string& n, const std::map<std::string, std::string>& v) override {
-        events.push_back({n, v});
-    }
-};
-struct QuietSocial : services::SocialService {
-    void LogAppEvent(const std::string&, const std::map<std::string, services::SocialValue>&) override {}
-};
-
 // The shelter's grid as the main scene sets it up, from the game's own tables and templates:
 // the entrance's lower left corner at the origin, so cell (i, j) starts at (2i, -3j).
 class GridTest : public hobotest::HoboTest {
 public:
     GridTest() : content(std::filesystem::path(SHELTER_CONTENT_DIR) / "tables") {
-        services::AnalyticsServices::Install(std::make_shared<QuietMain>(), analytics, std::make_shared<QuietSocial>());
+        services::AnalyticsServices::Install(std::make_shared<testsupport::QuietMain>(), analytics,
+                                             std::make_shared<testsupport::QuietSocial>());
         platform::World& w = world();
         RoomTemplates::Register(w);
         {
@@ -133,7 +118,7 @@ public:
         return out;
     }
 
-    std::shared_ptr<RecordedAttribution> analytics = std::make_shared<RecordedAttribution>();
+    std::shared_ptr<testsupport::RecordedAttribution> analytics = std::make_shared<testsupport::RecordedAttribution>();
     ContentLibrary content;
     ManagerBuilding* building = nullptr;
     ManagerObjectRooms* rooms = nullptr;

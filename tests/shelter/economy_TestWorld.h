@@ -14,34 +14,18 @@
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerObjectRooms.h"
-#include "platform/time/Time.h"
 #include "services/ads/ManagerIronSource.h"
 #include "services/analytics/AnalyticsServices.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerResource.h"
 #include "shelter/ManagerTokens.h"
+#include "tests/support/AnalyticsFakes.h"
+#include "tests/support/GameClock.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace economytest {
 
 namespace services = Analytics::Integrations;
-
-// The main analytics service, recording each event with its parameters.
-struct RecordedMain : services::MainAnalyticsService {
-    std::vector<std::pair<std::string, std::vector<services::MainParameter>>> events;
-    void CheckDependencies(std::function<void(bool)> done) override { done(true); }
-    void LogEvent(const std::string& n) override { events.push_back({n, {}}); }
-    void LogEvent(const std::string& n, const std::vector<services::MainParameter>& p) override {
-        events.push_back({n, p});
-    }
-    void SetUserProperty(const std::string&, const std::string&) override {}
-};
-struct QuietAttribution : services::AttributionService {
-    void SendEvent(const std::string&, const std::map<std::string, std::string>&) override {}
-};
-struct QuietSocial : services::SocialService {
-    void LogAppEvent(const std::string&, const std::map<std::string, services::SocialValue>&) override {}
-};
 
 // An ad service whose answers the test sets; shown videos end only when the test grants them.
 class FakeIronSource : public ManagerIronSource {
@@ -70,8 +54,8 @@ public:
     static constexpr std::int64_t START = 1'800'000'000;
 
     EconomyTest() : content(std::filesystem::path(SHELTER_CONTENT_DIR) / "tables") {
-        services::AnalyticsServices::Install(analytics, std::make_shared<QuietAttribution>(),
-                                             std::make_shared<QuietSocial>());
+        services::AnalyticsServices::Install(analytics, std::make_shared<testsupport::QuietAttribution>(),
+                                             std::make_shared<testsupport::QuietSocial>());
         {
             platform::World::CreationBatch batch(world());
             platform::GameObject& managers = headless.Create("Managers");
@@ -115,19 +99,12 @@ public:
 
     ~EconomyTest() override { services::AnalyticsServices::InstallDesktop(); }
 
-    // The game clock reads t for the rest of the current real second.
-    void ClockAt(std::int64_t t) {
-        time->lastSyncedTime = t;
-        time->lastSyncTime = platform::Time::RealtimeSinceStartup() + 1e-6;
-    }
-    // One frame with the clock at t.
-    void FrameAt(std::int64_t t) {
-        ClockAt(t);
-        headless.Step();
-    }
+    // The game clock at t, and a frame with it.
+    void ClockAt(std::int64_t t) { testsupport::ClockAt(*time, t); }
+    void FrameAt(std::int64_t t) { testsupport::FrameAt(headless, *time, t); }
 
     ContentLibrary content;
-    std::shared_ptr<RecordedMain> analytics = std::make_shared<RecordedMain>();
+    std::shared_ptr<testsupport::RecordedMain> analytics = std::make_shared<testsupport::RecordedMain>();
     ManagerTime* time = nullptr;
     GameEventBus* bus = nullptr;
     ManagerIncome* income = nullptr;

@@ -44,6 +44,12 @@ std::optional<std::string> XvfbDisplay::FindProgram() {
     return std::nullopt;
 }
 
+std::unique_ptr<XvfbDisplay> XvfbDisplay::ForSdl() {
+    if (!FindProgram()) return nullptr;
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    return std::make_unique<XvfbDisplay>();
+}
+
 XvfbDisplay::XvfbDisplay(const std::string& screen) {
     auto program = FindProgram();
     if (!program) throw std::runtime_error("Xvfb is not installed");

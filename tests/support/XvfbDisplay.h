@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -13,6 +14,8 @@ class XvfbDisplay {
 public:
     // The Xvfb program on PATH, if installed.
     static std::optional<std::string> FindProgram();
+    // A display for SDL windows (its X11 driver chosen), or none when Xvfb is not installed.
+    static std::unique_ptr<XvfbDisplay> ForSdl();
 
     // Fails with std::runtime_error when the server does not come up.
     explicit XvfbDisplay(const std::string& screen = "540x960x24");

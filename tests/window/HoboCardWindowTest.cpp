@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/camera/ManagerCamera.h"
-#include "framework/content/ContentLibrary.h"
-#include "framework/registries/Static_Managers.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerQueue.h"
@@ -18,14 +15,12 @@
 #include "hobos/ThisPanelHoboStats.h"
 #include "hobos/ThisPanelHoboStats_Portrait.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/sdl/SdlWindow.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
-#include "scenes/GameScenes.h"
 #include "tests/support/ColorMatch.h"
-#include "tests/window/WindowWorldTest.h"
+#include "tests/window/MainSceneWindowTest.h"
 
 using namespace platform;
 
@@ -33,36 +28,19 @@ namespace {
 
 // The game's own main scene in a real window: hobos of the starting queue taken into the shelter,
 // their card and the all-hobos list opened and sorted with taps.
-class HoboCardWindowTest : public testsupport::WindowWorldTest {
+class HoboCardWindowTest : public testsupport::MainSceneWindowTest {
 protected:
     void SetUp() override {
-        WindowWorldTest::SetUp();
+        MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
-        GameScenes::Register(world(), content, LaunchSettings{.localClock = true});
-        world().LoadScene(GameScenes::First);
-        headless.Step();
-        world().LoadScene("MainGame");
+        tapSettle = 0.6;
         Play(0.5);
-        humans = Static_Managers::ManagerObjectHumans();
-        queue = Static_Managers::ManagerQueue();
+        FindManagers();
         card = ThisPanelHoboStats::Instance();
         list = world().FindObjectOfType<ThisPanelAllHobos>(true);
         ASSERT_TRUE(humans && queue && card && list);
     }
 
-    void Play(double seconds) {
-        const double end = headless.clock().MonotonicSeconds() + seconds;
-        while (headless.clock().MonotonicSeconds() < end) {
-            window->PollEvents([](const SDL_Event&) {});
-            headless.Step(1.0 / 60.0);
-        }
-    }
-    void Tap(Vector2 at) {
-        world().input.Press(0, at);
-        Play(0.1);
-        world().input.Release(0);
-        Play(0.6);
-    }
     // Where an element of the interface shows on the screen.
     static Vector2 OnScreen(GameObject& element) {
         const auto corners = ui::RectTransform::Of(element).GetWorldCorners();
@@ -98,9 +76,6 @@ protected:
         return values;
     }
 
-    ContentLibrary content{std::filesystem::path(SHELTER_CONTENT_DIR) / "tables"};
-    ManagerObjectHumans* humans = nullptr;
-    ManagerQueue* queue = nullptr;
     ThisPanelHoboStats* card = nullptr;
     ThisPanelAllHobos* list = nullptr;
 };

@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 
 #include "framework/camera/ManagerCamera.h"
-#include "framework/content/ContentLibrary.h"
 #include "framework/hud/ManagerUI.h"
-#include "framework/registries/Static_Managers.h"
-#include "hobos/DataItem.h"
-#include "hobos/ExpManager.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ThisGhost.h"
@@ -17,12 +12,9 @@
 #include "hobos/ThisPanelHoboStats.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "platform/render/Camera.h"
-#include "platform/render/sdl/SdlWindow.h"
-#include "scenes/GameScenes.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ThisRoom.h"
-#include "tests/window/WindowWorldTest.h"
+#include "tests/window/MainSceneWindowTest.h"
 
 using namespace platform;
 using Room = Rooms::Room;
@@ -30,47 +22,19 @@ using Room = Rooms::Room;
 namespace {
 
 // The game's main scene in a real window: hobos from the entrance queue dragged onto rooms.
-class HobosWindowTest : public testsupport::WindowWorldTest {
+class HobosWindowTest : public testsupport::MainSceneWindowTest {
 protected:
     void SetUp() override {
-        WindowWorldTest::SetUp();
+        MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
-        GameScenes::Register(world(), content, LaunchSettings{.localClock = true});
-        world().LoadScene(GameScenes::First);
-        headless.Step();
-        world().LoadScene("MainGame");
-        {
-            // The experience rules are not part of the scene yet; the hobos' stat caps need them.
-            World::CreationBatch batch(world());
-            auto& exp = headless.Create("ExpManager").AddComponent<ExpManager>();
-            exp.m_settings = &content.Row("expSettings");
-            exp.m_expRequiredData = &content.Table("expRequired");
-        }
         Play(0.5);
-        camera = Static_Managers::ManagerCamera();
-        building = Static_Managers::ManagerBuilding();
-        ui = Static_Managers::ManagerUI();
-        humans = Static_Managers::ManagerObjectHumans();
-        queue = Static_Managers::ManagerQueue();
+        FindManagers();
         ASSERT_TRUE(camera && building && ui && humans && queue);
     }
 
-    void Play(double seconds) {
-        const double end = headless.clock().MonotonicSeconds() + seconds;
-        while (headless.clock().MonotonicSeconds() < end) {
-            window->PollEvents([](const SDL_Event&) {});
-            headless.Step(1.0 / 60.0);
-        }
-    }
     bool PlayUntil(const std::function<bool()>& done, double seconds) {
         for (double t = 0; t < seconds && !done(); t += 1.0 / 60.0) Play(1.0 / 60.0);
         return done();
-    }
-    Vector2 ScreenOf(const GameObject& o, float up = 0) {
-        Vector3 at = o.transform().GetPosition();
-        at.y += up;
-        const Vector3 p = Camera::Main()->WorldToScreenPoint(at);
-        return {p.x, p.y};
     }
     void Look(Vector3 at) {
         camera->ChangeToMainCM();
@@ -87,12 +51,6 @@ protected:
     void CloseCard() {
         ThisPanelHoboStats::Instance()->ButtonClosePanel();
         Play(0.5);
-    }
-    void Tap(Vector2 at) {
-        world().input.Press(0, at);
-        Play(0.1);
-        world().input.Release(0);
-        Play(0.8);
     }
     // Presses the hobo and drags toward the room, the finger following the room as the view
     // follows the ghost; shots are taken on the way.
@@ -116,28 +74,6 @@ protected:
             if (o) out.push_back(o->GetComponent<ThisHuman>());
         return out;
     }
-    ThisRoom& BuildRoom(Room kind, int x, int y) {
-        for (int row = 1; row <= y; ++row)
-            if (building->Cell(0, row).roomId != Room::transport_0)
-                building->BuildRoom({0}, {row}, Room::transport_0, 1);
-        return building->BuildRoom({x, x + 1}, {y, y}, kind, 1);
-    }
-    static std::shared_ptr<DataItem> Item(My_Enums::ItemType type, int model) {
-        auto item = std::make_shared<DataItem>();
-        item->slotType = type;
-        item->slotName = "worn";
-        item->dataItemIndex = model;
-        item->dataInited = true;
-        for (People::Stats stat : People::STATS) item->slotStats[stat] = 0;
-        return item;
-    }
-
-    ContentLibrary content{std::filesystem::path(SHELTER_CONTENT_DIR) / "tables"};
-    ManagerCamera* camera = nullptr;
-    ManagerBuilding* building = nullptr;
-    ManagerUI* ui = nullptr;
-    ManagerObjectHumans* humans = nullptr;
-    ManagerQueue* queue = nullptr;
 };
 
 TEST_F(HobosWindowTest, AQueuedHoboDraggedOntoARoomWalksThereThroughTheLiftAndAFullRoomSwaps) {
@@ -147,9 +83,9 @@ TEST_F(HobosWindowTest, AQueuedHoboDraggedOntoARoomWalksThereThroughTheLiftAndAF
     ASSERT_GE(queued.size(), 4u) << "the entrance queue has hobos";
     // The creators of hobos draw each one's look; clothes of worn items replace the base ones.
     for (ThisHuman* h : queued) h->gameObject().GetComponent<ThisHumanBody>()->InitRandomBody();
-    queued[1]->ItemWear(My_Enums::ItemType::hat, Item(My_Enums::ItemType::hat, 1));
-    queued[1]->ItemWear(My_Enums::ItemType::jacket, Item(My_Enums::ItemType::jacket, 0));
-    queued[2]->ItemWear(My_Enums::ItemType::trousers, Item(My_Enums::ItemType::trousers, 4));
+    queued[1]->ItemWear(My_Enums::ItemType::hat, WornItem(My_Enums::ItemType::hat, 1));
+    queued[1]->ItemWear(My_Enums::ItemType::jacket, WornItem(My_Enums::ItemType::jacket, 0));
+    queued[2]->ItemWear(My_Enums::ItemType::trousers, WornItem(My_Enums::ItemType::trousers, 4));
     queued[2]->Level = 12;
     queued[2]->LeveledUp.Invoke();
 

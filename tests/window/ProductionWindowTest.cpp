@@ -1,24 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "framework/content/ContentLibrary.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/hud/ThisPanelTopMain.h"
-#include "framework/registries/Static_Managers.h"
 #include "framework/widgets/ThisButtonAdd.h"
-#include "hobos/ExpManager.h"
 #include "hobos/ThisHuman.h"
-#include "platform/render/sdl/SdlWindow.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/GameScenes.h"
 #include "services/ads/ManagerIronSource.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisRoom.h"
 #include "shelter/ThisRoomMaterial.h"
 #include "shelter/ThisRoomProduction.h"
-#include "tests/window/WindowWorldTest.h"
+#include "tests/window/MainSceneWindowTest.h"
 
 using namespace platform;
 using Room = Rooms::Room;
@@ -27,42 +22,18 @@ namespace {
 
 // The game's own main scene in a real window: hobos work in a scrapyard, its batch completes,
 // and the player collects it once and then doubled through the simulated video.
-class ProductionWindowTest : public testsupport::WindowWorldTest {
+class ProductionWindowTest : public testsupport::MainSceneWindowTest {
 protected:
     void SetUp() override {
-        WindowWorldTest::SetUp();
+        MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
-        GameScenes::Register(world(), content, LaunchSettings{.localClock = true});
-        world().LoadScene(GameScenes::First);
-        headless.Step();
-        world().LoadScene("MainGame");
+        tapSettle = 0.05;  // the collection's flight is shot right after its tap
         Play(0.5);
-        building = Static_Managers::ManagerBuilding();
-        income = Static_Managers::ManagerIncome();
-        ui = Static_Managers::ManagerUI();
+        FindManagers();
         ASSERT_TRUE(building && income && ui);
-        if (!ExpManager::Instance()) {
-            World::CreationBatch batch(world());
-            auto& exp = headless.Create("ExpManager").AddComponent<ExpManager>();
-            exp.m_settings = &content.Row("expSettings");
-            exp.m_expRequiredData = &content.Table("expRequired");
-        }
         Play(0.1);
     }
 
-    void Play(double seconds) {
-        const double end = headless.clock().MonotonicSeconds() + seconds;
-        while (headless.clock().MonotonicSeconds() < end) {
-            window->PollEvents([](const SDL_Event&) {});
-            headless.Step(1.0 / 60.0);
-        }
-    }
-    void Tap(Vector2 at) {
-        world().input.Press(0, at);
-        Play(0.1);
-        world().input.Release(0);
-        Play(0.05);
-    }
     static Vector2 CentreOf(const GameObject& holder) {
         const Rect r = ui::RectTransform::Of(holder.GetComponentInChildren<ui::Button>(true)->gameObject()).GetScreenRect();
         return {r.x + r.width / 2, r.y + r.height / 2};
@@ -93,11 +64,6 @@ protected:
         const auto* top = ui->mainTopPanel->GetComponent<ThisPanelTopMain>();
         return top->textAmmountCans->GetText();
     }
-
-    ContentLibrary content{std::filesystem::path(SHELTER_CONTENT_DIR) / "tables"};
-    ManagerBuilding* building = nullptr;
-    ManagerIncome* income = nullptr;
-    ManagerUI* ui = nullptr;
 };
 
 TEST_F(ProductionWindowTest, HobosMakeABatchThatIsCollectedOnceAndThenDoubledWithAVideo) {

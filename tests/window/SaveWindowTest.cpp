@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "framework/save/SaveFile.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/PngFile.h"
-#include "tests/support/XvfbDisplay.h"
+#include "tests/window/ScriptedGameTest.h"
 
 namespace {
 
@@ -21,50 +15,21 @@ using Room = Rooms::Room;
 // The game itself, in a window on a display of the test's own: one run builds a room and quits,
 // which saves; the save is moved an hour into the past, as if the game had been closed that long;
 // the next run continues the same shelter and quits again.
-class SaveWindowTest : public testing::Test {
+class SaveWindowTest : public testsupport::ScriptedGameTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!testsupport::XvfbDisplay::FindProgram()) return;
-        ::setenv("SDL_VIDEODRIVER", "x11", 1);
-        display = std::make_unique<testsupport::XvfbDisplay>();
-    }
-    static void TearDownTestSuite() { display.reset(); }
-
     void SetUp() override {
-        if (!display) GTEST_SKIP() << "Xvfb is not installed";
-        ASSERT_TRUE(fs::exists(game)) << game << " is missing: build the shelter target first";
-        shots = fs::path(SHELTER_BINARY_DIR) / "test-output" / "save";
-        fs::remove_all(shots);
-        fs::create_directories(shots);
-        data = fs::temp_directory_path() / ("shelter-window-save-" + std::to_string(::getpid()));
-        fs::remove_all(data);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(data, ec);
+        ScriptedGameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        UseFolders("save", "save");
     }
 
-    void Play(const std::string& run, const std::string& lines) {
-        const fs::path script = shots / (run + ".txt");
-        std::ofstream(script) << lines;
-        testsupport::ChildProcess shelter(
-            {game.string(), "--data-dir", data.string(), "--script", script.string(), "--local-clock"});
-        const auto status = shelter.Wait(60'000);
-        ASSERT_TRUE(status.has_value()) << "the game did not quit by its script";
-        ASSERT_EQ(*status, 0);
-    }
-    std::string Shot(const std::string& name) const { return (shots / (name + ".png")).string(); }
+    void Play(const std::string& run, const std::string& lines) { RunScript(run + ".txt", lines, {"--local-clock"}); }
     std::string SavePath() const { return (data / "persistent").string() + SaveFile::SAVE_NAME; }
     DataAll ReadSave() {
         SaveFile::Result result = SaveFile::Load(SavePath());
         EXPECT_EQ(result.status, SaveFile::Status::Loaded);
         return result.data ? *result.data : DataAll{};
     }
-
-    static inline std::unique_ptr<testsupport::XvfbDisplay> display;
-    const fs::path game = fs::path(SHELTER_BINARY_DIR) / "app" / "shelter";
-    fs::path shots;
-    fs::path data;
 };
 
 TEST_F(SaveWindowTest, TheShelterComesBackWithTheTimeClosedUsedUp) {

@@ -3,11 +3,7 @@
 #include <algorithm>
 
 #include "framework/camera/ManagerCamera.h"
-#include "framework/content/ContentLibrary.h"
 #include "framework/hud/ManagerUI.h"
-#include "framework/registries/Static_Managers.h"
-#include "platform/render/Camera.h"
-#include "platform/render/sdl/SdlWindow.h"
 #include "platform/ui/Button.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerIncome.h"
@@ -16,54 +12,31 @@
 #include "shelter/ThisPanelDestroyBuilding.h"
 #include "shelter/ThisPanelRoom.h"
 #include "shelter/ThisRoom.h"
-#include "scenes/GameScenes.h"
 #include "tests/support/ColorMatch.h"
-#include "tests/window/WindowWorldTest.h"
+#include "tests/window/MainSceneWindowTest.h"
 
 using namespace platform;
 using Room = Rooms::Room;
 
 namespace {
 
-// The shelter with the HUD and the room panel, played with taps in a real window.
-// The game's own main scene (after the menu, on the device clock) in a real window, played
-// with taps as a player would.
-class ShelterWindowTest : public testsupport::WindowWorldTest {
+// The shelter with the HUD and the room panel, played with taps in the game's own main scene.
+class ShelterWindowTest : public testsupport::MainSceneWindowTest {
 protected:
     void SetUp() override {
-        WindowWorldTest::SetUp();
+        MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
-        GameScenes::Register(world(), content, LaunchSettings{.localClock = true});
-        world().LoadScene(GameScenes::First);
-        headless.Step();
-        world().LoadScene("MainGame");
         Play(0.5);
-        camera = Static_Managers::ManagerCamera();
-        building = Static_Managers::ManagerBuilding();
-        ui = Static_Managers::ManagerUI();
-        income = Static_Managers::ManagerIncome();
+        FindManagers();
         panel = ThisPanelRoom::Instance();
         ASSERT_TRUE(camera && building && ui && income && panel);
         income->currentCans = 5000;
         income->currentTokens(1);
     }
 
-    void Play(double seconds) {
-        const double end = headless.clock().MonotonicSeconds() + seconds;
-        while (headless.clock().MonotonicSeconds() < end) {
-            window->PollEvents([](const SDL_Event&) {});
-            headless.Step(1.0 / 60.0);
-        }
-    }
-    void Tap(Vector2 at) {
-        world().input.Press(0, at);
-        Play(0.1);
-        world().input.Release(0);
-        Play(0.8);
-    }
     // The object's centre, kept inside the window: a wide room may reach past its edge.
     Vector2 OnScreen(const GameObject& o) {
-        const Vector3 p = Camera::Main()->WorldToScreenPoint(o.transform().GetPosition());
+        const Vector2 p = ScreenOf(o);
         return {std::clamp(p.x, 20.0f, 520.0f), p.y};
     }
     // Opens the build panel with its button, buys the kind's card and taps the free place at (x, y).
@@ -83,11 +56,6 @@ protected:
     }
     ThisRoom& RoomAt(int x, int y) { return *building->Cell(x, y).room->GetComponent<ThisRoom>(); }
 
-    ContentLibrary content{std::filesystem::path(SHELTER_CONTENT_DIR) / "tables"};
-    ManagerCamera* camera = nullptr;
-    ManagerBuilding* building = nullptr;
-    ManagerUI* ui = nullptr;
-    ManagerIncome* income = nullptr;
     ThisPanelRoom* panel = nullptr;
 };
 

@@ -1,20 +1,17 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/render/Renderer.h"
 #include "scenes/UiKit.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/PngFile.h"
-#include "tests/support/XvfbDisplay.h"
+#include "tests/window/ScriptedGameTest.h"
 
 using platform::Color;
 using platform::Image;
@@ -75,49 +72,23 @@ const Rgb Box = Rgb::Of(Over(UiKit::Palette::Panel, Color::Black()));
 
 // The game itself, in a window on a display of the test's own, played by a script that
 // starts a new game and takes screenshots of the three scenes.
-class StartupWindowTest : public testing::Test {
+class StartupWindowTest : public testsupport::ScriptedGameTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!testsupport::XvfbDisplay::FindProgram()) return;
-        ::setenv("SDL_VIDEODRIVER", "x11", 1);
-        display = std::make_unique<testsupport::XvfbDisplay>();
-    }
-    static void TearDownTestSuite() { display.reset(); }
-
-    void SetUp() override {
-        if (!display) GTEST_SKIP() << "Xvfb is not installed";
-        ASSERT_TRUE(fs::exists(game)) << game << " is missing: build the shelter target first";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(data, ec);
-    }
-
     // Runs the game to the script's end; the screenshots land in the build folder. More lines,
     // timed from 7 s on, may play on in the main scene.
     void Play(const std::string& run, const std::vector<std::string>& clockFlags, const std::string& more = "",
               double quitAt = 7.0) {
-        shots = fs::path(SHELTER_BINARY_DIR) / "test-output" / "startup" / run;
-        fs::remove_all(shots);
-        fs::create_directories(shots);
-        data = fs::temp_directory_path() / ("shelter-window-" + std::to_string(::getpid()) + "-" + run);
-        fs::remove_all(data);   // a first start: no save, no consent decision
-        const fs::path script = shots / "script.txt";
-        std::ofstream(script) << "at 1.0 screenshot " << Shot("menu") << "\n"
-                              << "at 1.5 tap 270 550   # New game\n"
-                              << "at 3.0 screenshot " << Shot("loading") << "\n"
-                              << "at 3.5 tap 270 717   # the consent dialog's Continue\n"
-                              << "at 6.0 screenshot " << Shot("main") << "\n"
-                              << "at 6.5 screenshot " << Shot("main-later") << "\n"
-                              << more << "at " << quitAt << " quit\n";
-        std::vector<std::string> argv{game.string(), "--data-dir", data.string(), "--script", script.string()};
-        argv.insert(argv.end(), clockFlags.begin(), clockFlags.end());
-        testsupport::ChildProcess shelter(argv);
-        const auto status = shelter.Wait(60'000);
-        ASSERT_TRUE(status.has_value()) << "the game did not quit by its script";
-        ASSERT_EQ(*status, 0);
+        UseFolders("startup/" + run, run);   // a first start: no save, no consent decision
+        std::ostringstream script;
+        script << "at 1.0 screenshot " << Shot("menu") << "\n"
+               << "at 1.5 tap 270 550   # New game\n"
+               << "at 3.0 screenshot " << Shot("loading") << "\n"
+               << "at 3.5 tap 270 717   # the consent dialog's Continue\n"
+               << "at 6.0 screenshot " << Shot("main") << "\n"
+               << "at 6.5 screenshot " << Shot("main-later") << "\n"
+               << more << "at " << quitAt << " quit\n";
+        RunScript("script.txt", script.str(), clockFlags);
     }
-    std::string Shot(const std::string& name) const { return (shots / (name + ".png")).string(); }
     Image Read(const std::string& name) const {
         const Image image = testsupport::PngFile::Read(Shot(name));
         EXPECT_EQ(image.width, 540);
@@ -144,11 +115,6 @@ protected:
         EXPECT_TRUE(PixelIs(loading, 155, 700, Rgb::Of(Palette::Button)));   // its Continue
         EXPECT_GT(PixelsUnlike(loading, 40, 220, 500, 390, dialog), 2000);          // the title and the text
     }
-
-    static inline std::unique_ptr<testsupport::XvfbDisplay> display;
-    const fs::path game = fs::path(SHELTER_BINARY_DIR) / "app" / "shelter";
-    fs::path shots;
-    fs::path data;
 };
 
 TEST_F(StartupWindowTest, WithoutATimeServerTheMainSceneWaitsBehindTheConnectionPanel) {

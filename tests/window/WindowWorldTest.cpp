@@ -1,6 +1,5 @@
 #include "tests/window/WindowWorldTest.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/core/Screen.h"
@@ -8,11 +7,7 @@
 
 namespace testsupport {
 
-void WindowWorldTest::SetUpTestSuite() {
-    if (!XvfbDisplay::FindProgram()) return;
-    ::setenv("SDL_VIDEODRIVER", "x11", 1);
-    display = std::make_unique<XvfbDisplay>();
-}
+void WindowWorldTest::SetUpTestSuite() { display = XvfbDisplay::ForSdl(); }
 
 void WindowWorldTest::TearDownTestSuite() { display.reset(); }
 

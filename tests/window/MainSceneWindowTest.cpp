@@ -1,0 +1,28 @@
+#include "tests/window/MainSceneWindowTest.h"
+
+#include "platform/render/sdl/SdlWindow.h"
+
+namespace testsupport {
+
+void MainSceneWindowTest::SetUp() {
+    WindowWorldTest::SetUp();
+    if (IsSkipped()) return;
+    EnterTheMainScene();
+}
+
+void MainSceneWindowTest::Play(double seconds) {
+    const double end = headless.clock().MonotonicSeconds() + seconds;
+    while (headless.clock().MonotonicSeconds() < end) {
+        window->PollEvents([](const SDL_Event&) {});
+        headless.Step(1.0 / 60.0);
+    }
+}
+
+void MainSceneWindowTest::Tap(platform::Vector2 at) {
+    world().input.Press(0, at);
+    Play(0.1);
+    world().input.Release(0);
+    Play(tapSettle);
+}
+
+} // namespace testsupport

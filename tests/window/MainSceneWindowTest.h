@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/math/Vector.h"
+#include "tests/support/MainSceneFixture.h"
+#include "tests/window/WindowWorldTest.h"
+
+namespace testsupport {
+
+// The game's own main scene (after the menu, on the device clock) in a real window, played
+// with taps as a player would. SetUp leaves the scene's first frame due.
+class MainSceneWindowTest : public MainSceneFixture<WindowWorldTest> {
+protected:
+    void SetUp() override;
+
+    // Plays frames of a sixtieth of a second, the window's events polled, for the seconds.
+    void Play(double seconds);
+    // A finger down and up at the point, then tapSettle seconds for what it sets going.
+    void Tap(platform::Vector2 at);
+
+    double tapSettle = 0.8;
+};
+
+} // namespace testsupport

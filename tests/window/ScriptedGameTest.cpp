@@ -1,0 +1,47 @@
+#include "tests/window/ScriptedGameTest.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "tests/support/ChildProcess.h"
+
+namespace testsupport {
+
+namespace fs = std::filesystem;
+
+void ScriptedGameTest::SetUpTestSuite() { display = XvfbDisplay::ForSdl(); }
+
+void ScriptedGameTest::TearDownTestSuite() { display.reset(); }
+
+void ScriptedGameTest::SetUp() {
+    if (!display) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(fs::exists(game)) << game << " is missing: build the shelter target first";
+}
+
+void ScriptedGameTest::TearDown() {
+    std::error_code ec;
+    fs::remove_all(data, ec);
+}
+
+void ScriptedGameTest::UseFolders(const std::string& shotsUnder, const std::string& dataName) {
+    shots = fs::path(SHELTER_BINARY_DIR) / "test-output" / shotsUnder;
+    fs::remove_all(shots);
+    fs::create_directories(shots);
+    data = fs::temp_directory_path() / ("shelter-window-" + dataName + "-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+}
+
+void ScriptedGameTest::RunScript(const std::string& scriptName, const std::string& lines,
+                                 const std::vector<std::string>& flags) {
+    const fs::path script = shots / scriptName;
+    std::ofstream(script) << lines;
+    std::vector<std::string> argv{game.string(), "--data-dir", data.string(), "--script", script.string()};
+    argv.insert(argv.end(), flags.begin(), flags.end());
+    ChildProcess shelter(argv);
+    const auto status = shelter.Wait(60'000);
+    ASSERT_TRUE(status.has_value()) << "the game did not quit by its script";
+    ASSERT_EQ(*status, 0);
+}
+
+} // namespace testsupport
