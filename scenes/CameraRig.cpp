@@ -46,5 +46,9 @@ ManagerCamera& CameraRig::Build(const platform::Rect& bounds, platform::Vector3 
     rig.cameraGhostCM = &ghostCM;
     rig.cameraObjectCM = &objectCM;
     rig.mapBoundry = &boundary;
+    // Assigning a hobo from his card turns the view to the first floors, where the rooms are.
+    auto& roomsFocus = world.CreateGameObject("RoomsFocus");
+    roomsFocus.transform().localPosition = {start.x, start.y, 0};
+    rig.m_roomsFocusObject = &roomsFocus;
     return rig;
 }

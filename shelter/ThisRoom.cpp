@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "framework/audio/ManagerSounds.h"
 #include "framework/camera/ManagerCamera.h"
 #include "framework/helpers/Conversion.h"
 #include "framework/hud/ManagerUI.h"
@@ -11,6 +12,7 @@
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerQueueBack.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/ThisPanelHoboStats.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "services/analytics/Analytics.h"
@@ -148,13 +150,22 @@ void ThisRoom::SetHumans(const std::vector<platform::Ref<platform::GameObject>>&
 
 void ThisRoom::AssignHuman(ThisHuman& human) {
     if (IsRoomAttacked || !Rooms::IsRoomAssignable(roomId) || IsHumanInRoom(human)) return;
+    if (ManagerSounds* sounds = ManagerSounds::GetInstance())
+        sounds->PlaySound(human.gender == People::Gender::female ? ManagerSounds::Sound::FEMALE_OK
+                                                                 : ManagerSounds::Sound::MALE_OK);
+    const bool fromBackQueue = human.inQueueBack;
     if (static_cast<int>(people.size()) < humansCap) {
         const bool ok = MoveHumanHere(human, false, false);
         HumanAssigned.Invoke();
         if (!ok) return;
     } else {
+        // A full room swaps only with a hobo who leaves a room behind, not a queue or the street.
         const ThisRoom* from = human.room() ? human.room()->GetComponent<ThisRoom>() : nullptr;
         if (!from || !SwapPeople(human)) return;
+    }
+    if (ThisPanelHoboStats* card = ThisPanelHoboStats::Instance()) {
+        card->ButtonHumanCancel();
+        if (fromBackQueue) card->SetUpPanel(human.gameObject());
     }
     human.DoHumanAssignedHeadFogActions();
     human.HumanSelect();
@@ -308,10 +319,17 @@ void ThisRoom::OnMouseDragManual() {
 void ThisRoom::OnMouseUpManual() {
     ManagerCamera* camera = Static_Managers::ManagerCamera();
     if (camera) camera->cameraMovement = true;
-    if (movedClick || !camera || camera->humanAssigning || !_electricity) return;
+    if (movedClick || !camera) return;
+    // In assign mode a tap on the room takes the hobo whose card asked for it.
+    if (camera->humanAssigning) {
+        OnTriggerExitManual();
+        return;
+    }
+    if (!_electricity) return;
     // A finished batch is collected from its panel; the tap does not open the room.
     if (const auto* production = gameObject().GetComponent<ThisRoomProduction>(); production && production->complete)
         return;
+    if (ThisPanelHoboStats* card = ThisPanelHoboStats::Instance(); card && card->IsShown()) card->ButtonClosePanel();
     camera->ChangeToObjectCM(&gameObject(), true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "hobos/ThisGhost.h"
 #include "hobos/ThisPanelHoboStats.h"
+#include "platform/ui/Button.h"
 #include "shelter/ThisPosition.h"
 #include "shelter/ThisRoomPlace.h"
 #include "tests/hobos/behaviour_Scene.h"
@@ -162,6 +163,28 @@ TEST_F(BehaviourDragDropTest, ATapOnAHoboOpensHisCardAndADragOfAPartyGoerMakesNo
     EXPECT_FALSE(camera->cameraMovement) << "no panning either";
     Release();
     EXPECT_EQ(camera->cameraMainCM->transform().GetPosition().x, viewBefore.x);
+}
+
+// The card's Assign turns the view to the rooms; a tap on one then takes the hobo, and the card
+// leaves its assign mode.
+TEST_F(BehaviourDragDropTest, AssignFromTheCardThenATapOnARoomSendsTheHoboThere) {
+    ThisHuman& human = QueuedHobo();
+    ThisRoom& room = BuildRoom(Room::production_0, 1, 1);
+    headless.Step();
+    OpenCard(human);
+    ThisPanelHoboStats& card = *ThisPanelHoboStats::Instance();
+    card.bottomButtonAssign->onClick.Invoke();
+    ASSERT_TRUE(camera->humanAssigning);
+    EXPECT_TRUE(room.transform().Find("Selected")->gameObject().IsActiveSelf()) << "the room shows its verdict";
+    headless.StepFrames(30);
+
+    Look(room.gameObject());
+    Tap(ScreenOf(room.gameObject()));
+    EXPECT_EQ(human.room().Get(), &room.gameObject()) << "the tapped room took him";
+    EXPECT_FALSE(human.inQueue);
+    EXPECT_FALSE(camera->humanAssigning) << "the card left its assign mode";
+    EXPECT_FALSE(room.transform().Find("Selected")->gameObject().IsActiveSelf());
+    EXPECT_TRUE(Until([&] { return human.work; }, 30)) << "he walks there and works";
 }
 
 }  // namespace

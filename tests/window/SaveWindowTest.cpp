@@ -12,8 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 using Room = Rooms::Room;
 
-// The game itself, in a window on a display of the test's own: one run builds a room and quits,
-// which saves; the save is moved an hour into the past, as if the game had been closed that long;
+// The game itself, in a window on a display of the test's own: one run builds a room, sends a hobo
+// from the queue to work there and quits, which saves; the save is moved an hour into the past, as if the game had been closed that long;
 // the next run continues the same shelter and quits again.
 class SaveWindowTest : public testsupport::ScriptedGameTest {
 protected:
@@ -25,6 +25,13 @@ protected:
 
     void Play(const std::string& run, const std::string& lines) { RunScript(run + ".txt", lines, {"--local-clock"}); }
     std::string SavePath() const { return (data / "persistent").string() + SaveFile::SAVE_NAME; }
+    // The saved room on the cell, or nullptr.
+    static const DataRoom* RoomOn(const DataAll& all, int x, int y) {
+        const int id = all.dataMap.At(x, y).room;
+        for (const DataRoom& room : all.dataAllRooms)
+            if (room.gameObjectInstanceID == id) return &room;
+        return nullptr;
+    }
     DataAll ReadSave() {
         SaveFile::Result result = SaveFile::Load(SavePath());
         EXPECT_EQ(result.status, SaveFile::Status::Loaded);
@@ -39,12 +46,23 @@ TEST_F(SaveWindowTest, TheShelterComesBackWithTheTimeClosedUsedUp) {
                   "at 8.0 tap 270 760   # the Scrapyard card's price\n"
                   "at 9.0 tap 389 331   # the free place right of the entrance\n"
                   "at 10.0 screenshot " + Shot("built") + "\n"
-                  "at 10.5 quit\n");
+                  "at 10.5 drag 100 500 450 500 1   # over to the queue\n"
+                  "at 13.0 tap 330 380   # a queued hobo: his card\n"
+                  "at 15.0 tap 121 848   # Assign: the view turns to the rooms\n"
+                  "at 16.5 tap 400 220   # the scrapyard takes him\n"
+                  "at 22.0 screenshot " + Shot("working") + "\n"
+                  "at 22.5 quit\n");
     ASSERT_TRUE(fs::exists(SavePath())) << "quitting saves";
     DataAll first = ReadSave();
     ASSERT_EQ(first.dataMap.At(3, 0).roomType, Room::production_0);
     ASSERT_GT(first.dataIncome.lastUpdateTime, 0);
     ASSERT_GT(first.dataIncome.currentScrap, 0);
+    const DataRoom* scrapyard = RoomOn(first, 3, 0);
+    ASSERT_NE(scrapyard, nullptr);
+    ASSERT_EQ(scrapyard->people.size(), 1u) << "the hobo works in the scrapyard";
+    ASSERT_TRUE(scrapyard->productionData);
+    const float progress = scrapyard->productionData->completePrecent;
+    EXPECT_GT(progress, 0) << "and his batch is under way";
 
     // An hour closed: every clock time in the save an hour earlier.
     first.dataIncome.lastUpdateTime -= 3600;
@@ -57,6 +75,9 @@ TEST_F(SaveWindowTest, TheShelterComesBackWithTheTimeClosedUsedUp) {
     const DataAll second = ReadSave();
     EXPECT_EQ(second.dataMap.At(3, 0).roomType, Room::production_0) << "the same shelter";
     EXPECT_EQ(second.dataMap.At(4, 0).room, second.dataMap.At(3, 0).room);
+    const DataRoom* again = RoomOn(second, 3, 0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->people.size(), 1u) << "with its worker";
     EXPECT_EQ(second.dataIncome.currentCans, first.dataIncome.currentCans);
     // The scrapyard uses scrap all the time: an hour of it is far more than the seconds of a run.
     EXPECT_LT(second.dataIncome.currentScrap, first.dataIncome.currentScrap);
@@ -65,7 +86,8 @@ TEST_F(SaveWindowTest, TheShelterComesBackWithTheTimeClosedUsedUp) {
 
     const platform::Image built = testsupport::PngFile::Read(Shot("built"));
     const platform::Image continued = testsupport::PngFile::Read(Shot("continued"));
-    const platform::Color a = built.PixelAt(389, 360), b = continued.PixelAt(389, 360);
+    // Below the collect panel that the hour's finished batch opens, and beside the worker.
+    const platform::Color a = built.PixelAt(470, 405), b = continued.PixelAt(470, 405);
     EXPECT_NEAR(a.r, b.r, 0.08f) << "the room is drawn where it was built";
     EXPECT_NEAR(a.g, b.g, 0.08f);
     EXPECT_NEAR(a.b, b.b, 0.08f);
