@@ -75,9 +75,15 @@ struct ProductionWorld : bench::BenchWorld {
         Step();
     }
 
-    // Every batch back to its start, so that each tick does the same work.
-    void Restart() {
-        for (const auto& room : rooms->production) room->GetComponent<ThisRoomProduction>()->MaterialCollected();
+    // Every batch back to its start (or to just short of its end), so that each tick does the same
+    // work; a frame passes, as in the game, so that the panels' ended tweens are let go.
+    void Restart(float progress = 0) {
+        for (const auto& room : rooms->production) {
+            auto& production = *room->GetComponent<ThisRoomProduction>();
+            production.MaterialCollected();
+            production.completePrecent(progress);
+        }
+        Step();
     }
 };
 
@@ -110,5 +116,22 @@ void BM_IncomeTickWithProduction(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IncomeTickWithProduction)->Arg(1)->Arg(30 * 24 * 60 * 60)->Unit(benchmark::kMicrosecond);
+
+// The same tick when it finishes every batch either way: from just short of the end over a second,
+// or from the start over 30 days. Equal work, so equal cost: the gap is one step, not a loop.
+void BM_IncomeTickFinishingEveryBatch(benchmark::State& state) {
+    ProductionWorld w;
+    const float dt = static_cast<float>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Restart(dt > 1 ? 0.0f : 0.9999f);
+        w.income->currentAlcohol(1000);
+        w.income->currentTabaco(1000);
+        w.income->currentScrap(1000);
+        state.ResumeTiming();
+        w.income->Tick(dt);
+    }
+}
+BENCHMARK(BM_IncomeTickFinishingEveryBatch)->Arg(1)->Arg(30 * 24 * 60 * 60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
