@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "framework/camera/ManagerCamera.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/hud/ThisPanelBottomBar.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Variables.h"
+#include "framework/settings/UseButtonOnKeyPress.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "framework/widgets/UIAppearEffectScaleUp.h"
 #include "hobos/ThisPanelAllHobos.h"
@@ -338,7 +340,15 @@ void MainGameHoboPanels::Build(GameScenes::MainGameParts& parts, ManagerUI& ui, 
             return BuildCard(*parent, true).gameObject();
         });
     ThisPanelAllHobos& list = BuildList(hud, parts);
-    BuildGetRidOf(hud, ui);
+    ThisPanelGetRidOf& getRidOf = BuildGetRidOf(hud, ui);
+    // The back key answers the topmost of them: the popup, then the card, then the list.
+    auto back = [](platform::ui::Button& button, std::vector<platform::Ref<GameObject>> above) {
+        button.gameObject().AddComponent<UseButtonOnKeyPress>().m_blockObjects = std::move(above);
+    };
+    back(*getRidOf.buttonNo, {});
+    back(*single.closeButton, {&getRidOf.gameObject()});
+    back(*list.gameObject().transform().Find("Box/ButtonClose")->gameObject().GetComponent<platform::ui::Button>(),
+         {&getRidOf.gameObject(), &single.gameObject()});
 
     auto* bottomBar = hud.gameObject().GetComponentInChildren<ThisPanelBottomBar>(true);
     if (!bottomBar) throw std::runtime_error("The hobos button needs the bottom bar, which is not built yet.");

@@ -8,6 +8,7 @@
 #include "framework/hud/ThisPanelTopMain.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Panels.h"
+#include "framework/settings/UseButtonOnKeyPress.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "framework/widgets/UIAppearEffectMoveFromOusideOfScreen.h"
@@ -193,6 +194,7 @@ ThisPanelBuilding& BuildPanel(const ContentLibrary& content, Transform& hud, Man
     panel.m_dissapearEffect = &vanish;
 
     OnClick(dim, [&panel] { panel.ShowOrHideBuildingPanel(); });
+    dim.gameObject().AddComponent<UseButtonOnKeyPress>();  // the back key closes the panel
     OnClick(
         Tappable(Button("ButtonLeft", box.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {5, -30}, {50, 160}, "<")),
         [&panel] { panel.NextCardL(); });
@@ -233,6 +235,7 @@ ThisPanelDestroyBuilding& BuildDestroyPopup(Transform& hud, ManagerUI& ui, Manag
         Tappable(Button("ButtonClose", box.transform(), {{1, 1}, {1, 1}, {1, 1}}, {-20, -20}, {100, 100}, "X"));
     OnClick(close, [&popup] { popup.HidePanel(); });
     OnClick(dim, [&popup] { popup.HidePanel(); });
+    close.gameObject().AddComponent<UseButtonOnKeyPress>();  // the back key closes it
     view.gameObject().SetActive(false);
     return popup;
 }

@@ -97,6 +97,26 @@ TEST_F(HoboListTest, ListsEveryAssignedHoboAndPagesThemThreeAtATime) {
     EXPECT_EQ(list->Cards().size(), 7u) << "the old cards are gone at once";
 }
 
+// The back key closes the topmost panel only: the card over the list first, then the list.
+TEST_F(HoboListTest, TheBackKeyClosesTheCardBeforeTheList) {
+    ThisHuman& hobo = ShelterHobo("S1", {1, 1, 1, 1, 1});
+    opener->ShowPanel();
+    card->ShowPanel(hobo.gameObject());
+    Settle();
+    ASSERT_TRUE(list->IsShown());
+    ASSERT_TRUE(card->IsShown());
+    auto back = [&] {
+        world().input.KeyDown(platform::Key::Escape);
+        headless.Step();
+        Settle();
+    };
+    back();
+    EXPECT_FALSE(card->IsShown());
+    EXPECT_TRUE(list->IsShown()) << "one press closes one panel";
+    back();
+    EXPECT_FALSE(list->IsShown());
+}
+
 TEST_F(HoboListTest, TheDropDownOpensWithABounceAndClosesAgain) {
     ThisPanelAllHobosSkill& skill = *list->panelAllHobosSkill;
     opener->ShowPanel();
