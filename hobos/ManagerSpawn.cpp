@@ -6,6 +6,7 @@
 #include "framework/clock/ManagerTime.h"
 #include "framework/content/ContentDataTable.h"
 #include "framework/events/PlainGameEvents.h"
+#include "hobos/ManagerMoods.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ThisHuman.h"
 #include "platform/math/Random.h"
@@ -60,6 +61,11 @@ void ManagerSpawn::OnFirstFrame() {
     spawnTimeS = static_cast<std::int64_t>(Setting(*settings, "spawnTimeM") * 60.0f);
     _spawnChance = Setting(*settings, "spawnChance");
     _spawnChanceIncrease = Setting(*settings, "spawnChanceIncrease");
+    if (!m_managerMoods) m_managerMoods = ManagerMoods::Instance();
+}
+
+float ManagerSpawn::HoboSpawnRate() const {
+    return m_managerMoods ? m_managerMoods->GetCurrentHobosSpawnRate() : 1;
 }
 
 ManagerQueue& ManagerSpawn::Queue() const {

@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 
 class ContentDataTable;
+class ManagerMoods;
 class ManagerQueue;
 
 // Brings new hobos: once per arrival interval of the game clock it rolls a chance that grows with
@@ -19,6 +20,7 @@ public:
     platform::Ref<platform::GameObject> allHumans;   // parent of new hobos
     platform::Ref<platform::GameObject> spawnPlace;  // where walking arrivals appear
     platform::Ref<ManagerQueue> managerQueue;
+    platform::Ref<ManagerMoods> m_managerMoods;  // the published one when left unset
     const ContentDataTable* settings = nullptr;  // "spawnTimeM", "spawnChance", "spawnChanceIncrease"
 
     int spawnFails = 0;              // failed rolls since the last arrival
@@ -48,9 +50,8 @@ public:
     // room; no chance is rolled. The load calls it unless the mood was at level 0.
     void SpawnOffline(std::int64_t exitGameTime, float spawnTimeInterval);
 
-    // The mood band's factor on the chance; every band arrives at the base rate until the
-    // shelter's mood is kept.
-    float HoboSpawnRate() const { return 1; }
+    // The mood band's factor on the chance; the base rate without a mood.
+    float HoboSpawnRate() const;
 
 private:
     ManagerQueue& Queue() const;

@@ -170,6 +170,15 @@ public:
     // The angel is flying: taps on him are ignored meanwhile.
     bool SkipHumanClick() const;
 
+    // The mood offended him: his widgets and card close; he keeps his room, place and party.
+    void HumanTakeOfefenseFromMood();
+    // He wants to quit: the quitting pose, and a tap asks the player to keep him or let him go.
+    void PerformQuitting();
+    // Checks now and once per frame until he is at his place or in the queue, then quits there.
+    platform::Routine DeferQuitting();
+    // The saved wish: one who wanted to quit is offended and takes the pose at once.
+    void RebuildHumansWannaQuit(bool wannaQuit);
+
     // The per-frame steps, in the order the frame runs them.
     void TryDisplayLevelUpButton();
     bool IsLevelUpButtonShown() const;

@@ -8,6 +8,7 @@
 #include "framework/hud/ManagerUI.h"
 #include "framework/widgets/UIAppearEffectBase.h"
 #include "hobos/ExpManager.h"
+#include "hobos/ManagerFeaturesBlocker.h"
 #include "hobos/ManagerObjectRooms.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisPanelAllHobos.h"
@@ -230,6 +231,9 @@ void ThisPanelHoboStats::SwapButtons(bool assign) {
 }
 
 void ThisPanelHoboStats::ShowHeadFogGoAway(GameObject* shown, bool show) {
+    // Sending queued hobos away opens only once the shelter has grown a little.
+    const ManagerFeaturesBlocker* gates = ManagerFeaturesBlocker::Instance();
+    if (!gates || !gates->GetIsFeatureIsUnlocked(Feature::DeletingHobosFromQueue)) return;
     const ThisHuman* hobo = shown ? shown->GetComponent<ThisHuman>() : nullptr;
     if (!hobo || !hobo->headFogGoAway) return;
     hobo->headFogGoAway->SetActive(show && hobo->inQueue && !hobo->GetHoboWannaQuit());

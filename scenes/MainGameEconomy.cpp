@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "services/ads/ManagerIronSource.h"
+#include "shelter/ManagerElectricity.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerResource.h"
 #include "shelter/ManagerTokens.h"
@@ -17,6 +18,14 @@ EconomyParts BuildEconomy(const ContentLibrary& content, Static_Managers& manage
     parts.income = &scripts.AddComponent<ManagerIncome>();
     parts.income->settings = &settings;
     parts.income->usageData = &content.Row("scrapUsage").data;
+
+    parts.electricity = &scripts.AddComponent<ManagerElectricity>();
+    parts.electricity->managerIncome = parts.income;
+    parts.electricity->roomNames = &content.Table("roomNames");
+    parts.electricity->settings = &content.Table("electricitySettings");
+    parts.income->electricityDecision = [electricity = platform::Ref<ManagerElectricity>(parts.electricity)] {
+        if (electricity) electricity->MakeRoomOnOffDecision();
+    };
 
     parts.resource = &scripts.AddComponent<ManagerResource>();
     parts.resource->mgrIncome = parts.income;

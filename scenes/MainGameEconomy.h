@@ -1,6 +1,7 @@
 #pragma once
 
 class ContentLibrary;
+class ManagerElectricity;
 class ManagerIncome;
 class ManagerIronSource;
 class ManagerResource;
@@ -11,6 +12,7 @@ class Static_Managers;
 // and the rewarded-video glue, wired to the shipped tables.
 struct EconomyParts {
     ManagerIncome* income = nullptr;
+    ManagerElectricity* electricity = nullptr;  // rations power: on the income manager's object
     ManagerResource* resource = nullptr;
     ManagerTokens* tokens = nullptr;
     ManagerIronSource* ads = nullptr;

@@ -5,6 +5,9 @@
 #include "framework/registries/Static_Objects.h"
 #include "framework/save/ManagerSaveLoad.h"
 #include "hobos/ExpManager.h"
+#include "hobos/ManagerFeaturesBlocker.h"
+#include "hobos/ManagerHoboQuit.h"
+#include "hobos/ManagerMoods.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerObjectRooms.h"
 #include "hobos/ManagerQueue.h"
@@ -59,7 +62,20 @@ void MainGameHobos::Build(const ContentLibrary& content, GameScenes::MainGamePar
     queue.startQueueOnFirstFrame = !ManagerSaveLoad::IsSaveExists();
     managers.managerQueue = &queue;
 
+    // The mood with its quitting, and the features that open with the population.
+    ManagerMoods::ValidateSettings(content.Row("moodSettings"), content.Table("moods"));
+    platform::GameObject& moodObject = world.CreateGameObject("ManagerMoods");
+    auto& moods = moodObject.AddComponent<ManagerMoods>();
+    moods.m_mainMoodSettings = &content.Row("moodSettings");
+    moods.m_moodsData = &content.Table("moods");
+    auto& quit = moodObject.AddComponent<ManagerHoboQuit>();
+    quit.m_managerMoods = &moods;
+    quit.m_managerObjectHumans = managers.managerObjectHumans;
+    moods.m_managerHoboQuit = &quit;
+    registries.AddComponent<ManagerFeaturesBlocker>().m_settings = &content.Row("featuresSettings");
+
     auto& spawn = registries.AddComponent<ManagerSpawn>();
+    spawn.m_managerMoods = &moods;
     spawn.settings = &settings;
     spawn.allHumans = &allHumans;
     spawn.spawnPlace = &place("SpawnPlace", spawnPlaceAt);

@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/nav/NavGraph.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MainGameCaps.h"
 #include "scenes/MainGameHobos.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameProduction.h"
@@ -13,6 +14,7 @@
 #include "scenes/rooms/ShelterGrid.h"
 #include "shelter/Bake.h"
 #include "shelter/ManagerBuilding.h"
+#include "shelter/ManagerElectricity.h"
 
 namespace {
 // Where the street pavement runs, left of the entrance, and where the lift column meets it.
@@ -26,6 +28,7 @@ void GameScenes::BuildMainGameShelter(const ContentLibrary& content, MainGamePar
     HumanTemplates::Register(world, content);
     const ShelterGrid::Parts grid = ShelterGrid::Build(parts.managers->gameObject(), content, {0, 0, 0}, streetDoor);
     parts.managers->managerBuilding = grid.building;
+    grid.building->managerElectricity = parts.managers->gameObject().GetComponent<ManagerElectricity>();
 
     auto& registries = world.CreateGameObject("ManagerObjectScripts");
     auto& rooms = registries.AddComponent<ManagerObjectRooms>();
@@ -34,6 +37,7 @@ void GameScenes::BuildMainGameShelter(const ContentLibrary& content, MainGamePar
     parts.managers->managerObjectRooms = &rooms;
     parts.managers->managerObjectHumans = &registries.AddComponent<ManagerObjectHumans>();
     MainGameProduction::Build(content.Table("productionRooms"), content.Table("productionSettings"), parts);
+    MainGameCaps::Build(content.Table("bedrooms"), content.Table("warehouses"));
 
     // The walkable surface is the world's, so a new main scene lays it again from nothing.
     platform::NavGraph& graph = world.GetService<platform::NavGraph>();

@@ -11,6 +11,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/tilemap/Tilemap.h"
 #include "services/analytics/Analytics.h"
+#include "shelter/ManagerElectricity.h"
+#include "shelter/ManagerIncome.h"
 #include "shelter/ThisCardBuild.h"
 
 namespace {
@@ -159,7 +161,7 @@ ThisRoom& ManagerBuilding::Build(int xFirst, int xLast, int yFirst, int yLast, R
     const MapIndex last{xLast, yLast};
     int size = freshSize;
     bool upgraded = false;
-    bool powered = true;  // a replaced room hands on its power, the left one's last
+    int powerIndex = -1;  // a replaced room hands on its place among the switched-off rooms, the left one's last
     std::vector<platform::Ref<GameObject>> people;
     std::vector<ThisRoom*> takenOver;
 
@@ -168,7 +170,7 @@ ThisRoom& ManagerBuilding::Build(int xFirst, int xLast, int yFirst, int yLast, R
         if (old && !old->gameObject().IsDestroying() && old->lvl() == level - 1) {
             size = old->size();
             people = old->people;
-            powered = old->electricity();
+            powerIndex = LeaveRationing(*old);
             takenOver.push_back(old);
             upgraded = true;
         }
@@ -179,7 +181,7 @@ ThisRoom& ManagerBuilding::Build(int xFirst, int xLast, int yFirst, int yLast, R
             FindRoomBeginig(first.x - 1, first.y, first.x, first.y);
             people.insert(people.end(), left->people.begin(), left->people.end());
             size += left->size();
-            powered = left->electricity();
+            powerIndex = LeaveRationing(*left);
             takenOver.push_back(left);
         }
     }
@@ -192,7 +194,7 @@ ThisRoom& ManagerBuilding::Build(int xFirst, int xLast, int yFirst, int yLast, R
     room->roomId = roomType;
     AddRoomToAllRooms(object, roomType);
     SetRoomPosition(object, first.x, first.y);
-    SetRoomData(*room, people, size, powered);
+    SetRoomData(*room, people, size, powerIndex);
     SetMapIndexes(*room, roomType, first.x, last.x, first.y, last.y);
     for (ThisRoom* old : takenOver) {
         RoomTakenOver.Invoke(*old, *room);
@@ -231,6 +233,14 @@ void ManagerBuilding::UnfileRoom(const GameObject& room) {
     if (ManagerObjectRooms* rooms = Static_Managers::ManagerObjectRooms()) rooms->RemoveRoom(room);
 }
 
+int ManagerBuilding::LeaveRationing(const ThisRoom& room) {
+    // Without rationing the power state is handed on as it stands.
+    if (!managerElectricity) return room.electricity() ? -1 : 0;
+    const int index = managerElectricity->GetTurnOffRoomIndex(room.gameObject());
+    managerElectricity->RoomRemoveDestroyed(room.gameObject());
+    return index;
+}
+
 void ManagerBuilding::FindRoomBeginig(int x, int y, int& foundX, int& foundY) const {
     const GameObject* object = allMap.at(static_cast<std::size_t>(x)).at(static_cast<std::size_t>(y)).room.Get();
     while (InMap(x - 1, y) && allMap[static_cast<std::size_t>(x - 1)][static_cast<std::size_t>(y)].room.Get() == object)
@@ -262,10 +272,14 @@ void ManagerBuilding::SetRoomPosition(GameObject& room, int xIndexFirst, int yIn
 }
 
 void ManagerBuilding::SetRoomData(ThisRoom& room, const std::vector<platform::Ref<GameObject>>& people, int size,
-                                  bool powered) {
+                                  int powerTurnOfIndex) {
+    if (managerElectricity) {
+        if (powerTurnOfIndex == -1) managerElectricity->RoomAdd(room.gameObject(), true);
+        else managerElectricity->InsertRebuildeTurnedOffdRoom(powerTurnOfIndex, room.gameObject());
+    }
     if (const ContentRow* row = roomNames ? roomNames->GetRow(Rooms::RoomName(room.roomId)) : nullptr)
         room.gameObject().name = (*row)["name"].ToText();
-    room.electricity(powered);
+    room.electricity(powerTurnOfIndex == -1);
     room.size(size);
     room.SetHumans(people);
 }
@@ -373,8 +387,10 @@ int ManagerBuilding::DestroyRoom(ThisRoom& room) {
     ThisRoom* leftNeighbour = InMap(min.x - 1, min.y) ? RoomOf(Cell(min.x - 1, min.y).room) : nullptr;
 
     UnfileRoom(room.gameObject());
+    if (managerElectricity) managerElectricity->RoomRemoveDestroyed(room.gameObject());
     SetRoomTiles(room.gameObject(), false);
     gameObject().GetWorld().Destroy(&room.gameObject());
+    DestroyRoomDone(kind);
     RemovePlaceholderAt(max.x + 1, max.y, 2, allRoomsFreeSpace);
     const float price = DecreaseRoomsCount(kind);
     if (size == 3) {
@@ -393,10 +409,18 @@ int ManagerBuilding::DestroyRoom(ThisRoom& room) {
     return PayBack(kind, price);
 }
 
+void ManagerBuilding::DestroyRoomDone(Room roomId) {
+    ManagerIncome* income = ManagerIncome::Instance();
+    if (!income) return;
+    if (Rooms::GetRoomPurpose(roomId) == Rooms::Purpose::bedroom) income->UpdateHumanCap();
+    if (Rooms::GetRoomPurpose(roomId) == Rooms::Purpose::warehouse) income->UpdateScrapCap();
+}
+
 int ManagerBuilding::DestroyLift(ThisRoom& lift) {
     const MapIndex at = lift.minMapIndex;
     const Room kind = lift.roomId;
     UnfileRoom(lift.gameObject());
+    if (managerElectricity) managerElectricity->RoomRemoveDestroyed(lift.gameObject());
     SetRoomTiles(lift.gameObject(), false);
     gameObject().GetWorld().Destroy(&lift.gameObject());
     AddBuildSpace({at.x}, {at.y}, Room::free_lift);

@@ -11,6 +11,7 @@
 #include "shelter/ThisRoom.h"
 
 class ContentDataTable;
+class ManagerElectricity;
 class ThisCardBuild;
 
 namespace platform {
@@ -38,6 +39,7 @@ public:
     std::string borderRuleTile = "border";
     const ContentDataTable* settings = nullptr;   // "roomsGridCountX", "roomsGridCountY", "giveBackCansPrecentage"
     const ContentDataTable* roomNames = nullptr;  // "name" by kind
+    platform::Ref<ManagerElectricity> managerElectricity;
     platform::Ref<platform::GameObject> entrance;
     platform::Ref<platform::GameObject> metro;
     platform::Ref<platform::GameObject> squareSeed;
@@ -81,8 +83,10 @@ public:
     int GetMinX(int startX, int startY) const;
     int GetMaxX(int startX, int startY) const;
     void SetRoomPosition(platform::GameObject& room, int xIndexFirst, int yIndexFirst);
+    // With index -1 the room joins rationing powered, otherwise it takes that place among the
+    // switched-off rooms.
     void SetRoomData(ThisRoom& room, const std::vector<platform::Ref<platform::GameObject>>& people, int size,
-                     bool powered);
+                     int powerTurnOfIndex);
     void SetMapIndexes(ThisRoom& room, Room roomType, int xIndexFirst, int xIndexLast, int yIndexFirst, int yIndexLast);
     void BuildFreeSpace(Room roomType, int xIndex, int yIndex);
     void RemoveRoomToReplace(platform::GameObject* room);
@@ -95,6 +99,8 @@ public:
     // Both give the cans refunded.
     int DestroyRoom(ThisRoom& room);
     int DestroyLift(ThisRoom& lift);
+    // A destroyed bedroom or warehouse no longer counts toward the shelter's capacities.
+    void DestroyRoomDone(Room roomId);
     float DecreaseRoomsCount(Room roomId);
     float WahtIsFinalBuildingDestroyReturn(Room roomId) const;
 
@@ -102,6 +108,8 @@ private:
     ThisRoom& Build(int xFirst, int xLast, int yFirst, int yLast, Room roomType, int level,
                     platform::GameObject* replace, int freshSize, bool merge);
     void UnfileRoom(const platform::GameObject& room);
+    // A replaced room leaves rationing; gives its place among the switched-off rooms, -1 while powered.
+    int LeaveRationing(const ThisRoom& room);
     platform::GameObject& MakeWall(ThisRoom& room, bool open, float x);
     // The placeholder on the cell leaves its list and goes; the cells are emptied.
     void RemovePlaceholderAt(int x, int y, int cells, std::vector<platform::Ref<platform::GameObject>>& list);

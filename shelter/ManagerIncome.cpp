@@ -20,6 +20,8 @@
 #include "shelter/Rooms.h"
 #include "shelter/ThisBar.h"
 #include "shelter/ThisRoom.h"
+#include "shelter/ThisRoomBedroom.h"
+#include "shelter/ThisRoomWarehouse.h"
 
 namespace {
 
@@ -225,12 +227,30 @@ void ManagerIncome::UpdateAllUsageAndDemand() {
     GetAllBoosts();
 }
 
+namespace {
+// The summed capacity of the filed rooms of one list that carry the component.
+template <class Kind, class Cap>
+int SumOfCaps(ManagerObjectRooms::RoomList ManagerObjectRooms::*list, Cap capOf) {
+    int sum = 0;
+    if (const ManagerObjectRooms* rooms = Static_Managers::ManagerObjectRooms())
+        for (const auto& object : rooms->*list)
+            if (const Kind* room = object ? object->GetComponent<Kind>() : nullptr) sum += capOf(*room);
+    return sum;
+}
+}  // namespace
+
 void ManagerIncome::UpdateHumanCap() {
-    currentHumanCap = static_cast<float>(initHumanCap);
+    const int bedrooms = SumOfCaps<ThisRoomBedroom>(&ManagerObjectRooms::bedroom,
+                                                    [](const ThisRoomBedroom& b) { return b.cap; });
+    currentHumanCap = static_cast<float>(initHumanCap + bedrooms);
     UpdateHumansCount();
 }
 
-void ManagerIncome::UpdateScrapCap() { currentScrapCap = static_cast<float>(initScrapCap); }
+void ManagerIncome::UpdateScrapCap() {
+    const int warehouses = SumOfCaps<ThisRoomWarehouse>(&ManagerObjectRooms::storage,
+                                                        [](const ThisRoomWarehouse& w) { return w.cap(); });
+    currentScrapCap = static_cast<float>(initScrapCap + warehouses);
+}
 
 void ManagerIncome::UpdateHumansCount() {
     const ManagerObjectHumans* humans = ManagerObjectHumans::Instance();

@@ -19,8 +19,10 @@
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisPanelRoom.h"
 #include "shelter/ThisPosition.h"
+#include "shelter/ThisRoomBedroom.h"
 #include "shelter/ThisRoomPlace.h"
 #include "shelter/ThisRoomProduction.h"
+#include "shelter/ThisRoomWarehouse.h"
 
 namespace {
 ThisHuman* HumanOf(const platform::Ref<platform::GameObject>& object) {
@@ -241,9 +243,23 @@ void ThisRoom::HumanGoBackToWorkDestinity(ThisHuman& human, bool instant) {
 }
 
 void ThisRoom::UpdateDependices() {
-    if (Rooms::GetRoomPurpose(roomId) != Rooms::Purpose::production) return;
-    if (ThisRoomProduction* production = gameObject().GetComponent<ThisRoomProduction>()) production->CalculateAll();
-    if (ManagerIncome* income = ManagerIncome::Instance()) income->UpdateAllUsageAndDemand();
+    ManagerIncome* income = ManagerIncome::Instance();
+    switch (Rooms::GetRoomPurpose(roomId)) {
+        case Rooms::Purpose::bedroom:
+            if (ThisRoomBedroom* bedroom = gameObject().GetComponent<ThisRoomBedroom>()) bedroom->CalculateCap();
+            if (income) income->UpdateHumanCap();
+            break;
+        case Rooms::Purpose::warehouse:
+            if (ThisRoomWarehouse* warehouse = gameObject().GetComponent<ThisRoomWarehouse>()) warehouse->CalculateCap();
+            break;
+        case Rooms::Purpose::production:
+            if (ThisRoomProduction* production = gameObject().GetComponent<ThisRoomProduction>())
+                production->CalculateAll();
+            break;
+        default:
+            return;
+    }
+    if (income) income->UpdateAllUsageAndDemand();
 }
 
 void ThisRoom::RoomFrontPanelSet() {

@@ -11,6 +11,7 @@
 #include "framework/hud/ThisPanelTopMain.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/widgets/ThisButtonAdd.h"
+#include "hobos/ManagerMoods.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -305,6 +306,9 @@ void ThisRoomMaterial::CollectMaterial(int collectAmmount) {
     Analytics::Analytics::CreateEvent(kind.analytics, 2).AddParam("value", collectAmmount).AddParam("place", "room").Send();
     ResourceGameEvent gained(kind.resource, amount, current);
     Dispatch(gained);
+    // A fresh batch of drink or smokes lifts the mood at once.
+    if (kind.material == Rooms::Material::alcohol || kind.material == Rooms::Material::tabaco)
+        if (ManagerMoods* moods = ManagerMoods::Instance()) moods->ForceTick();
 
     Analytics::Analytics::CreateEvent("currency_can_acquire", 2).AddParam("value", cans).AddParam("place", "room").Send();
     ResourceGameEvent bonus("can", static_cast<float>(cans), static_cast<float>(income.currentCans));

@@ -5,6 +5,7 @@
 #include "combat/ShelterAttackManager.h"
 #include "framework/rebuild/SaveIdCheck.h"
 #include "framework/registries/Static_Managers.h"
+#include "hobos/ManagerMoods.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ManagerQueueBack.h"
@@ -16,6 +17,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "progression/ManagerTutorial.h"
 #include "shelter/ManagerBuilding.h"
+#include "shelter/ManagerElectricity.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerResource.h"
 #include "shelter/ThisPanelBuilding.h"
@@ -52,11 +54,14 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     if (panelBuilding) panelBuilding->SetUpBuildedRoomsCount(all.dataBuildedRooms.buildedRooms);
     for (const DataHuman& data : all.dataAllHumans)
         if (ThisHuman* human = Human(data.humanInstanceID)) human->RebuildHumansLifeHP(data.hpCurrent, data.hpMax);
+    if (managerMoods) managerMoods->LoadMood(all.dataMood.MoodLevel, all.dataMood.TicksOnThisLevel);
     for (const DataHuman& data : all.dataAllHumans)
-        if (ThisHuman* human = Human(data.humanInstanceID)) human->m_wannaQuit = data.wannaQuit;
+        if (ThisHuman* human = Human(data.humanInstanceID)) human->RebuildHumansWannaQuit(data.wannaQuit);
     if (ManagerTutorial* tutorial = ManagerTutorial::Instance())
         tutorial->stepToSave = all.dataTutorial ? all.dataTutorial->step : ManagerTutorial::FINISHED_STEP;
-    if (managerSpawn) managerSpawn->SpawnOffline(all.dataSpawn.exitGameTime, all.dataSpawn.spawnTimeInterval);
+    // At the lowest mood nobody arrived while the game was closed.
+    if (managerSpawn && !(managerMoods && managerMoods->GetCurrentMoodLevel() == 0))
+        managerSpawn->SpawnOffline(all.dataSpawn.exitGameTime, all.dataSpawn.spawnTimeInterval);
     RebuildResources(all);
     if (managerIncome) managerIncome->UpdateAllUsageAndDemand();
     RebuildShelterAttack(all.dataShelterAttack);
@@ -216,9 +221,10 @@ void ManagerRebuildAll::RebuildOccupants(const DataAll& all) {
             if (built == allRoomsDictRebuilded.end() || !done.insert(id).second) continue;
             MoveInto(*built->second, allRoomsDict.at(id)->people);
         }
-    for (int id : all.dataElectiricty.roomsOfIDs)
-        if (const auto built = allRoomsDictRebuilded.find(id); built != allRoomsDictRebuilded.end())
-            built->second->electricity(false);
+    if (managerElectricity)
+        for (int id : all.dataElectiricty.roomsOfIDs)
+            if (const auto built = allRoomsDictRebuilded.find(id); built != allRoomsDictRebuilded.end())
+                managerElectricity->RoomTurnOff(built->second->gameObject());
 }
 
 void ManagerRebuildAll::RebuildIncome(const DataIncome& saved) {

@@ -9,7 +9,9 @@
 #include "platform/core/Ref.h"
 
 class ManagerBuilding;
+class ManagerElectricity;
 class ManagerIncome;
+class ManagerMoods;
 class ManagerQueue;
 class ManagerQueueBack;
 class ManagerSpawn;
@@ -27,10 +29,12 @@ public:
     platform::Ref<platform::GameObject> allHumans;  // the hobos' parent
     platform::Ref<ManagerIncome> managerIncome;
     platform::Ref<ManagerBuilding> managerBuilding;
+    platform::Ref<ManagerElectricity> managerElectricity;
     platform::Ref<ThisPanelBuilding> panelBuilding;
     platform::Ref<ManagerQueue> managerQueue;
     platform::Ref<ManagerQueueBack> managerQueueBack;
     platform::Ref<ManagerSpawn> managerSpawn;
+    platform::Ref<ManagerMoods> managerMoods;
 
     // Saved id -> the new hobo, the saved room record, the new room.
     std::map<int, ThisHuman*> allHumansDict;

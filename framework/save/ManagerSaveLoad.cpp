@@ -12,6 +12,7 @@
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Panels.h"
 #include "framework/save/SaveFile.h"
+#include "hobos/ManagerMoods.h"
 #include "hobos/ManagerObjectRooms.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ManagerQueueBack.h"
@@ -25,6 +26,7 @@
 #include "progression/ManagerTutorial.h"
 #include "services/notifications/MobileNotificationsManager.h"
 #include "shelter/ManagerBuilding.h"
+#include "shelter/ManagerElectricity.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerResource.h"
 #include "shelter/ThisCardBuild.h"
@@ -59,6 +61,9 @@ std::optional<DataAll> ManagerSaveLoad::LoadAll(const std::string& path) { retur
 void ManagerSaveLoad::Wire() {
     if (!managerBuilding) managerBuilding = Static_Managers::ManagerBuilding();
     if (!managerIncome) managerIncome = Static_Managers::ManagerIncome();
+    // Rationing sits on the income manager's object.
+    if (!managerElectricity && managerIncome)
+        managerElectricity = managerIncome->gameObject().GetComponent<ManagerElectricity>();
     if (!allRooms && managerBuilding) allRooms = managerBuilding->allRooms;
     if (!panelBuilding) panelBuilding = Static_Panels::s_panelBuilding;
     if (!managerQueue) managerQueue = Static_Managers::ManagerQueue();
@@ -67,16 +72,19 @@ void ManagerSaveLoad::Wire() {
         if (ManagerObjectRooms* rooms = Static_Managers::ManagerObjectRooms(); rooms && rooms->street)
             managerQueueBack = rooms->street->GetComponent<ManagerQueueBack>();
     if (!managerSpawn) managerSpawn = ManagerSpawn::Instance();
+    if (!managerMoods) managerMoods = ManagerMoods::Instance();
     if (!rebuildAll) rebuildAll = gameObject().GetComponent<ManagerRebuildAll>();
     if (!rebuildAll) return;
     ManagerRebuildAll& rebuild = *rebuildAll;
     if (!rebuild.allHumans) rebuild.allHumans = allHumans;
     if (!rebuild.managerIncome) rebuild.managerIncome = managerIncome;
     if (!rebuild.managerBuilding) rebuild.managerBuilding = managerBuilding;
+    if (!rebuild.managerElectricity) rebuild.managerElectricity = managerElectricity;
     if (!rebuild.panelBuilding) rebuild.panelBuilding = panelBuilding;
     if (!rebuild.managerQueue) rebuild.managerQueue = managerQueue;
     if (!rebuild.managerQueueBack) rebuild.managerQueueBack = managerQueueBack;
     if (!rebuild.managerSpawn) rebuild.managerSpawn = managerSpawn;
+    if (!rebuild.managerMoods) rebuild.managerMoods = managerMoods;
 }
 
 void ManagerSaveLoad::OnFirstFrame() {
@@ -209,12 +217,14 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
     if (panelBuilding)
         for (const ThisCardBuild* card : panelBuilding->Cards())
             all.dataBuildedRooms.buildedRooms.push_back(card->buildedRooms());
-    // The rooms without power, in the rooms' order.
-    ForEachChild<ThisRoom>(allRooms, [&](ThisRoom& room) {
-        if (!room.electricity()) all.dataElectiricty.roomsOfIDs.push_back(room.gameObject().GetInstanceID());
-    });
-    // The shelter has no mood yet, so it never stands at the mood level that stops arrivals.
-    if (managerQueue && managerSpawn) {
+    // The switched-off rooms in the order they went off, so that they come back on in that order.
+    if (managerElectricity)
+        for (const auto& room : managerElectricity->roomsOff)
+            if (room) all.dataElectiricty.roomsOfIDs.push_back(room->GetInstanceID());
+    if (managerMoods)
+        all.dataMood = {managerMoods->GetCurrentMoodLevel(), managerMoods->GetTicksOnThisLevel()};
+    // At the lowest mood nobody arrives while the game is closed.
+    if (managerQueue && managerSpawn && managerMoods && managerMoods->GetCurrentMoodLevel() != 0) {
         all.dataSpawn.exitGameTime = ManagerTime::Now();
         all.dataSpawn.freeQueueSlots = static_cast<int>(std::ranges::count_if(
             managerQueue->queue, [](const ManagerQueue::QueueSpace& space) { return !space.human; }));

@@ -10,7 +10,9 @@
 #include "platform/core/Ref.h"
 
 class ManagerBuilding;
+class ManagerElectricity;
 class ManagerIncome;
+class ManagerMoods;
 class ManagerQueue;
 class ManagerQueueBack;
 class ManagerSpawn;
@@ -31,11 +33,13 @@ public:
     platform::Ref<platform::GameObject> allHumans;
     platform::Ref<ManagerIncome> managerIncome;
     platform::Ref<ManagerBuilding> managerBuilding;
+    platform::Ref<ManagerElectricity> managerElectricity;
     platform::Ref<ThisPanelBuilding> panelBuilding;
     platform::Ref<ManagerRebuildAll> rebuildAll;
     platform::Ref<ManagerQueue> managerQueue;
     platform::Ref<ManagerQueueBack> managerQueueBack;
     platform::Ref<ManagerSpawn> managerSpawn;
+    platform::Ref<ManagerMoods> managerMoods;
 
     std::optional<DataAll> allData;  // the loaded root record
     bool firstRun = true;

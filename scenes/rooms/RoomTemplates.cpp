@@ -8,6 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scenes/MainGameCaps.h"
 #include "scenes/MainGameProduction.h"
 #include "shelter/Rooms.h"
 #include "shelter/ThisPosition.h"
@@ -168,6 +169,7 @@ GameObject& BuildRoom(platform::World& world, Transform* parent, const Look& loo
     AddHighlight(world, room, width);
     if (Rooms::GetRoomPurpose(look.kind) == Rooms::Purpose::production)
         MainGameProduction::Equip(world, room, look.kind, width, h);
+    MainGameCaps::Equip(world, room, look.kind);
     return room;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/registries/Static_Variables.h"
+#include "hobos/ManagerFeaturesBlocker.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -105,6 +106,18 @@ TEST_F(CardContentTest, AssignIsRefusedAtAPartyAndTheGoAwayIconShowsForAQueuedHo
     queued.inQueue = true;
     queued.headFogGoAway = &headless.Create("GoAway", &queued.transform());
     queued.headFogGoAway->SetActive(false);
+    // Sending hobos away opens with a population of 2; the shelter holds one.
+    const ContentDataRow gateRow = hobotest::NumberRow(
+        "featuresSettings", {{"notificationsRequired", 0}, {"partyRequired", 0}, {"fireInBuildingsRequired", 0},
+                             {"hoboQuitRequired", 0}, {"ratAttackRequired", 0}, {"policeAttackRequired", 0},
+                             {"crocodileAttackRequired", 0}, {"deletingFromQueueRequired", 2}});
+    {
+        platform::World::CreationBatch batch(world());
+        headless.Create("Gates").AddComponent<ManagerFeaturesBlocker>().m_settings = &gateRow;
+    }
+    card->ShowPanel(queued.gameObject());
+    EXPECT_FALSE(queued.headFogGoAway->IsActiveSelf()) << "locked while the shelter is small";
+    ShelterHobo("Second", {1, 1, 1, 1, 1});
     card->ShowPanel(queued.gameObject());
     EXPECT_TRUE(card->bottomButtonAssign->IsInteractable());
     EXPECT_TRUE(queued.headFogGoAway->IsActiveSelf());

@@ -5,6 +5,7 @@
 #include "framework/save/ManagerSaveLoad.h"
 #include "hobos/ManagerSpawn.h"
 #include "platform/storage/Files.h"
+#include "shelter/ManagerElectricity.h"
 #include "tests/save/SaveSceneWorld.h"
 
 namespace {
@@ -21,7 +22,10 @@ TEST_F(SaveSceneTest, AShelterWithMergedRoomsASwitchedOffRoomAndHobosComesBack) 
     ThisRoom& scrapyard = *RoomAt(3, 0);
     ASSERT_EQ(scrapyard.size(), 2) << "the two parts merged";
     ThisRoom& bedroom = *RoomAt(1, 1);
-    bedroom.electricity(false);
+    ManagerElectricity* electricity = income->gameObject().GetComponent<ManagerElectricity>();
+    ASSERT_TRUE(electricity);
+    income->currentScrap(5);  // short of scrap, so that rationing keeps the bedroom off
+    electricity->RoomTurnOff(bedroom.gameObject());
 
     const std::vector<std::string> queued = QueuedNames();
     ASSERT_GE(queued.size(), 2u) << "a new game starts with hobos in the queue";
@@ -33,7 +37,6 @@ TEST_F(SaveSceneTest, AShelterWithMergedRoomsASwitchedOffRoomAndHobosComesBack) 
     const std::vector<std::string> stillQueued = QueuedNames();
 
     income->currentAlcohol(40);
-    income->currentScrap(30);
     income->currentCans = 777;
     headless.StepFrames(3);
     world().SendFocus(false);

@@ -1,0 +1,26 @@
+#include "hobos/ThisHuman.h"
+#include "platform/anim/Animator.h"
+
+void ThisHuman::HumanTakeOfefenseFromMood() {
+    HumanDieCLoseHeadFogs();
+    HumanDieUnselect();
+}
+
+void ThisHuman::PerformQuitting() {
+    m_wannaQuit = true;
+    if (animator) animator->SetBool("wannaQuit", true);
+}
+
+platform::Routine ThisHuman::DeferQuitting() {
+    // A weak handle: he may be given up or leave while he walks.
+    const platform::Ref<ThisHuman> self(this);
+    while (self && !self->work && !self->inQueue) co_await platform::NextFrame();
+    if (self) self->PerformQuitting();
+}
+
+void ThisHuman::RebuildHumansWannaQuit(bool wannaQuit) {
+    m_wannaQuit = wannaQuit;
+    if (!wannaQuit) return;
+    HumanTakeOfefenseFromMood();
+    PerformQuitting();
+}
