@@ -4,8 +4,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/clock/ManagerTime.h"
 #include "framework/content/ContentDataRow.h"
 #include "framework/content/ContentDataTable.h"
+#include "framework/hud/ManagerUI.h"
+#include "hobos/ManagerObjectHumans.h"
+#include "hobos/ThisHuman.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "shelter/ManagerResource.h"
 
 void ExpManager::OnCreate() {
     if (!m_settings || !m_expRequiredData) throw std::runtime_error("ExpManager has no settings or requirement table.");
@@ -15,6 +22,8 @@ void ExpManager::OnCreate() {
     if (m_startStatsCap < 1 || m_statsCapPerLevel < 0)
         throw std::runtime_error(settings.Where() +
                                  ": \"startStatsCap\" must be at least 1 and \"statsCapPerLevel\" at least 0.");
+    m_minutesToGetExpPoint = settings["minutesToGetExpPoint"].ToFloat();
+    m_scrapsRewardPerLevel = settings["scrapsRewardPerLevel"].ToInt();
 
     std::vector<int> required;
     for (const ContentRow& row : m_expRequiredData->data) required.push_back(row["requiredExp"].ToInt());
@@ -29,6 +38,19 @@ void ExpManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+void ExpManager::OnFrame() {
+    if (!ManagerTime::IsValid()) return;
+    const std::int64_t now = ManagerTime::Now();
+    const std::int64_t interval = ExpInterval();
+    // One point a frame at most: a long gap pays out over the following frames.
+    for (ThisHuman* human : GetHumansWhoCanPossiblyGainExp()) {
+        human->CalculateIfShoulEarnExp();
+        if (!human->ShouldEarnExp() || now < human->StartedEarningExpAt + interval) continue;
+        ++human->CurrentExp;
+        human->StartedEarningExpAt += interval;
+    }
+}
+
 int ExpManager::ExpRequired(int humanCurrentLevel) const {
     const int count = static_cast<int>(m_expRequired.size());
     // A level below 1 has no row: at() fails on it.
@@ -37,4 +59,40 @@ int ExpManager::ExpRequired(int humanCurrentLevel) const {
 
 int ExpManager::StatsCap(int humanCurrentLevel) const {
     return m_startStatsCap + (humanCurrentLevel - 1) * m_statsCapPerLevel;
+}
+
+std::int64_t ExpManager::ExpInterval() const { return static_cast<std::int64_t>(m_minutesToGetExpPoint * 60); }
+
+void ExpManager::LevelUp(int hoboOldLevel, platform::Transform& hobo) {
+    StartRoutine(CansReward(hoboOldLevel * m_scrapsRewardPerLevel, &hobo.gameObject()));
+    HoboLevelUp.Invoke();
+}
+
+void ExpManager::GainExpPoint(ThisHuman& human) { ++human.CurrentExp; }
+
+std::vector<ThisHuman*> ExpManager::GetHumansWhoCanPossiblyGainExp() const {
+    std::vector<ThisHuman*> humans;
+    const ManagerObjectHumans* registry = ManagerObjectHumans::Instance();
+    if (!registry) return humans;
+    for (const auto* list : {&registry->humansInStreet, &registry->humansInShelter})
+        for (const auto& object : *list)
+            if (ThisHuman* human = object ? object->GetComponent<ThisHuman>() : nullptr) humans.push_back(human);
+    return humans;
+}
+
+platform::Routine ExpManager::CansReward(int cans, platform::Ref<platform::GameObject> hobo) {
+    co_await platform::WaitSeconds(REWARD_DELAY);
+    ManagerResource* resource = ManagerResource::Instance();
+    if (!resource) {
+        platform::Log::Error("No ManagerResource: the " + std::to_string(cans) + " cans of a level-up are not paid.");
+        co_return;
+    }
+    resource->Add("can", static_cast<float>(cans), "level_up");
+    // The icons start where the hobo is; one who is gone by then sends them from where he was.
+    platform::Vector3 from = hobo ? hobo->transform().GetPosition() : platform::Vector3{};
+    for (int i = 0; i < REWARD_ICONS; ++i) {
+        if (hobo) from = hobo->transform().GetPosition();
+        if (ManagerUI* ui = ManagerUI::Instance()) ui->FlyCansFromGlobal(from, REWARD_FLIGHT_TIME);
+        co_await platform::WaitSeconds(REWARD_ICON_INTERVAL);
+    }
 }

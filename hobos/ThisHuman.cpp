@@ -6,6 +6,7 @@
 #include "framework/content/ContentDataRow.h"
 #include "framework/content/ContentDataTable.h"
 #include "hobos/ExpManager.h"
+#include "hobos/SkillUpView.h"
 #include "hobos/ThisHumanBody.h"
 #include "hobos/ThisHumanHeadFogs.h"
 #include "hobos/ThisPanelHoboStats.h"
@@ -153,7 +154,10 @@ void ThisHuman::StatsFinalSetUp() {
 
 void ThisHuman::IncreaseStat(People::Stats stat) {
     int& points = _stats.at(stat);
-    if (points >= StatsCap()) return;
+    const int cap = StatsCap();
+    if (points >= cap) return;
+    if (animator) animator->SetTrigger("skillUp");
+    if (m_skillUpView) m_skillUpView->VisualiseSkillUp(stat, points, cap);
     ++points;
     StatsFinalSetUp();
 }

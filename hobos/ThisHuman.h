@@ -18,6 +18,7 @@
 
 class ContentDataRow;
 class ContentDataTable;
+class SkillUpView;
 class ThisGhost;
 class ThisHumanBody;
 class ThisHumanHeadFogs;
@@ -94,6 +95,7 @@ public:
     platform::Ref<platform::GameObject> m_cameraFocusPoint;
     platform::Ref<platform::GameObject> m_levelUpView;
     platform::Ref<platform::GameObject> m_levelUpConfettiGO;
+    platform::Ref<SkillUpView> m_skillUpView;
     platform::Ref<platform::GameObject> m_selectedMark;
     bool m_availableForScavenging = true;
     bool IsAttacked = false;  // fighting in an attacked room
@@ -207,6 +209,14 @@ public:
     void LearnStatClick();
     // A finished lesson applied when he moves to another room.
     void LearnStatMove();
+
+    // Whether he gathers points now: at work in a production room or a warehouse, below his
+    // level's requirement. Starts his experience clock the first time.
+    void CalculateIfShoulEarnExp();
+    // One level more with a higher stat cap; his points start again from now.
+    void LevelUp();
+    // The body faces the screen for the seconds, then turns back.
+    platform::Routine TurnBodyToScreen(float time);
 
     // The touch chain the camera forwards.
     void OnMouseDownManual() override;

@@ -220,27 +220,3 @@ void ThisHuman::DoHumanAssignedHeadFogActions() {
     else
         Show(headFogZzz, false);
 }
-
-void ThisHuman::LearnStatClick() {
-    // Only a school says which stat its lesson trained; elsewhere the finished lesson is the
-    // one a move to another room would apply.
-    if (!IsSchool(_room.Get())) {
-        LearnStatMove();
-        return;
-    }
-    Show(headFogLearn, false);
-    const People::Stats stat = Rooms::GetRoomStat(_room->GetComponent<ThisRoom>()->roomId);
-    IncreaseStat(stat);
-    learn[stat] = 0;
-}
-
-void ThisHuman::LearnStatMove() {
-    Show(headFogLearn, false);
-    for (const auto& [stat, points] : _stats) {
-        const auto progress = learn.find(stat);
-        if (progress == learn.end() || progress->second != 1.0f) continue;
-        IncreaseStat(stat);
-        progress->second = 0;
-        return;
-    }
-}

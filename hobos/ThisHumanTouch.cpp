@@ -129,6 +129,7 @@ void ThisHuman::OnMouseUpManual() {
             LearnStatClick();
         else if (!goAway && !inStreet)
             HumanClickAction();
+        if (IsLevelUpButtonShown()) LevelUp();
     }
     if (camera) camera->cameraMovement = true;
 }

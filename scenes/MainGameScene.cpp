@@ -37,6 +37,7 @@
 #include "scenes/MainGameHud.h"
 #include "scenes/MainGameRoomPanel.h"
 #include "scenes/MainGameParts.h"
+#include "scenes/MainGameSchool.h"
 #include "scenes/UiKit.h"
 #include "services/notifications/MobileNotificationsManager.h"
 
@@ -185,6 +186,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     // The HUD first, so that the connection panel and the popups draw over it.
     MainGameHud::Build(content, parts, managerUI, hud.transform());
     MainGameRoomPanel::Build(content, parts, managerUI, hud.transform());
+    MainGameSchool::BuildPanel(parts, managerUI, hud.transform());
     MainGameHoboPanels::Build(parts, managerUI, hud.transform());
     auto& start = world.CreateGameObject("MainGame").AddComponent<ManagerStart>();
     start.panelBuilding = parts.managers->gameObject().GetComponent<Static_Panels>()->panelBuilding;

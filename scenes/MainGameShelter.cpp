@@ -9,6 +9,7 @@
 #include "scenes/MainGameHobos.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameProduction.h"
+#include "scenes/MainGameSchool.h"
 #include "scenes/humans/HumanTemplates.h"
 #include "scenes/rooms/RoomTemplates.h"
 #include "scenes/rooms/ShelterGrid.h"
@@ -38,6 +39,7 @@ void GameScenes::BuildMainGameShelter(const ContentLibrary& content, MainGamePar
     parts.managers->managerObjectHumans = &registries.AddComponent<ManagerObjectHumans>();
     MainGameProduction::Build(content.Table("productionRooms"), content.Table("productionSettings"), parts);
     MainGameCaps::Build(content.Table("bedrooms"), content.Table("warehouses"));
+    MainGameSchool::Build(content.Table("schools"), parts);
 
     // The walkable surface is the world's, so a new main scene lays it again from nothing.
     platform::NavGraph& graph = world.GetService<platform::NavGraph>();

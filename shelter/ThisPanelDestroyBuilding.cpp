@@ -55,3 +55,17 @@ bool ThisPanelDestroyBuilding::HasTokens() const {
     const ManagerIncome* income = managerUI ? managerUI->managerIncome.Get() : nullptr;
     return income && income->currentTokens() > 0;
 }
+
+void ThisPanelDestroyBuilding::ShowForRoomDestroy(platform::GameObject& room) {
+    platform::Ref<platform::GameObject> target = &room;
+    platform::Ref<ManagerBuilding> building = managerBuilding;
+    platform::Ref<ManagerIncome> income = managerUI ? managerUI->managerIncome : platform::Ref<ManagerIncome>{};
+    ShowPanel(
+        [target, building, income] {
+            ThisRoom* destroyed = target ? target->GetComponent<ThisRoom>() : nullptr;
+            if (!destroyed || !building) return;
+            const int refund = building->DestroyRoom(*destroyed);
+            if (income) income->ChangeCansValue(refund);
+        },
+        &room);
+}

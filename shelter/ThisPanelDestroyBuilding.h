@@ -36,6 +36,8 @@ public:
     void room(platform::GameObject* value) { _room = value; }
 
     void ShowPanel(Action buttonDestroyAction, platform::GameObject* room);
+    // Asks to destroy the room: once paid, the grid steps it down and the refund is added to the cans.
+    void ShowForRoomDestroy(platform::GameObject& room);
     void SetDestroyButton();
     void HidePanel();
     // Pays with a token, or offers a rewarded video without one; the action runs once paid.

@@ -12,7 +12,6 @@
 #include "platform/ui/Text.h"
 #include "progression/ManagerTutorial.h"
 #include "shelter/ManagerBuilding.h"
-#include "shelter/ManagerIncome.h"
 #include "shelter/ManagerUpgrades.h"
 #include "shelter/ThisPanelDestroyBuilding.h"
 #include "shelter/ThisRoom.h"
@@ -118,14 +117,5 @@ void ThisPanelRoom::Destroy() {
     PanelClose();
     ThisPanelDestroyBuilding* popup = ui->panelDestroyBuilding.Get();
     if (!popup) return;
-    platform::Ref<ManagerBuilding> building = managerBuilding;
-    platform::Ref<ManagerIncome> income = ui->managerIncome;
-    popup->ShowPanel(
-        [room, building, income] {
-            ThisRoom* target = room ? room->GetComponent<ThisRoom>() : nullptr;
-            if (!target || !building) return;
-            const int refund = building->DestroyRoom(*target);
-            if (income) income->ChangeCansValue(refund);
-        },
-        room.Get());
+    popup->ShowForRoomDestroy(*room);
 }

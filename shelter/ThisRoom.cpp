@@ -18,6 +18,7 @@
 #include "services/analytics/Analytics.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisPanelRoom.h"
+#include "shelter/ThisPanelSchool.h"
 #include "shelter/ThisPosition.h"
 #include "shelter/ThisRoomBedroom.h"
 #include "shelter/ThisRoomPlace.h"
@@ -361,6 +362,7 @@ void ThisRoom::SelectedByCamera(bool select) {
     ManagerUI* ui = ManagerUI::Instance();
     if (ui && roomId == Rooms::Room::transport_0) ui->ShowDestroyButtonLift(false);
     if (ThisPanelRoom* panel = ThisPanelRoom::Instance()) panel->PanelClose();
+    if (ThisPanelSchool* school = ThisPanelSchool::Instance()) school->PanelClose();
 }
 
 void ThisRoom::ShowInfoPanel() {
@@ -374,7 +376,13 @@ void ThisRoom::ShowInfoPanel() {
         return;
     }
     if (ui) ui->ShowDestroyButtonLift(false);
-    // Schools have a panel of their own.
-    if (!_electricity || Rooms::GetRoomPurpose(roomId) == Rooms::Purpose::school) return;
+    if (!_electricity) return;
+    ThisPanelSchool* school = ThisPanelSchool::Instance();
+    if (Rooms::GetRoomPurpose(roomId) == Rooms::Purpose::school) {
+        if (school) school->PanelOpen();
+        return;
+    }
+    // Before the room panel opens, so that the bottom bar the school gives back hides again.
+    if (school && school->IsShown()) school->PanelClose();
     if (panel) panel->PanelOpen();
 }

@@ -201,6 +201,11 @@ void ManagerUI::CollectCansUIFromGlobal(platform::Vector3 point, int amount, flo
     CollectCans(CanvasPointOf(point), amount, moveTime, "scavenge");
 }
 
+void ManagerUI::FlyCansFromGlobal(platform::Vector3 point, float moveTime) {
+    const ThisPanelTopMain* top = mainTopPanel ? mainTopPanel->GetComponent<ThisPanelTopMain>() : nullptr;
+    Fly("MaterialUI/Cans", CanvasPointOf(point), top ? top->imageCan.Get() : nullptr, moveTime);
+}
+
 void ManagerUI::CollectItemsUIFromGlobal(platform::Vector3 point, float moveTime) {
     const ThisPanelTopMain* top = mainTopPanel ? mainTopPanel->GetComponent<ThisPanelTopMain>() : nullptr;
     Fly("MaterialUI/Items", CanvasPointOf(point), top ? top->imageHumans.Get() : nullptr, moveTime);

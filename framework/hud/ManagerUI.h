@@ -73,6 +73,8 @@ public:
     // From a point of the world, seen through the rendering camera.
     void CollectCansUIFromGlobal(platform::Vector3 point, int amount, float moveTime);
     void CollectItemsUIFromGlobal(platform::Vector3 point, float moveTime);
+    // Only the icon: a can flies from a point of the world to the top bar; nothing is added.
+    void FlyCansFromGlobal(platform::Vector3 point, float moveTime);
     // Pills and water only.
     void CollectMaterialFromCanvas(Rooms::Material material, int amount, platform::Vector3 point, float moveTime);
 

@@ -1,6 +1,7 @@
 #include "framework/save/ManagerSaveLoad.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <limits>
 
@@ -33,6 +34,7 @@
 #include "shelter/ThisPanelBuilding.h"
 #include "shelter/ThisRoom.h"
 #include "shelter/ThisRoomProduction.h"
+#include "shelter/ThisRoomSchool.h"
 
 namespace {
 
@@ -139,6 +141,7 @@ DataAll ManagerSaveLoad::PrepareAll() {
 
 void ManagerSaveLoad::PrepareAllRooms(DataAll& all) {
     float production = 0;
+    float learning = std::numeric_limits<float>::infinity();  // the school whose students all finish first
     ForEachChild<ThisRoom>(allRooms, [&](ThisRoom& room) {
         DataRoom& data = all.dataAllRooms.emplace_back();
         data.gameObjectInstanceID = room.gameObject().GetInstanceID();
@@ -150,8 +153,11 @@ void ManagerSaveLoad::PrepareAllRooms(DataAll& all) {
             data.productionData = DataRoom::DataRoomProduction{batch->completePrecent(), batch->adsVatched};
             production = std::max(production, batch->GetProductionTime() * (1 - batch->completePrecent()));
         }
+        if (auto* school = room.gameObject().GetComponent<ThisRoomSchool>(); school && !room.people.empty())
+            learning = std::min(learning, school->RemainingLearnTimeSec());
     });
     Schedule(MobileNotificationType::ProductionFinished, production, false);
+    Schedule(MobileNotificationType::LearningFinished, std::isinf(learning) ? 0 : learning, false);
 }
 
 void ManagerSaveLoad::PrepareAllHumans(DataAll& all) {

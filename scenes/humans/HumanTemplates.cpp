@@ -8,6 +8,7 @@
 
 #include "framework/content/ContentLibrary.h"
 #include "hobos/HumanLevelView.h"
+#include "hobos/SkillUpView.h"
 #include "hobos/ThisGhost.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisHumanAnimationTools.h"
@@ -24,6 +25,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/UiKit.h"
 
 namespace {
 using platform::Color;
@@ -35,6 +40,7 @@ using Gender = People::Gender;
 
 constexpr const char* DISC = "hobo_disc";
 constexpr const char* ICON = "hobo_icon_";
+constexpr const char* STAT_ICON = "hobo_stat_";  // by stat number
 constexpr int SHOW_LAYER = 20;  // hobos draw over the rooms and their highlights
 
 // ---- Pictures drawn by code -------------------------------------------------------------------
@@ -117,6 +123,14 @@ void DrawSprites(platform::SpriteLibrary& library) {
         platform::Image icon = Disc(24, colour);
         DrawGlyph(icon, glyph, 6, 2, 4, Color::White());
         library.Add(std::string(ICON) + name, std::move(icon));
+    }
+    // The stat-up pictures: scrap, alcohol, tabaco, street, storage.
+    const std::array<Color, 5> statColours{
+        {{0.55f, 0.55f, 0.6f}, {0.75f, 0.3f, 0.35f}, {0.6f, 0.45f, 0.25f}, {0.3f, 0.6f, 0.8f}, {0.45f, 0.7f, 0.3f}}};
+    for (std::size_t i = 0; i < statColours.size(); ++i) {
+        platform::Image icon = Disc(24, statColours[i]);
+        DrawGlyph(icon, '^', 6, 2, 4, Color::White());
+        library.Add(STAT_ICON + std::to_string(i), std::move(icon));
     }
 }
 
@@ -373,6 +387,27 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
     human.headFogGoAway = &b.Icon("GoAway", ui.transform(), {0.42f, 0.62f, 0}, "goaway");
     human.headFogExtinguisher = &b.Icon("Extinguisher", ui.transform(), icons, "fire");
     human.m_levelUpView = &b.Icon("LevelUp", ui.transform(), {-0.42f, 0.62f, 0}, "levelup");
+    // The stat-up pop-up over the head: the stat's picture, a few bits of confetti and "old/cap".
+    auto& skillUp = ui.AddComponent<SkillUpView>();
+    GameObject& popup = b.Quad("SkillUp", ui.transform(), {0, 1.0f, 0}, {0.36f, 0.36f}, Color::White(), 13);
+    skillUp.m_view = popup.GetComponent<platform::SpriteRenderer>();
+    for (int i = 0; i < static_cast<int>(People::STATS.size()); ++i)
+        skillUp.m_sprites.push_back(platform::SpriteLibrary::Get().Require(STAT_ICON + std::to_string(i)));
+    GameObject& confetti = b.Node("Confetti", popup.transform());
+    const std::array<std::pair<Vector3, Color>, 4> bits{{{{-0.24f, 0.16f, 0}, {0.95f, 0.3f, 0.3f}},
+                                                         {{0.22f, 0.2f, 0}, {0.3f, 0.8f, 0.4f}},
+                                                         {{-0.2f, -0.14f, 0}, {0.95f, 0.85f, 0.2f}},
+                                                         {{0.25f, -0.1f, 0}, {0.35f, 0.55f, 0.95f}}}};
+    for (const auto& [at, colour] : bits) b.Quad("Bit", confetti.transform(), at, {0.06f, 0.06f}, colour, 13);
+    skillUp.m_confetti = &confetti;
+    GameObject& textHolder = b.Node("Text", popup.transform(), {0, -0.3f, -0.01f});
+    textHolder.AddComponent<platform::ui::Canvas>().renderMode = platform::ui::Canvas::RenderMode::WorldSpace;
+    platform::ui::RectTransform::Of(textHolder).SetSizeDelta({120, 44});
+    textHolder.transform().localScale = {1 / 200.0f, 1 / 200.0f, 1};
+    skillUp.m_text = &UiKit::Label("Value", textHolder.transform(), UiKit::Anchor::Stretch(), {}, {}, "", 36,
+                                   platform::ui::TextAnchor::MiddleCenter, Color::White());
+    skillUp.m_levelUp = &level;
+    human.m_skillUpView = &skillUp;
     GameObject& mark =
         b.Quad("Selected", root.transform(), {0, 0.02f, 0.02f}, {0.9f, 0.14f}, {1, 0.9f, 0.3f, 0.85f}, -2, DISC);
     mark.SetActive(false);

@@ -10,6 +10,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/MainGameCaps.h"
 #include "scenes/MainGameProduction.h"
+#include "scenes/MainGameSchool.h"
 #include "shelter/Rooms.h"
 #include "shelter/ThisPosition.h"
 #include "shelter/ThisRoom.h"
@@ -170,6 +171,7 @@ GameObject& BuildRoom(platform::World& world, Transform* parent, const Look& loo
     if (Rooms::GetRoomPurpose(look.kind) == Rooms::Purpose::production)
         MainGameProduction::Equip(world, room, look.kind, width, h);
     MainGameCaps::Equip(world, room, look.kind);
+    MainGameSchool::Equip(world, room, look.kind);
     return room;
 }
 

@@ -1,0 +1,140 @@
+#include "shelter/ThisPanelSchool.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "framework/camera/ManagerCamera.h"
+#include "framework/hud/ManagerUI.h"
+#include "framework/hud/ThisPanelBottomBar.h"
+#include "framework/widgets/ScrollSwipeHandler.h"
+#include "hobos/ManagerObjectHumans.h"
+#include "hobos/ThisHuman.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "shelter/ManagerBuilding.h"
+#include "shelter/ManagerIncome.h"
+#include "shelter/ThisPanelDestroyBuilding.h"
+#include "shelter/ThisPanelHoboSchool.h"
+#include "shelter/ThisRoom.h"
+
+void ThisPanelSchool::OnCreate() {
+    instance = this;
+    if (buttonDestroy) destroyClick = buttonDestroy->onClick.Subscribe([this] { Destroy(); });
+}
+
+void ThisPanelSchool::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ThisPanelSchool::OnFirstFrame() {
+    if (ManagerIncome* income = ManagerIncome::Instance())
+        refresh = income->openPanelsUpdate.Subscribe([this] {
+            if (IsShown()) PanelUpdateAllData();
+        });
+}
+
+bool ThisPanelSchool::IsShown() const { return view && view->IsActiveSelf(); }
+
+ThisRoom* ThisPanelSchool::SelectedRoom() const {
+    platform::GameObject* room = managerUI ? managerUI->selectedRoom.Get() : nullptr;
+    return room ? room->GetComponent<ThisRoom>() : nullptr;
+}
+
+void ThisPanelSchool::PanelOpen() {
+    if (!SelectedRoom()) return;
+    if (view) view->SetActive(true);
+    PanelDestroyAllData();
+    PanelSetUpAllData();
+    if (swipeHandler && content) {
+        swipeHandler->InitializeSwipeHandler(platform::ui::RectTransform::Of(*content), nullptr, 0, 0);
+        swipeHandler->ScrollToElement(0, {});
+    }
+    ButtonDestroySchoolShow();
+    if (ThisPanelBottomBar* bar = ThisPanelBottomBar::GetInstance())
+        bar->PanelClose(ThisPanelBottomBar::Source::SCHOOL_PANEL);
+}
+
+void ThisPanelSchool::PanelClose() {
+    m_isClosing = false;
+    if (view) view->SetActive(false);
+    PanelDestroyAllData();
+    if (ThisPanelBottomBar* bar = ThisPanelBottomBar::GetInstance())
+        bar->PanelOpen(ThisPanelBottomBar::Source::SCHOOL_PANEL);
+}
+
+void ThisPanelSchool::PanelUpdateAllData() {
+    const ThisRoom* room = SelectedRoom();
+    if (!room) return;
+    // The rows and the hidden bottom bar wait for the deselection's close.
+    if (!room->electricity()) {
+        if (view) view->SetActive(false);
+        return;
+    }
+    if (!content) return;
+    for (platform::Transform* child : content->transform().Children())
+        if (auto* row = child->gameObject().GetComponent<ThisPanelHoboSchool>()) row->SetUp();
+}
+
+void ThisPanelSchool::PanelSetUpAllData() {
+    ThisRoom* room = SelectedRoom();
+    if (!room) return;
+    if (!content) throw std::runtime_error("The school panel has no row list.");
+    platform::World& world = gameObject().GetWorld();
+    const People::Stats stat = Rooms::GetRoomStat(room->roomId);
+    for (const auto& occupant : room->people) {
+        ThisHuman* human = occupant ? occupant->GetComponent<ThisHuman>() : nullptr;
+        if (!human) continue;
+        auto* row = world.Instantiate(cardPrefab, &content->transform()).GetComponent<ThisPanelHoboSchool>();
+        if (!row) throw std::runtime_error("The school row template \"" + cardPrefab + "\" makes no row.");
+        row->managerTokens = managerTokens;
+        row->stat = stat;
+        row->lastTokens = ThisButtonAdd::INIT_LAST_TOKENS;
+        row->human = human;
+        row->SetUp();
+    }
+    if (textName) textName->SetText(room->gameObject().name);
+    if (textCount) textCount->SetText(std::to_string(room->people.size()) + "/" + std::to_string(room->humansCap));
+}
+
+void ThisPanelSchool::PanelDestroyAllData() {
+    if (!content) return;
+    platform::World& world = gameObject().GetWorld();
+    // The engine destroys at the end of the frame; out of the list at once, so that the new rows
+    // are laid out alone.
+    const std::vector<platform::Transform*> children = content->transform().Children();
+    for (platform::Transform* child : children) {
+        platform::GameObject& row = child->gameObject();
+        row.SetActive(false);
+        child->SetParent(nullptr, false);
+        world.Destroy(&row);
+    }
+}
+
+void ThisPanelSchool::ButtonDestroySchoolShow() {
+    const ThisRoom* room = SelectedRoom();
+    const bool show = room && room->people.empty() && managerHumans && !managerHumans->AnyHumanAtRoomPavement(*room) &&
+                      managerBuilding &&
+                      managerBuilding->IsRoomAvailableForDestroy(room->minMapIndex, room->maxMapIndex);
+    if (buttonDestroy) buttonDestroy->gameObject().SetActive(show);
+}
+
+void ThisPanelSchool::ButtonL() {
+    if (swipeHandler) swipeHandler->ScrollToPreviousElement();
+}
+
+void ThisPanelSchool::ButtonR() {
+    if (swipeHandler) swipeHandler->ScrollToNextElement();
+}
+
+void ThisPanelSchool::Destroy() {
+    ManagerUI* ui = managerUI.Get();
+    if (!ui || !SelectedRoom()) return;
+    platform::Ref<platform::GameObject> room = ui->selectedRoom;
+    if (managerCamera) managerCamera->ChangeToMainCM();
+    ThisPanelDestroyBuilding* popup = ui->panelDestroyBuilding.Get();
+    if (!popup) return;
+    popup->ShowForRoomDestroy(*room);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/events/Subscription.h"
+
+class ManagerBuilding;
+class ManagerCamera;
+class ManagerObjectHumans;
+class ManagerTokens;
+class ManagerUI;
+class ScrollSwipeHandler;
+class ThisRoom;
+namespace platform {
+class GameObject;
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+}  // namespace platform
+
+// The bottom panel of a selected school, in place of the room panel: its name and occupancy, a
+// row per student, and the destroy button while the school may go. Refreshed every clock second
+// while shown; a panel opened again is built anew.
+class ThisPanelSchool : public platform::Component {
+public:
+    static ThisPanelSchool* Instance() { return instance; }
+
+    // What shows and hides; the component's own object stays active so the rooms can find it.
+    platform::Ref<platform::GameObject> view;
+    platform::Ref<platform::ui::Text> textName;
+    platform::Ref<platform::ui::Text> textCount;
+    platform::Ref<platform::ui::Button> buttonDestroy;
+    std::string cardPrefab;  // the row template, carrying a ThisPanelHoboSchool
+    platform::Ref<ManagerUI> managerUI;
+    platform::Ref<ManagerTokens> managerTokens;
+    platform::Ref<ManagerBuilding> managerBuilding;
+    platform::Ref<ManagerCamera> managerCamera;
+    platform::Ref<ManagerObjectHumans> managerHumans;
+    platform::Ref<platform::GameObject> content;  // the rows' parent
+    platform::Ref<ScrollSwipeHandler> swipeHandler;
+    bool m_isClosing = false;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnFirstFrame() override;
+
+    bool IsShown() const;
+    // Opens the panel for the hub's selected room.
+    void PanelOpen();
+    // Hides the panel at once, drops the rows and gives the bottom bar back.
+    void PanelClose();
+    // The clock second's refresh: hidden without power, else every row set up again.
+    void PanelUpdateAllData();
+    void PanelSetUpAllData();
+    void PanelDestroyAllData();
+    void ButtonDestroySchoolShow();
+    void ButtonL();
+    void ButtonR();
+
+private:
+    ThisRoom* SelectedRoom() const;
+    void Destroy();
+
+    platform::Subscription destroyClick;
+    platform::Subscription refresh;
+    static inline ThisPanelSchool* instance = nullptr;
+};
