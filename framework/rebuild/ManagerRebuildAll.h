@@ -4,38 +4,20 @@
 #include <set>
 
 #include "framework/save/SaveRecords.h"
+#include "framework/save/SaveTargets.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
-class ManagerBuilding;
-class ManagerElectricity;
-class ManagerIncome;
-class ManagerMoods;
-class ManagerQueue;
-class ManagerQueueBack;
-class ManagerSpawn;
 class ThisHuman;
-class ThisPanelBuilding;
 class ThisRoom;
 
 // Replays a loaded save into the world on the main scene's first frame. The save's ids are checked
 // and mended first, so that what is rebuilt is a consistent whole. Rooms are built at their saved
 // extent (never merged into a neighbour of the same kind and level), then the hobos are made and
 // put back into the queue and the rooms, then every manager takes its saved values.
-class ManagerRebuildAll : public platform::Component {
+class ManagerRebuildAll : public platform::Component, public SaveTargets {
 public:
-    // Editor-set.
-    platform::Ref<platform::GameObject> allHumans;  // the hobos' parent
-    platform::Ref<ManagerIncome> managerIncome;
-    platform::Ref<ManagerBuilding> managerBuilding;
-    platform::Ref<ManagerElectricity> managerElectricity;
-    platform::Ref<ThisPanelBuilding> panelBuilding;
-    platform::Ref<ManagerQueue> managerQueue;
-    platform::Ref<ManagerQueueBack> managerQueueBack;
-    platform::Ref<ManagerSpawn> managerSpawn;
-    platform::Ref<ManagerMoods> managerMoods;
-
     // Saved id -> the new hobo, the saved room record, the new room.
     std::map<int, ThisHuman*> allHumansDict;
     std::map<int, const DataRoom*> allRoomsDict;

@@ -10,11 +10,8 @@
 #include "framework/events/GameEventBus.h"
 #include "framework/events/PlainGameEvents.h"
 #include "framework/rebuild/ManagerRebuildAll.h"
-#include "framework/registries/Static_Managers.h"
-#include "framework/registries/Static_Panels.h"
 #include "framework/save/SaveFile.h"
 #include "hobos/ManagerMoods.h"
-#include "hobos/ManagerObjectRooms.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ManagerQueueBack.h"
 #include "hobos/ManagerSpawn.h"
@@ -61,32 +58,10 @@ bool ManagerSaveLoad::IsSaveExists() { return platform::Files::Exists(SaveFile::
 std::optional<DataAll> ManagerSaveLoad::LoadAll(const std::string& path) { return SaveFile::Load(path).data; }
 
 void ManagerSaveLoad::Wire() {
-    if (!managerBuilding) managerBuilding = Static_Managers::ManagerBuilding();
-    if (!managerIncome) managerIncome = Static_Managers::ManagerIncome();
-    // Rationing sits on the income manager's object.
-    if (!managerElectricity && managerIncome)
-        managerElectricity = managerIncome->gameObject().GetComponent<ManagerElectricity>();
+    FillMissingTargets();
     if (!allRooms && managerBuilding) allRooms = managerBuilding->allRooms;
-    if (!panelBuilding) panelBuilding = Static_Panels::s_panelBuilding;
-    if (!managerQueue) managerQueue = Static_Managers::ManagerQueue();
-    if (!allHumans && managerQueue) allHumans = managerQueue->allHumans;
-    if (!managerQueueBack)
-        if (ManagerObjectRooms* rooms = Static_Managers::ManagerObjectRooms(); rooms && rooms->street)
-            managerQueueBack = rooms->street->GetComponent<ManagerQueueBack>();
-    if (!managerSpawn) managerSpawn = ManagerSpawn::Instance();
-    if (!managerMoods) managerMoods = ManagerMoods::Instance();
     if (!rebuildAll) rebuildAll = gameObject().GetComponent<ManagerRebuildAll>();
-    if (!rebuildAll) return;
-    ManagerRebuildAll& rebuild = *rebuildAll;
-    if (!rebuild.allHumans) rebuild.allHumans = allHumans;
-    if (!rebuild.managerIncome) rebuild.managerIncome = managerIncome;
-    if (!rebuild.managerBuilding) rebuild.managerBuilding = managerBuilding;
-    if (!rebuild.managerElectricity) rebuild.managerElectricity = managerElectricity;
-    if (!rebuild.panelBuilding) rebuild.panelBuilding = panelBuilding;
-    if (!rebuild.managerQueue) rebuild.managerQueue = managerQueue;
-    if (!rebuild.managerQueueBack) rebuild.managerQueueBack = managerQueueBack;
-    if (!rebuild.managerSpawn) rebuild.managerSpawn = managerSpawn;
-    if (!rebuild.managerMoods) rebuild.managerMoods = managerMoods;
+    if (rebuildAll) rebuildAll->FillMissingTargets();
 }
 
 void ManagerSaveLoad::OnFirstFrame() {

@@ -5,41 +5,25 @@
 #include <string>
 
 #include "framework/save/SaveRecords.h"
+#include "framework/save/SaveTargets.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
-class ManagerBuilding;
-class ManagerElectricity;
-class ManagerIncome;
-class ManagerMoods;
-class ManagerQueue;
-class ManagerQueueBack;
-class ManagerSpawn;
 class ManagerRebuildAll;
 class ThisHuman;
-class ThisPanelBuilding;
 class ThisRoom;
 
 // Saves the whole game when the app loses focus or quits, and brings the world back on the main
 // scene's first frame, after every other component's first frame (they set initial values that a
 // loaded world overwrites); then announces LOAD_DONE.
-class ManagerSaveLoad : public platform::Component {
+class ManagerSaveLoad : public platform::Component, public SaveTargets {
 public:
     ManagerSaveLoad() { SetFirstFrameLast(true); }
 
-    // Editor-set: the parents of room and hobo objects, and the managers the records come from.
+    // Editor-set, beside the managers the records come from: the rooms' parent and the rebuild.
     platform::Ref<platform::GameObject> allRooms;
-    platform::Ref<platform::GameObject> allHumans;
-    platform::Ref<ManagerIncome> managerIncome;
-    platform::Ref<ManagerBuilding> managerBuilding;
-    platform::Ref<ManagerElectricity> managerElectricity;
-    platform::Ref<ThisPanelBuilding> panelBuilding;
     platform::Ref<ManagerRebuildAll> rebuildAll;
-    platform::Ref<ManagerQueue> managerQueue;
-    platform::Ref<ManagerQueueBack> managerQueueBack;
-    platform::Ref<ManagerSpawn> managerSpawn;
-    platform::Ref<ManagerMoods> managerMoods;
 
     std::optional<DataAll> allData;  // the loaded root record
     bool firstRun = true;
