@@ -28,6 +28,25 @@ const Value& ArrayObject::At(std::size_t x, std::size_t y) const {
     return elements.at(x * height + y);
 }
 
+bool ArrayObject::HasName(std::string_view name, std::string_view suffix) const {
+    // Ours: the element's name and suffix, then "[" and rank - 1 commas and "]".
+    std::size_t commas = lengths.empty() ? 0 : lengths.size() - 1;
+    auto [element, elementSuffix] = elementType.NameParts();
+    std::size_t size = element.size() + elementSuffix.size() + commas + 2;
+    if (name.size() + suffix.size() != size) return false;
+    std::size_t at = 0;
+    // The character of our name at `index`, against the pieces of the other.
+    auto other = [&](std::size_t index) { return index < name.size() ? name[index] : suffix[index - name.size()]; };
+    for (char c : element)
+        if (other(at++) != c) return false;
+    for (char c : elementSuffix)
+        if (other(at++) != c) return false;
+    if (other(at++) != '[') return false;
+    for (std::size_t i = 0; i < commas; ++i)
+        if (other(at++) != ',') return false;
+    return other(at) == ']';
+}
+
 std::string ArrayObject::FullName() const {
     return elementType.FullName() + "[" + std::string(lengths.empty() ? 0 : lengths.size() - 1, ',') + "]";
 }

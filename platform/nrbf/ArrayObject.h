@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::nrbf {
@@ -35,6 +36,8 @@ public:
 
     // "DataItem[]", "DataMap+mapspace[,]", "System.Int32[][]".
     std::string FullName() const;
+    // Whether FullName() is `name` followed by `suffix`, without building it.
+    bool HasName(std::string_view name, std::string_view suffix) const;
 
 private:
     Type elementType;

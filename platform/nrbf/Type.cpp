@@ -92,25 +92,32 @@ Type Type::ArrayOf(const Type& element, int rank) {
     return SystemClass(element.FullName() + suffix);
 }
 
-std::string Type::FullName() const {
+std::pair<std::string_view, std::string_view> Type::NameParts() const {
     switch (binary) {
         case BinaryType::Primitive:
-            return std::string(SystemTypeName(primitive));
+            return {SystemTypeName(primitive), {}};
         case BinaryType::String:
-            return "System.String";
-        case BinaryType::Object:
-            return "System.Object";
+            return {"System.String", {}};
         case BinaryType::SystemClass:
         case BinaryType::Class:
-            return className;
+            return {className, {}};
         case BinaryType::ObjectArray:
-            return "System.Object[]";
+            return {"System.Object", "[]"};
         case BinaryType::StringArray:
-            return "System.String[]";
+            return {"System.String", "[]"};
         case BinaryType::PrimitiveArray:
-            return std::string(SystemTypeName(primitive)) + "[]";
+            return {SystemTypeName(primitive), "[]"};
+        case BinaryType::Object:
+            break;
     }
-    return "System.Object";
+    return {"System.Object", {}};
+}
+
+std::string Type::FullName() const {
+    auto [name, suffix] = NameParts();
+    std::string full(name);
+    full += suffix;
+    return full;
 }
 
 std::string Type::QualifiedName() const {
@@ -130,20 +137,21 @@ std::string Type::NameOf(const nrbf::Object& object) {
 }
 
 bool Type::Admits(const nrbf::Object& object) const {
-    switch (binary) {
-        case BinaryType::Object:
-            return true;
-        case BinaryType::Primitive:
-            return false;
-        case BinaryType::SystemClass:
-        case BinaryType::Class:
-            // Compared without building the name: this runs for every reference.
-            if (object.Kind() == ObjectKind::Class) return className == static_cast<const ClassObject&>(object).Name();
+    if (binary == BinaryType::Object) return true;
+    if (binary == BinaryType::Primitive) return false;
+    // Compared without building names: this runs for every reference.
+    auto [name, suffix] = NameParts();
+    std::string_view other = "System.String";
+    switch (object.Kind()) {
+        case ObjectKind::Class:
+            other = static_cast<const ClassObject&>(object).Name();
             break;
-        default:
+        case ObjectKind::Array:
+            return static_cast<const ArrayObject&>(object).HasName(name, suffix);
+        case ObjectKind::String:
             break;
     }
-    return FullName() == NameOf(object);
+    return other.size() == name.size() + suffix.size() && other.starts_with(name) && other.ends_with(suffix);
 }
 
 bool Type::operator==(const Type& other) const {

@@ -3,6 +3,8 @@
 #include "platform/nrbf/Codes.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace platform::nrbf {
 
@@ -42,6 +44,8 @@ struct Type {
 
     // "System.Int32", "DataItem", "System.Int32[]".
     std::string FullName() const;
+    // The full name in two pieces, without building it: "System.Int32" and "[]".
+    std::pair<std::string_view, std::string_view> NameParts() const;
     // The name with its library, as generic type arguments carry it.
     std::string QualifiedName() const;
 

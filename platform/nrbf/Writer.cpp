@@ -79,10 +79,15 @@ std::int32_t Writer::IdOf(const Object& object, bool& isNew) {
 
 std::int32_t Writer::LibraryId(const std::string& library) {
     if (library.empty()) return 0;
+    if (auto at = libraryAt.find(&library); at != libraryAt.end()) return at->second;
     auto found = libraries.find(library);
-    if (found != libraries.end()) return found->second;
+    if (found != libraries.end()) {
+        libraryAt.emplace(&library, found->second);
+        return found->second;
+    }
     std::int32_t id = nextId++;
     libraries.emplace(library, id);
+    libraryAt.emplace(&library, id);
     previous = nullptr;
     out.U8(static_cast<std::uint8_t>(RecordType::BinaryLibrary));
     out.I32(id);
@@ -122,11 +127,16 @@ void Writer::WriteClass(const ClassObject& object, std::int32_t id) {
         LibraryId(LibraryOf(object.ValueAt(i), type));
         LibraryId(DeclaredLibrary(type));
     }
-    auto known = metadata.find(object.Name());
-    if (known != metadata.end() && *known->second.layout == object.Layout()) {
+    const ClassLayout& layout = object.Layout();
+    auto [reuse, firstSight] = metadataOf.try_emplace(&layout, 0);
+    if (firstSight) {
+        auto known = metadata.find(layout.Name());
+        if (known != metadata.end() && *known->second.layout == layout) reuse->second = known->second.id;
+    }
+    if (reuse->second != 0) {
         out.U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
         out.I32(id);
-        out.I32(known->second.id);
+        out.I32(reuse->second);
     } else {
         bool system = object.Library().empty();
         out.U8(static_cast<std::uint8_t>(system ? RecordType::SystemClassWithMembersAndTypes
@@ -138,7 +148,7 @@ void Writer::WriteClass(const ClassObject& object, std::int32_t id) {
         for (const MemberInfo& member : members) out.U8(static_cast<std::uint8_t>(member.type.binary));
         for (const MemberInfo& member : members) WriteTypeInfo(member.type);
         if (!system) out.I32(LibraryId(object.Library()));
-        metadata.insert_or_assign(object.Name(), Metadata{id, &object.Layout()});
+        if (metadata.try_emplace(layout.Name(), Metadata{id, &layout}).second) reuse->second = id;
     }
     for (std::size_t i = 0; i < members.size(); ++i) {
         try {

@@ -14,7 +14,8 @@ namespace platform::nrbf {
 // Writes a graph as the platform's binary formatter writes the same graph,
 // byte for byte: objects breadth-first from the root, one id counter for
 // objects, strings, value types and libraries, class metadata in full on a
-// class's first use and by reference after, strings stored once.
+// class's first use and by reference after (to that first write, for the
+// same member list only), strings stored once.
 class Writer {
 public:
     // Fails with std::invalid_argument on a graph that the format cannot
@@ -35,6 +36,7 @@ private:
     // lookup of the object looked up just before.
     std::int32_t IdOf(const Object& object, bool& isNew);
     // Writes the library record on first use; 0 for the platform's library.
+    // The name must live as long as the write (it is remembered by address).
     std::int32_t LibraryId(const std::string& library);
     void WriteTopLevel(const Object& object, std::int32_t id);
     void WriteClass(const ClassObject& object, std::int32_t id);
@@ -52,7 +54,12 @@ private:
     const Object* previous = nullptr;
     std::int32_t previousId = 0;
     std::unordered_map<std::string, std::int32_t> libraries;
+    // Library names seen at an address before; layouts and types keep theirs for the write.
+    std::unordered_map<const std::string*, std::int32_t> libraryAt;
+    // The first full write of each class name: the platform refers to that one only.
     std::unordered_map<std::string, Metadata> metadata;
+    // Per layout: the metadata id it may refer to, or 0 when it is written in full each time.
+    std::unordered_map<const ClassLayout*, std::int32_t> metadataOf;
     std::deque<const Object*> queue;
     std::size_t depth = 0;
 };

@@ -39,7 +39,8 @@ TEST_P(FixtureTest, IgnoresBytesAfterTheEndRecord) {
     EXPECT_EQ(Writer::Write(Reader::Read(withTail)), bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureTest, testing::Values("empty", "small", "full", "shapes", "dictionary"),
+INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureTest, testing::Values("empty", "small", "full", "shapes", "dictionary",
+                                                         "memberlists"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -77,8 +77,8 @@ TEST(WriterTest, ReusesClassMetadataOnlyForTheSameMemberList) {
     expected.U8(4).I32(2).String("P").I32(1).String("a").U8(0).U8(8).I32(1);
     expected.U8(1).I32(3).I32(2).I32(1);
     expected.U8(4).I32(4).String("P").I32(2).String("a").String("b").U8(0).U8(0).U8(8).U8(8).I32(1).I32(2);
-    // The two-member form replaced the one-member form as the known metadata.
-    expected.U8(4).I32(5).String("P").I32(1).String("a").U8(0).U8(8).I32(1).End();
+    // The first full write stays the one that later ones refer to.
+    expected.U8(1).I32(5).I32(2).I32(1).End();
     EXPECT_EQ(Writer::Write(graph), Bytes(expected));
 }
 
@@ -89,6 +89,22 @@ TEST(WriterTest, WritesALibraryFirstNeededInsideAnArrayRightThere) {
                                    {{records.Enum("People+Stats", 0), Primitive::Int32(7)},
                                     {records.Enum("People+Stats", 1), Primitive::Int32(9)}}));
     EXPECT_EQ(Writer::Write(graph), ReadBytes(FixturePath("dictionary.data")));
+}
+
+// Filled dictionaries have four members, never-filled ones three: the later
+// ones of each shape refer to the first full write only when it has theirs.
+TEST(WriterTest, WritesAClassWithTwoMemberListsAsThePlatformDoes) {
+    Graph graph;
+    SaveGraphBuilder records(graph);
+    auto map = [&](std::vector<int> values) -> Value {
+        std::vector<Dictionary::Entry> entries;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            entries.push_back({records.Enum("People+Stats", static_cast<int>(i)), Primitive::Int32(values[i])});
+        return &Dictionary::Make(graph, SaveGraphBuilder::Stats(), Type::Int32(), std::move(entries));
+    };
+    Type mapType = Dictionary::TypeOf(SaveGraphBuilder::Stats(), Type::Int32());
+    graph.SetRoot(List::Make(graph, mapType, {map({7, 9}), map({}), map({1}), map({})}));
+    EXPECT_EQ(Writer::Write(graph), ReadBytes(FixturePath("memberlists.data")));
 }
 
 TEST(WriterTest, WritesAGeneratedWorldThatReadsBackToTheSameBytes) {

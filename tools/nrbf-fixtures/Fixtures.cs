@@ -278,6 +278,19 @@ public static class Fixtures
         return StatMap(7, 9);
     }
 
+    // One class with two member lists: a dictionary that never held an entry
+    // has three members, a filled one four. Later ones refer only to the first
+    // full write of the class, so the second empty one is written in full again.
+    public static List<Dictionary<People.Stats, int>> TwoMemberLists()
+    {
+        var maps = new List<Dictionary<People.Stats, int>>();
+        maps.Add(StatMap(7, 9));
+        maps.Add(new Dictionary<People.Stats, int>());
+        maps.Add(StatMap(1));
+        maps.Add(new Dictionary<People.Stats, int>());
+        return maps;
+    }
+
     public static AllShapes Shapes()
     {
         var ring = new Node { name = "first" };
