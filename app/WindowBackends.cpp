@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <SDL.h>
+
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/core/Log.h"
@@ -39,3 +41,8 @@ void WindowBackends::PollEvents() {
 }
 
 void WindowBackends::Screenshot(const std::string& path) { renderer.ReadPixels().SavePng(path); }
+
+void WindowBackends::ShowError(const std::string& title, const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window.Handle()) != 0)
+        platform::Log::Error(std::string("The message could not be shown: ") + SDL_GetError());
+}

@@ -25,6 +25,8 @@ public:
     void PollEvents();
     // The last presented frame as PNG.
     void Screenshot(const std::string& path);
+    // A message box over the window that waits for the player.
+    void ShowError(const std::string& title, const std::string& text);
 
 private:
     platform::SdlWindow window;

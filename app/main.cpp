@@ -40,6 +40,7 @@ int Run(const CommandLine& cl) {
 
     platform::SystemClock clock;
     platform::World world(clock);
+    world.SetStartupFailureStops(true);
     if (window) window->Attach(world);
     GameScenes::Register(world, content, cl.launch);
     world.LoadScene(GameScenes::First);
@@ -74,8 +75,13 @@ int Run(const CommandLine& cl) {
     }
     if (window && !cl.screenshot.empty()) window->Screenshot(cl.screenshot);
     world.Shutdown();
+    if (const std::string& failure = world.StartupFailure(); !failure.empty()) {
+        std::fprintf(stderr, "shelter stopped: %s\n", failure.c_str());
+        // Only a player at the window is asked to read it; a scripted or counted run just ends.
+        if (window && !script && !cl.frames) window->ShowError("The game stopped", failure);
+    }
     if (window) window->Detach(world);
-    return 0;
+    return world.StartupFailure().empty() ? 0 : 1;
 }
 
 } // namespace

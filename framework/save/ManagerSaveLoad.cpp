@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 
 #include "combat/ShelterAttackManager.h"
 #include "framework/clock/ManagerTime.h"
@@ -18,6 +19,7 @@
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisHumanBody.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
@@ -65,12 +67,16 @@ void ManagerSaveLoad::Wire() {
 }
 
 void ManagerSaveLoad::OnFirstFrame() {
-    firstRun = false;
     Wire();
+    // A scene whose start-up failed is not loaded into and never saved: its world is half set up.
+    if (!gameObject().GetWorld().StartupFailure().empty()) {
+        platform::Log::Error("The save is neither loaded nor written: the game did not start whole.");
+        return;
+    }
     SaveFile::Result loaded = SaveFile::Load(SaveFile::Path());
     if (loaded.status == SaveFile::Status::Loaded) {
         allData = std::move(loaded.data);
-        if (rebuildAll) rebuildAll->SaveLoad(&*allData);
+        Rebuild();
         gameObject().SendMessage("LoadDone");
         MobileNotificationsManager::CancelAllNotifications();
     } else {
@@ -79,7 +85,21 @@ void ManagerSaveLoad::OnFirstFrame() {
         if (managerQueue && !managerQueue->startQueueOnFirstFrame) managerQueue->InitStartQueue();
         platform::Log::Message("This is the first game, there is no save file.");
     }
+    firstRun = false;
     LoadDoneGameEvent().Dispatch();
+}
+
+void ManagerSaveLoad::Rebuild() {
+    if (!rebuildAll) return;
+    try {
+        rebuildAll->SaveLoad(&*allData);
+    } catch (const std::exception& e) {
+        // The world is half rebuilt: the player's file goes aside whole and nothing is saved over it.
+        const std::string kept = SaveFile::MoveAside(SaveFile::Path(), "not-rebuilt");
+        throw std::runtime_error(std::string("The save could not be rebuilt (") + e.what() + "). " +
+                                 (kept.empty() ? "It stays where it is" : "It was kept as " + kept) +
+                                 " and this game is not saved.");
+    }
 }
 
 void ManagerSaveLoad::OnFocus(bool hasFocus) {
@@ -97,6 +117,7 @@ void ManagerSaveLoad::OnQuit() {
 }
 
 void ManagerSaveLoad::SaveAll() {
+    if (!gameObject().GetWorld().StartupFailure().empty()) return;
     try {
         SaveFile::Write(SaveFile::Path(), PrepareAll());
     } catch (const std::exception& e) {

@@ -16,7 +16,8 @@ class ThisRoom;
 
 // Saves the whole game when the app loses focus or quits, and brings the world back on the main
 // scene's first frame, after every other component's first frame (they set initial values that a
-// loaded world overwrites); then announces LOAD_DONE.
+// loaded world overwrites); then announces LOAD_DONE. A rebuild that fails keeps the player's file
+// aside and the game stops without saving.
 class ManagerSaveLoad : public platform::Component, public SaveTargets {
 public:
     ManagerSaveLoad() { SetFirstFrameLast(true); }
@@ -26,6 +27,7 @@ public:
     platform::Ref<ManagerRebuildAll> rebuildAll;
 
     std::optional<DataAll> allData;  // the loaded root record
+    // Until the world is loaded whole nothing is saved: a failed start or rebuild keeps it set.
     bool firstRun = true;
 
     // Collects and writes. A save that cannot be written is logged; the old file stays.
@@ -46,6 +48,8 @@ public:
 private:
     // What the scene left unset is taken from the registries, which hold it from the first frame on.
     void Wire();
+    // A rebuild that fails moves the file aside and fails the first frame with a message saying so.
+    void Rebuild();
     void PrepareAllRooms(DataAll& all);
     void PrepareAllHumans(DataAll& all);
     void PreapreAllRests(DataAll& all);

@@ -29,7 +29,7 @@ struct SaveFile {
     static std::string Bytes(const DataAll& all);
     // Fails when the file cannot be written; the old file then stays.
     static void Write(const std::string& path, const DataAll& all);
-
-private:
+    // Renames the file to "<path>.<reason>-<time>" beside it, byte for byte; the new path, or
+    // empty when it could not be moved (logged).
     static std::string MoveAside(const std::string& path, const std::string& reason);
 };

@@ -49,7 +49,13 @@ void World::Call(Component& c, const char* what, Fn&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        Log::Error(TypeName(typeid(c)) + "." + what + " on '" + c.gameObject().name + "' failed: " + e.what());
+        const std::string message = TypeName(typeid(c)) + "." + what + " on '" + c.gameObject().name + "' failed: " + e.what();
+        Log::Error(message);
+        const std::string_view step = what;
+        if (startupFailureStops && (step == "OnCreate" || step == "OnFirstFrame")) {
+            if (startupFailure.empty()) startupFailure = message;
+            RequestQuit();
+        }
     }
 }
 

@@ -133,6 +133,11 @@ public:
     void SendPause(bool paused);
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
+    // On, a component whose OnCreate or OnFirstFrame fails stops the game: the first failure's
+    // message is kept and a quit is requested, so that nothing plays on half set up.
+    void SetStartupFailureStops(bool on) { startupFailureStops = on; }
+    // The message of the failure that stopped the game; empty while none did.
+    const std::string& StartupFailure() const { return startupFailure; }
     // OnQuit to every component, then every scene is destroyed.
     void Shutdown();
 
@@ -185,6 +190,8 @@ private:
     int batchDepth = 0;
     bool inFrame = false;
     bool quitRequested = false;
+    bool startupFailureStops = false;
+    std::string startupFailure;
     World* previous = nullptr;
 };
 

@@ -116,4 +116,26 @@ TEST_F(LifecycleTest, AFailingCallIsLoggedAndTheFrameGoesOn) {
     EXPECT_THAT(journal, testing::Contains("good.Frame"));
 }
 
+TEST_F(LifecycleTest, AFailingStartStopsTheGameWhenAskedAndALaterFailureDoesNot) {
+    struct Fails : Component {
+        std::string step;
+        explicit Fails(std::string s) : step(std::move(s)) {}
+        void OnCreate() override { if (step == "create") throw std::runtime_error("no initHPMax"); }
+        void OnFirstFrame() override { if (step == "first") throw std::runtime_error("no initCans"); }
+        void OnFrame() override { if (step == "frame") throw std::runtime_error("late"); }
+    };
+    for (const std::string step : {"create", "first", "frame"}) {
+        testsupport::HeadlessWorld fresh;
+        fresh.world().SetStartupFailureStops(true);
+        fresh.Create("Bad").AddComponent<Fails>(step);
+        fresh.Step();
+        const bool stops = step != "frame";
+        EXPECT_EQ(fresh.world().QuitRequested(), stops) << step;
+        EXPECT_EQ(fresh.world().StartupFailure().empty(), !stops) << step;
+        if (stops) {
+            EXPECT_NE(fresh.world().StartupFailure().find(step == "create" ? "OnCreate" : "OnFirstFrame"), std::string::npos);
+        }
+    }
+}
+
 } // namespace
