@@ -64,7 +64,13 @@ int ExpManager::StatsCap(int humanCurrentLevel) const {
 std::int64_t ExpManager::ExpInterval() const { return static_cast<std::int64_t>(m_minutesToGetExpPoint * 60); }
 
 void ExpManager::LevelUp(int hoboOldLevel, platform::Transform& hobo) {
-    StartRoutine(CansReward(hoboOldLevel * m_scrapsRewardPerLevel, &hobo.gameObject()));
+    const int cans = hoboOldLevel * m_scrapsRewardPerLevel;
+    // Paid when earned; the icons that follow are only the picture of it.
+    if (ManagerResource* resource = ManagerResource::Instance())
+        resource->Add("can", static_cast<float>(cans), "level_up");
+    else
+        platform::Log::Error("No ManagerResource: the " + std::to_string(cans) + " cans of a level-up are not paid.");
+    StartRoutine(CansReward(&hobo.gameObject()));
     HoboLevelUp.Invoke();
 }
 
@@ -80,14 +86,8 @@ std::vector<ThisHuman*> ExpManager::GetHumansWhoCanPossiblyGainExp() const {
     return humans;
 }
 
-platform::Routine ExpManager::CansReward(int cans, platform::Ref<platform::GameObject> hobo) {
+platform::Routine ExpManager::CansReward(platform::Ref<platform::GameObject> hobo) {
     co_await platform::WaitSeconds(REWARD_DELAY);
-    ManagerResource* resource = ManagerResource::Instance();
-    if (!resource) {
-        platform::Log::Error("No ManagerResource: the " + std::to_string(cans) + " cans of a level-up are not paid.");
-        co_return;
-    }
-    resource->Add("can", static_cast<float>(cans), "level_up");
     // The icons start where the hobo is; one who is gone by then sends them from where he was.
     platform::Vector3 from = hobo ? hobo->transform().GetPosition() : platform::Vector3{};
     for (int i = 0; i < REWARD_ICONS; ++i) {

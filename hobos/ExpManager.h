@@ -53,7 +53,7 @@ public:
     std::vector<ThisHuman*> GetHumansWhoCanPossiblyGainExp() const;
 
 private:
-    platform::Routine CansReward(int cans, platform::Ref<platform::GameObject> hobo);
+    platform::Routine CansReward(platform::Ref<platform::GameObject> hobo);
 
     static inline ExpManager* instance = nullptr;
 

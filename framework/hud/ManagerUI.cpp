@@ -157,40 +157,42 @@ platform::Vector3 ManagerUI::CanvasPointOf(platform::Vector3 world) const {
     return {screen.x, static_cast<float>(platform::Screen::Height()) - screen.y, 0};
 }
 
-void ManagerUI::Fly(const std::string& iconTemplate, platform::Vector3 from, GameObject* target, float moveTime) {
+platform::GameObject* ManagerUI::TopBarIcon(const std::string& resource) const {
+    const ThisPanelTopMain* top = mainTopPanel ? mainTopPanel->GetComponent<ThisPanelTopMain>() : nullptr;
+    if (!top) return nullptr;
+    if (resource == "can") return top->imageCan.Get();
+    if (resource == "pill") return top->imagePill.Get();
+    if (resource == "water") return top->imageWater.Get();
+    if (resource == "items") return top->imageHumans.Get();
+    return nullptr;
+}
+
+void ManagerUI::FlyIcon(const std::string& iconTemplate, platform::Vector3 from, GameObject* target, float moveTime,
+                        std::function<void()> onArrival) {
     if (!canvas || !target) return;
     GameObject& icon = gameObject().GetWorld().Instantiate(iconTemplate, &canvas->transform());
     icon.transform().SetPosition(from);
     platform::Ref<GameObject> flying = &icon;
     platform::TransformTweens::Move(icon.transform(), target->transform().GetPosition(), moveTime)
         .SetEase(COLLECT_EASE)
-        .OnComplete([flying] {
-            if (flying) flying->GetWorld().Destroy(flying.Get());
+        .OnComplete([flying, arrived = std::move(onArrival)] {
+            if (!flying) return;
+            flying->GetWorld().Destroy(flying.Get());
+            if (arrived) arrived();
         });
 }
 
-platform::Routine ManagerUI::AddOnArrival(Rooms::Material material, int amount, float moveTime) {
-    co_await platform::WaitSeconds(moveTime);
-    ManagerIncome* income = managerIncome.Get();
-    if (!income) co_return;
-    if (material == Rooms::Material::pill) income->currentPills += amount;
-    if (material == Rooms::Material::water) income->currentWater += amount;
-    if (material == Rooms::Material::cans) income->ChangeCansValue(amount);
-    income->UpdateBarsStock();
-}
-
 void ManagerUI::CollectCans(platform::Vector3 point, int amount, float moveTime, const char* place) {
+    if (managerIncome) managerIncome->ChangeCansValue(amount);
     Analytics::Analytics::CreateEvent("currency_can_acquire", 2)
         .AddParam("value", amount)
         .AddParam("place", place)
         .Send();
-    const float before = managerIncome ? static_cast<float>(managerIncome->currentCans) : 0;
-    ResourceGameEvent gained("can", static_cast<float>(amount), before);
+    const float now = managerIncome ? static_cast<float>(managerIncome->currentCans) : 0;
+    ResourceGameEvent gained("can", static_cast<float>(amount), now);
     if (auto* bus = GameEventBus::GetInstance()) bus->Dispatch(gained);
-    const ThisPanelTopMain* top = mainTopPanel ? mainTopPanel->GetComponent<ThisPanelTopMain>() : nullptr;
-    Fly("MaterialUI/Cans", point, top ? top->imageCan.Get() : nullptr, moveTime);
+    FlyIcon("MaterialUI/Cans", point, TopBarIcon("can"), moveTime);
     if (auto* sounds = ManagerSounds::GetInstance()) sounds->PlaySound(ManagerSounds::Sound::CANS);
-    StartRoutine(AddOnArrival(Rooms::Material::cans, amount, moveTime));
 }
 
 void ManagerUI::CollectCansUIFromCanvas(platform::Vector3 point, int amount, float moveTime) {
@@ -202,13 +204,11 @@ void ManagerUI::CollectCansUIFromGlobal(platform::Vector3 point, int amount, flo
 }
 
 void ManagerUI::FlyCansFromGlobal(platform::Vector3 point, float moveTime) {
-    const ThisPanelTopMain* top = mainTopPanel ? mainTopPanel->GetComponent<ThisPanelTopMain>() : nullptr;
-    Fly("MaterialUI/Cans", CanvasPointOf(point), top ? top->imageCan.Get() : nullptr, moveTime);
+    FlyIcon("MaterialUI/Cans", CanvasPointOf(point), TopBarIcon("can"), moveTime);
 }
 
 void ManagerUI::CollectItemsUIFromGlobal(platform::Vector3 point, float moveTime) {
-    const ThisPanelTopMain* top = mainTopPanel ? mainTopPanel->GetComponent<ThisPanelTopMain>() : nullptr;
-    Fly("MaterialUI/Items", CanvasPointOf(point), top ? top->imageHumans.Get() : nullptr, moveTime);
+    FlyIcon("MaterialUI/Items", CanvasPointOf(point), TopBarIcon("items"), moveTime);
 }
 
 void ManagerUI::CollectMaterialFromCanvas(Rooms::Material material, int amount, platform::Vector3 point,
@@ -217,17 +217,18 @@ void ManagerUI::CollectMaterialFromCanvas(Rooms::Material material, int amount, 
     if (!pill && material != Rooms::Material::water)
         throw std::runtime_error("Collecting material: " + MaterialName(material) + " is not supported.");
     const char* resource = pill ? "pill" : "water";
+    int now = 0;
+    if (managerIncome) now = (pill ? managerIncome->currentPills : managerIncome->currentWater) += amount;
     Analytics::Analytics::CreateEvent(pill ? "currency_pill_acquire" : "currency_water_acquire", 2)
         .AddParam("value", amount)
         .AddParam("place", "side_panel")
         .Send();
-    const int before = !managerIncome ? 0 : pill ? managerIncome->currentPills : managerIncome->currentWater;
-    ResourceGameEvent gained(resource, static_cast<float>(amount), static_cast<float>(before));
+    ResourceGameEvent gained(resource, static_cast<float>(amount), static_cast<float>(now));
     if (auto* bus = GameEventBus::GetInstance()) bus->Dispatch(gained);
-    const ThisPanelTopMain* top = mainTopPanel ? mainTopPanel->GetComponent<ThisPanelTopMain>() : nullptr;
-    GameObject* target = !top ? nullptr : pill ? top->imagePill.Get() : top->imageWater.Get();
-    Fly(pill ? "MaterialUI/Pill" : "MaterialUI/Water", point, target, moveTime);
-    StartRoutine(AddOnArrival(material, amount, moveTime));
+    platform::Ref<ManagerIncome> income = managerIncome;
+    FlyIcon(pill ? "MaterialUI/Pill" : "MaterialUI/Water", point, TopBarIcon(resource), moveTime, [income] {
+        if (income) income->UpdateBarsStock();
+    });
 }
 
 platform::Sequence ManagerUI::Pulse(const char* counter) {

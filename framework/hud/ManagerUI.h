@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -67,16 +67,26 @@ public:
     bool IsBuildModeOn() const;
     void ShowDestroyButtonLift(bool show);
 
-    // One icon flies to the top bar per call; the amount is added when it arrives, on scaled time.
-    // point is a position on the canvas.
+    // The amount is credited at once; then one icon flies to the top bar, on scaled time. point is
+    // a position on the canvas.
     void CollectCansUIFromCanvas(platform::Vector3 point, int amount, float moveTime);
     // From a point of the world, seen through the rendering camera.
     void CollectCansUIFromGlobal(platform::Vector3 point, int amount, float moveTime);
     void CollectItemsUIFromGlobal(platform::Vector3 point, float moveTime);
     // Only the icon: a can flies from a point of the world to the top bar; nothing is added.
     void FlyCansFromGlobal(platform::Vector3 point, float moveTime);
-    // Pills and water only.
+    // Pills and water only; their counters show the new stock when the icon lands.
     void CollectMaterialFromCanvas(Rooms::Material material, int amount, platform::Vector3 point, float moveTime);
+    // The one road of a flying icon: the template iconTemplate flies from a canvas point to the
+    // target. Whatever it stands for must be credited before: the flight is only a picture, so a
+    // quit, a save or a freeze meanwhile loses nothing. onArrival, for the picture too (a counter
+    // that changes as the icon lands), runs when it arrives; not at all when the icon goes first.
+    void FlyIcon(const std::string& iconTemplate, platform::Vector3 from, platform::GameObject* target, float moveTime,
+                 std::function<void()> onArrival = {});
+    // The top bar's icon of a resource ("can", "pill", "water", "items"), or none.
+    platform::GameObject* TopBarIcon(const std::string& resource) const;
+    // A point of the world as the overlay canvas places it.
+    platform::Vector3 CanvasPointOf(platform::Vector3 world) const;
 
     void AnimationShelterIsFullStart(bool playOnce);
     // Lets the running hobo-counter pulse finish its current beat, then stops it.
@@ -87,10 +97,7 @@ private:
     // The one place a build is paid.
     bool PayForBuild(int price);
     void CollectCans(platform::Vector3 point, int amount, float moveTime, const char* place);
-    void Fly(const std::string& iconTemplate, platform::Vector3 from, platform::GameObject* target, float moveTime);
-    platform::Routine AddOnArrival(Rooms::Material material, int amount, float moveTime);
     platform::Sequence Pulse(const char* counter);
-    platform::Vector3 CanvasPointOf(platform::Vector3 world) const;
     platform::Subscription destroyLiftClick;
 
     static inline ManagerUI* instance = nullptr;

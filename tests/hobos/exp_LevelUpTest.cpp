@@ -59,7 +59,7 @@ TEST_F(ExpSceneTest, TheLevelUpButtonShowsForAReadyHoboWhereHeStands) {
     }
 }
 
-// From level 3 (25 cans a level): 75 cans a moment later with seven can icons, level 4 with its
+// From level 3 (25 cans a level): 75 cans at once, then seven can icons, level 4 with its
 // higher cap, points from 0 on a clock restarted now, and both hooks raised.
 TEST_F(ExpSceneTest, ALevelUpPaysTheOldLevelInCansAndRaisesTheCap) {
     ThisHuman& human = Worker(Room::production_0, 1);
@@ -87,7 +87,7 @@ TEST_F(ExpSceneTest, ALevelUpPaysTheOldLevelInCansAndRaisesTheCap) {
     EXPECT_EQ(human.statsFinal[Stats::scrap], 9) << "the cap is 10 now";
     EXPECT_EQ(anyLevelUps, 1);
     EXPECT_EQ(hisLevelUps, 1);
-    EXPECT_EQ(income->currentCans, cansBefore) << "paid a moment later";
+    EXPECT_EQ(income->currentCans, cansBefore + 75) << "paid when earned";
 
     std::set<int> icons;
     for (int frame = 0; frame < 90; ++frame) {

@@ -42,39 +42,58 @@ protected:
 };
 }  // namespace
 
-TEST_F(HudHub, EachCanFlightAddsItsAmountWhenItsIconArrives) {
+// What a flight stands for is credited when it is earned, and the event reports the new stock;
+// the icons fly afterwards, each on its own.
+TEST_F(HudHub, EachCanFlightCreditsAtOnceAndOnlyItsIconFlies) {
     Cans() = 100;
     ui->CollectCansUIFromCanvas({300, 300, 0}, 30, ManagerUI::COLLECT_MOVE_TIME);
+    EXPECT_EQ(Cans(), 130);
     RunFor(0.5);
     ui->CollectCansUIFromCanvas({300, 300, 0}, 5, ManagerUI::COLLECT_MOVE_TIME);
+    EXPECT_EQ(Cans(), 135);
     ASSERT_EQ(log->seen.size(), 2u);
-    EXPECT_EQ(log->seen[0], std::make_tuple(std::string("can"), 30.0f, 100.0f)) << "sent at the start, count before";
-    EXPECT_EQ(log->seen[1], std::make_tuple(std::string("can"), 5.0f, 100.0f));
+    EXPECT_EQ(log->seen[0], std::make_tuple(std::string("can"), 30.0f, 130.0f)) << "the count after the gain";
+    EXPECT_EQ(log->seen[1], std::make_tuple(std::string("can"), 5.0f, 135.0f));
     EXPECT_EQ(FlyingIcons(), 2);
-    EXPECT_EQ(Cans(), 100);
 
     RunFor(0.6);
-    EXPECT_EQ(Cans(), 130) << "the first icon arrived";
-    EXPECT_EQ(FlyingIcons(), 1);
+    EXPECT_EQ(FlyingIcons(), 1) << "the first icon arrived";
     RunFor(0.5);
-    EXPECT_EQ(Cans(), 135);
     EXPECT_EQ(FlyingIcons(), 0);
+    EXPECT_EQ(Cans(), 135) << "an arrival adds nothing";
 }
 
-TEST_F(HudHub, FlightsWaitWhileTheGameIsFrozen) {
-    Cans() = 0;
+// A freeze holds the icon, not the stock; the counter shows the new stock when the icon lands.
+TEST_F(HudHub, FrozenFlightsHoldOnlyTheirIcons) {
     income->currentPills = 2;
+    income->textAmmountPills->SetText("2");
     ui->CollectMaterialFromCanvas(Rooms::Material::pill, 3, {200, 200, 0}, ManagerUI::COLLECT_MOVE_TIME);
     ASSERT_EQ(log->seen.size(), 1u);
-    EXPECT_EQ(log->seen[0], std::make_tuple(std::string("pill"), 3.0f, 2.0f));
+    EXPECT_EQ(log->seen[0], std::make_tuple(std::string("pill"), 3.0f, 5.0f));
+    EXPECT_EQ(income->currentPills, 5);
     platform::Time::SetTimeScale(0);
     RunFor(3);
-    EXPECT_EQ(income->currentPills, 2);
     EXPECT_EQ(FlyingIcons(), 1);
+    EXPECT_EQ(income->textAmmountPills->GetText(), "2") << "the counter waits for its icon";
     platform::Time::SetTimeScale(1);
     RunFor(1.1);
-    EXPECT_EQ(income->currentPills, 5);
     EXPECT_EQ(FlyingIcons(), 0);
+    EXPECT_EQ(income->textAmmountPills->GetText(), "5");
+    EXPECT_EQ(income->currentPills, 5);
+}
+
+// Quitting while icons fly (the hub and its canvas go first) keeps every amount they stand for.
+TEST_F(HudHub, AQuitDuringAFlightKeepsWhatWasEarned) {
+    Cans() = 10;
+    income->currentWater = 1;
+    ui->CollectCansUIFromGlobal({0, 0, 0}, 40, ManagerUI::COLLECT_MOVE_TIME);
+    ui->CollectMaterialFromCanvas(Rooms::Material::water, 2, {200, 200, 0}, ManagerUI::COLLECT_MOVE_TIME);
+    RunFor(0.3);
+    world().Destroy(ui->canvas.Get());
+    world().Destroy(&ui->gameObject());
+    RunFor(1.5);
+    EXPECT_EQ(Cans(), 50);
+    EXPECT_EQ(income->currentWater, 3);
 }
 
 TEST_F(HudHub, OnlyPillsAndWaterFlyAsMaterials) {
