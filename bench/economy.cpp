@@ -7,10 +7,10 @@
 #include "framework/content/ContentLibrary.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerObjectHumans.h"
-#include "hobos/ManagerObjectRooms.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/World.h"
 #include "shelter/ManagerIncome.h"
+#include "shelter/ManagerObjectRooms.h"
 #include "shelter/ThisRoom.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ExpManager.h"
 #include "hobos/ManagerObjectHumans.h"
-#include "hobos/ManagerObjectRooms.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisHumanCamera.h"
 #include "hobos/ThisPanelAllHobos.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/Canvas.h"
 #include "scenes/MainGameHoboPanels.h"
 #include "scenes/MainGameParts.h"
+#include "shelter/ManagerObjectRooms.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "framework/widgets/UIAppearEffectBase.h"
 #include "hobos/ExpManager.h"
 #include "hobos/ManagerFeaturesBlocker.h"
-#include "hobos/ManagerObjectRooms.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisPanelAllHobos.h"
 #include "hobos/ThisPanelHoboStats_Portrait.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "shelter/ManagerIncome.h"
+#include "shelter/ManagerObjectRooms.h"
 #include "shelter/Rooms.h"
 #include "shelter/ThisRoom.h"
 

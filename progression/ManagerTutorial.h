@@ -18,7 +18,7 @@ public:
     // What the back key asks: a scene without a tutorial manager has no tutorial running.
     static bool NoTutorialRunning() { return !instance || instance->TutorialFinished(); }
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
     void OnDestroy() override;
 
 private:

@@ -43,7 +43,10 @@ void GameScenes::BuildLoadGame(const ContentLibrary& content) {
 
     auto& consentObject = world.CreateGameObject("ManagerConsent");
     auto& consent = consentObject.AddComponent<ManagerConsent>();
-    consent.managerLoading = &loading;
+    // The decision lets the main scene activate; the loading step may be gone by then.
+    consent.onDecided = [gate = platform::Ref<ManagerLoading>(&loading)] {
+        if (gate) gate->AllowSceneActivation();
+    };
     consent.dialog = &dialog;
     consent.settings = &content.Table("consentSettings");
 }

@@ -9,7 +9,6 @@
 #include "hobos/ManagerHoboQuit.h"
 #include "hobos/ManagerMoods.h"
 #include "hobos/ManagerObjectHumans.h"
-#include "hobos/ManagerObjectRooms.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ManagerQueueBack.h"
 #include "hobos/ManagerSpawn.h"
@@ -17,6 +16,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "scenes/MainGameParts.h"
 #include "shelter/ManagerBuilding.h"
+#include "shelter/ManagerObjectRooms.h"
 
 namespace {
 // On the street pavement left of the entrance, within the camera's reach: newcomers queue from

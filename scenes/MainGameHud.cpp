@@ -27,6 +27,7 @@
 #include "scenes/MainGameParts.h"
 #include "scenes/UiKit.h"
 #include "shelter/ButtonBuild.h"
+#include "shelter/ManagerBuildMode.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisBar.h"
@@ -147,12 +148,12 @@ ThisPanelTopMain& BuildTopBar(const ContentLibrary& content, Transform& hud, Man
     return top;
 }
 
-ThisPanelBuilding& BuildPanel(const ContentLibrary& content, Transform& hud, ManagerUI& ui, ManagerCamera* camera,
-                              GameObject*& backlight) {
+ThisPanelBuilding& BuildPanel(const ContentLibrary& content, Transform& hud, ManagerUI& ui, ManagerBuildMode& buildMode,
+                              ManagerCamera* camera) {
     auto& view = Element("BuildPanel", hud, Anchor::Stretch(), {}, {});
     auto& dim = Button("Backlight", view.transform(), Anchor::Stretch(), {}, {}, "", {0, 0, 0, 0.55f});
     dim.gameObject().tag = "UI";
-    backlight = &dim.gameObject();
+    buildMode.backlightPanel = &dim.gameObject();
     auto& box = Panel("Box", view.transform(), Anchor::Bottom(), {0, 220}, {1040, 900}, Palette::Panel);
     box.gameObject().tag = "UI";
     Label("Title", box.transform(), Anchor::Top(), {0, -20}, {800, 90}, "Build", 60);
@@ -177,6 +178,7 @@ ThisPanelBuilding& BuildPanel(const ContentLibrary& content, Transform& hud, Man
     auto& swipe = viewport.gameObject().AddComponent<ScrollSwipeHandler>();
 
     panel.managerUI = &ui;
+    panel.buildMode = &buildMode;
     panel.managerCamera = camera;
     panel.content = &cards.gameObject();
     panel.buildCard = MainGameHud::buildCardTemplate;
@@ -202,14 +204,14 @@ ThisPanelBuilding& BuildPanel(const ContentLibrary& content, Transform& hud, Man
         Tappable(Button("ButtonRight", box.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-5, -30}, {50, 160}, ">")),
         [&panel] { panel.NextCardR(); });
 
-    ui.buildPanel = &view.gameObject();
-    ui.buildPanelCards = &cards.gameObject();
+    buildMode.buildPanel = &view.gameObject();
+    if (ManagerBuilding* building = buildMode.managerBuilding.Get()) building->buildPanelCards = &cards.gameObject();
     view.gameObject().SetActive(false);
     return panel;
 }
 
 ThisPanelDestroyBuilding& BuildDestroyPopup(Transform& hud, ManagerUI& ui, ManagerBuilding& building,
-                                            ManagerCamera* camera) {
+                                            ManagerIncome* income, ManagerCamera* camera) {
     auto& view = Element("PanelDestroyBuilding", hud, Anchor::Stretch(), {}, {});
     auto& dim = Button("Backlight", view.transform(), Anchor::Stretch(), {}, {}, "", {0, 0, 0, 0.6f});
     dim.gameObject().tag = "UI";
@@ -231,6 +233,7 @@ ThisPanelDestroyBuilding& BuildDestroyPopup(Transform& hud, ManagerUI& ui, Manag
     popup.managerBuilding = &building;
     popup.managerCamera = camera;
     popup.managerUI = &ui;
+    popup.managerIncome = income;
     auto& close =
         Tappable(Button("ButtonClose", box.transform(), {{1, 1}, {1, 1}, {1, 1}}, {-20, -20}, {100, 100}, "X"));
     OnClick(close, [&popup] { popup.HidePanel(); });
@@ -248,13 +251,16 @@ void MainGameHud::Build(const ContentLibrary& content, GameScenes::MainGameParts
     RegisterFlyingIcons(world);
     ManagerCamera* camera = parts.camera.Get();
     ManagerBuilding& building = *parts.managers->managerBuilding;
-    ui.managerCamera = camera;
-    ui.managerBuilding = &building;
     ui.canvas = &hud.gameObject();
-    ui.managerIncome = parts.managers->managerIncome;
+    auto& buildMode = ui.gameObject().AddComponent<ManagerBuildMode>();
+    buildMode.managerUI = &ui;
+    buildMode.managerCamera = camera;
+    buildMode.managerBuilding = &building;
+    buildMode.managerIncome = parts.managers->managerIncome;
+    parts.managers->managerBuildMode = &buildMode;
 
     ThisPanelTopMain& top = BuildTopBar(content, hud, ui);
-    if (ManagerIncome* income = ui.managerIncome.Get()) {
+    if (ManagerIncome* income = buildMode.managerIncome.Get()) {
         income->textAmmountHumans = top.textAmmountHumans;
         income->textAmmountCans = top.textAmmountCans;
         income->textAmmountTokens = top.textAmmountTokens;
@@ -279,10 +285,7 @@ void MainGameHud::Build(const ContentLibrary& content, GameScenes::MainGameParts
     slide(false);
     bottomBar.dissapearEffect = &slide(true);
 
-    GameObject* backlight = nullptr;
-    ThisPanelBuilding& panel = BuildPanel(content, hud, ui, camera, backlight);
-    ui.backlightPanel = backlight;
-    building.buildPanelCards = ui.buildPanelCards;
+    ThisPanelBuilding& panel = BuildPanel(content, hud, ui, buildMode, camera);
     if (auto* panels = parts.managers->gameObject().GetComponent<Static_Panels>()) panels->panelBuilding = &panel;
 
     auto& buildButton = Tappable(Button("ButtonBuild", bottom.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-30, 0},
@@ -294,20 +297,20 @@ void MainGameHud::Build(const ContentLibrary& content, GameScenes::MainGameParts
     auto& buttonBuild = buildButton.gameObject().AddComponent<ButtonBuild>();
     buttonBuild.notification = &badge.gameObject();
     buttonBuild.amountText = &badgeCount;
-    buttonBuild.managerUI = &ui;
+    buttonBuild.managerIncome = buildMode.managerIncome;
     buttonBuild.panelBuilding = &panel;
     badge.gameObject().SetActive(false);
     auto& cancel = Tappable(Button("ButtonBuildCancel", bottom.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-30, 0},
                                    {300, 150}, "Cancel", Palette::Warning));
-    OnClick(cancel, [&ui] { ui.FreePlacesForBuildingHide(); });
+    OnClick(cancel, [&buildMode] { buildMode.FreePlacesForBuildingHide(); });
     cancel.gameObject().SetActive(false);
-    ui.buildButton = &buildButton.gameObject();
-    ui.buildButtonCancel = &cancel.gameObject();
+    buildMode.buildButton = &buildButton.gameObject();
+    buildMode.buildButtonCancel = &cancel.gameObject();
 
     auto& destroyLift = Tappable(Button("ButtonDestroyLift", bottom.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}},
                                         {30, 0}, {300, 150}, "Destroy lift", Palette::Warning));
     destroyLift.gameObject().SetActive(false);
-    ui.buttonDestroyLift = &destroyLift.gameObject();
+    buildMode.buttonDestroyLift = &destroyLift.gameObject();
 
-    ui.panelDestroyBuilding = &BuildDestroyPopup(hud, ui, building, camera);
+    buildMode.panelDestroyBuilding = &BuildDestroyPopup(hud, ui, building, buildMode.managerIncome.Get(), camera);
 }

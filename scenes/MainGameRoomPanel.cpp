@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/UiKit.h"
+#include "shelter/ManagerBuildMode.h"
 #include "shelter/ManagerUpgrades.h"
 #include "shelter/ThisPanelRoom.h"
 
@@ -48,6 +49,8 @@ ThisPanelRoom& MainGameRoomPanel::Build(const ContentLibrary& content, GameScene
     panel.buttonDestroy = &Tappable(Button("ButtonDestroy", box.transform(), {{0, 0}, {0, 0}, {0, 0}}, {40, 40},
                                            {300, 140}, "Destroy", Palette::Warning));
     panel.managerUI = &ui;
+    if (ManagerBuildMode* buildMode = parts.managers->managerBuildMode.Get())
+        panel.panelDestroyBuilding = buildMode->panelDestroyBuilding;
     panel.managerCamera = parts.camera;
     panel.managerBuilding = parts.managers->managerBuilding;
     box.gameObject().SetActive(false);

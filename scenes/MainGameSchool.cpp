@@ -7,7 +7,6 @@
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "hobos/ManagerObjectHumans.h"
-#include "hobos/ManagerObjectRooms.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/events/Subscription.h"
@@ -23,8 +22,10 @@
 #include "scenes/MainGameParts.h"
 #include "scenes/UiKit.h"
 #include "scenes/rooms/RoomTemplates.h"
+#include "shelter/ManagerBuildMode.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerIncome.h"
+#include "shelter/ManagerObjectRooms.h"
 #include "shelter/ManagerTokens.h"
 #include "shelter/ThisPanelHoboSchool.h"
 #include "shelter/ThisPanelSchool.h"
@@ -124,6 +125,8 @@ ThisPanelSchool& MainGameSchool::BuildPanel(GameScenes::MainGameParts& parts, Ma
     panel.cardPrefab = rowTemplate;
     panel.content = &rows.gameObject();
     panel.managerUI = &ui;
+    if (ManagerBuildMode* buildMode = parts.managers->managerBuildMode.Get())
+        panel.panelDestroyBuilding = buildMode->panelDestroyBuilding;
     panel.managerTokens = ManagerTokens::GetInstance();
     panel.managerCamera = parts.camera;
     panel.managerBuilding = parts.managers->managerBuilding;

@@ -1,7 +1,6 @@
 #include "framework/content/ContentLibrary.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerObjectHumans.h"
-#include "hobos/ManagerObjectRooms.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavGraph.h"
 #include "scenes/GameScenes.h"
@@ -16,6 +15,7 @@
 #include "shelter/Bake.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerElectricity.h"
+#include "shelter/ManagerObjectRooms.h"
 
 namespace {
 // Where the street pavement runs, left of the entrance, and where the lift column meets it.

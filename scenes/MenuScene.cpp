@@ -2,6 +2,7 @@
 #include "framework/audio/SoundFolder.h"
 #include "framework/clock/ManagerTime.h"
 #include "framework/content/ContentLibrary.h"
+#include "framework/save/SaveFile.h"
 #include "framework/settings/SettingsManager.h"
 #include "framework/startup/ManagerMenuUI.h"
 #include "framework/startup/SetTargetFrames.h"
@@ -43,6 +44,7 @@ void GameScenes::BuildMenu(const ContentLibrary& content, const LaunchSettings& 
 
     auto& menu = world.CreateGameObject("ManagerMenu").AddComponent<ManagerMenuUI>();
     menu.settings = &content.Table("menuSettings");
+    menu.savePath = SaveFile::Path();
 
     auto& cont = Button("ButtonContinue", root, Anchor::Centre(), {0, 60}, {620, 150}, "Continue");
     cont.gameObject().AddComponent<ButtonAction>().action = [&menu] { menu.OnClick_ButtonPlay(); };

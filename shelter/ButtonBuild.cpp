@@ -3,7 +3,6 @@
 #include "framework/events/GameEventBus.h"
 #include "framework/events/HoboCountGameEvent.h"
 #include "framework/events/ResourceGameEvent.h"
-#include "framework/hud/ManagerUI.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -37,7 +36,7 @@ void ButtonBuild::OnLoadDone(GameEvent&) {
     Recalculate(static_cast<float>(Income() ? Income()->currentCans : 0), false);
 }
 
-const ManagerIncome* ButtonBuild::Income() const { return managerUI ? managerUI->managerIncome.Get() : nullptr; }
+const ManagerIncome* ButtonBuild::Income() const { return managerIncome.Get(); }
 
 int ButtonBuild::GetPossibleRooms(float currentCans) const {
     if (!panelBuilding) return 0;

@@ -6,7 +6,6 @@
 
 class GameEvent;
 class ManagerIncome;
-class ManagerUI;
 class ThisPanelBuilding;
 namespace platform {
 class GameObject;
@@ -20,7 +19,7 @@ class ButtonBuild : public platform::Component {
 public:
     platform::Ref<platform::GameObject> notification;
     platform::Ref<platform::ui::Text> amountText;
-    platform::Ref<ManagerUI> managerUI;
+    platform::Ref<ManagerIncome> managerIncome;
     platform::Ref<ThisPanelBuilding> panelBuilding;
     int roomsToBuild = 0;
     int lastCalculatedHumans = 0;

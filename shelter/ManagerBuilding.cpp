@@ -5,7 +5,6 @@
 
 #include "framework/content/ContentDataTable.h"
 #include "framework/registries/Static_Managers.h"
-#include "hobos/ManagerObjectRooms.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -13,6 +12,7 @@
 #include "services/analytics/Analytics.h"
 #include "shelter/ManagerElectricity.h"
 #include "shelter/ManagerIncome.h"
+#include "shelter/ManagerObjectRooms.h"
 #include "shelter/ThisCardBuild.h"
 
 namespace {

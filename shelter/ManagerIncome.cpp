@@ -12,11 +12,11 @@
 #include "framework/events/ResourceGameEvent.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerObjectHumans.h"
-#include "hobos/ManagerObjectRooms.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/World.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
+#include "shelter/ManagerObjectRooms.h"
 #include "shelter/Rooms.h"
 #include "shelter/ThisBar.h"
 #include "shelter/ThisRoom.h"
@@ -116,6 +116,7 @@ void ManagerIncome::UseStock(const char* key, float& stock, float usagePerM, flo
     UpdateBarsStock();
     GetAllBoosts();
     ResourceGameEvent e(key, -used, stock, true);
+    ManagerObjectRooms::FocusOnMaker(e);
     Dispatch(e);
 }
 

@@ -8,10 +8,14 @@
 #include "framework/content/ContentDataTable.h"
 #include "framework/events/GameEventBus.h"
 #include "framework/events/ResourceGameEvent.h"
+#include "framework/hud/ManagerUI.h"
+#include "framework/hud/ThisPanelTopMain.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteLibrary.h"
 #include "services/analytics/Analytics.h"
 #include "shelter/ManagerIncome.h"
+#include "shelter/ManagerObjectRooms.h"
 
 namespace {
 
@@ -22,6 +26,28 @@ int Whole(float value) { return static_cast<int>(value); }
 
 // A price must be a real amount: a negative one would pay the player.
 bool IsPrice(float value) { return std::isfinite(value) && value >= 0; }
+
+std::string MaterialName(Rooms::Material material) {
+    switch (material) {
+        case Rooms::Material::none:
+            return "none";
+        case Rooms::Material::alcohol:
+            return "alcohol";
+        case Rooms::Material::tabaco:
+            return "tabaco";
+        case Rooms::Material::scrap:
+            return "scrap";
+        case Rooms::Material::cans:
+            return "cans";
+        case Rooms::Material::token:
+            return "token";
+        case Rooms::Material::pill:
+            return "pill";
+        case Rooms::Material::water:
+            return "water";
+    }
+    return std::to_string(static_cast<int>(material));
+}
 
 }  // namespace
 
@@ -65,6 +91,7 @@ void ManagerResource::Add(const std::string& resource, float value, const std::s
     else otherResources[resource] += value;
 
     ResourceGameEvent e(resource, value, Get(resource));
+    ManagerObjectRooms::FocusOnMaker(e);
     if (GameEventBus* bus = GameEventBus::GetInstance()) bus->Dispatch(e);
     if (!source.empty())
         Analytics::Analytics::CreateEvent("currency_" + resource + (value < 0 ? "_spend" : "_acquire"), 2)
@@ -131,4 +158,50 @@ std::shared_ptr<const platform::Sprite> ManagerResource::GetImg(const std::strin
     const ContentRow* row = resourcesData ? resourcesData->GetRow(resource) : nullptr;
     if (!row) throw std::runtime_error("The resources table has no row \"" + resource + "\".");
     return platform::SpriteLibrary::Get().Find("Graphics/" + (*row)[column].ToText());
+}
+
+void ManagerResource::CollectCans(platform::Vector3 point, int amount, float moveTime, const char* place) {
+    ManagerIncome& income = Income();
+    income.ChangeCansValue(amount);
+    Analytics::Analytics::CreateEvent("currency_can_acquire", 2)
+        .AddParam("value", amount)
+        .AddParam("place", place)
+        .Send();
+    ResourceGameEvent gained("can", static_cast<float>(amount), static_cast<float>(income.currentCans));
+    if (auto* bus = GameEventBus::GetInstance()) bus->Dispatch(gained);
+    if (ManagerUI* hub = Static_Managers::ManagerUI())
+        hub->FlyIcon("MaterialUI/Cans", point, hub->TopBarIcon("can"), moveTime);
+    if (auto* sounds = ManagerSounds::GetInstance()) sounds->PlaySound(ManagerSounds::Sound::CANS);
+}
+
+void ManagerResource::CollectCansUIFromCanvas(platform::Vector3 point, int amount, float moveTime) {
+    CollectCans(point, amount, moveTime, "item_sell");
+}
+
+void ManagerResource::CollectCansUIFromGlobal(platform::Vector3 point, int amount, float moveTime) {
+    const ManagerUI* hub = Static_Managers::ManagerUI();
+    CollectCans(hub ? hub->CanvasPointOf(point) : point, amount, moveTime, "scavenge");
+}
+
+void ManagerResource::CollectMaterialFromCanvas(Rooms::Material material, int amount, platform::Vector3 point,
+                                                float moveTime) {
+    const bool pill = material == Rooms::Material::pill;
+    if (!pill && material != Rooms::Material::water)
+        throw std::runtime_error("Collecting material: " + MaterialName(material) + " is not supported.");
+    const char* resource = pill ? "pill" : "water";
+    ManagerIncome& income = Income();
+    const int now = (pill ? income.currentPills : income.currentWater) += amount;
+    Analytics::Analytics::CreateEvent(pill ? "currency_pill_acquire" : "currency_water_acquire", 2)
+        .AddParam("value", amount)
+        .AddParam("place", "side_panel")
+        .Send();
+    ResourceGameEvent gained(resource, static_cast<float>(amount), static_cast<float>(now));
+    if (auto* bus = GameEventBus::GetInstance()) bus->Dispatch(gained);
+    ManagerUI* hub = Static_Managers::ManagerUI();
+    platform::Ref<ManagerIncome> counters = &income;
+    // The counter shows the new stock as the icon lands; at once with no hub to fly it.
+    if (!hub) return income.UpdateBarsStock();
+    hub->FlyIcon(pill ? "MaterialUI/Pill" : "MaterialUI/Water", point, hub->TopBarIcon(resource), moveTime, [counters] {
+        if (counters) counters->UpdateBarsStock();
+    });
 }

@@ -8,7 +8,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Vector.h"
 #include "platform/render/Sprite.h"
+#include "shelter/Rooms.h"
 
 class ContentDataTable;
 class ManagerIncome;
@@ -41,6 +43,14 @@ public:
     // The tokens that replace the part of value that is not held.
     float ConvertMissingToToken(const std::string& resource, float value) const;
 
+    // The amount is credited at once; then one icon flies to the top bar, on scaled time. point is
+    // a position on the canvas.
+    void CollectCansUIFromCanvas(platform::Vector3 point, int amount, float moveTime);
+    // From a point of the world, seen through the rendering camera.
+    void CollectCansUIFromGlobal(platform::Vector3 point, int amount, float moveTime);
+    // Pills and water only; their counters show the new stock when the icon lands.
+    void CollectMaterialFromCanvas(Rooms::Material material, int amount, platform::Vector3 point, float moveTime);
+
     std::shared_ptr<const platform::Sprite> GetResourceIcon(const std::string& resource) const;
     std::shared_ptr<const platform::Sprite> GetImg(const std::string& resource) const;
     std::shared_ptr<const platform::Sprite> GetBigImg(const std::string& resource) const;
@@ -48,5 +58,6 @@ public:
 
 private:
     ManagerIncome& Income() const;
+    void CollectCans(platform::Vector3 point, int amount, float moveTime, const char* place);
     static inline ManagerResource* instance = nullptr;
 };

@@ -1,9 +1,9 @@
 #include "shelter/ProductionTick.h"
 
-#include "hobos/ManagerObjectRooms.h"
 #include "platform/core/GameObject.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerIncome.h"
+#include "shelter/ManagerObjectRooms.h"
 #include "shelter/ThisRoomMaterial.h"
 #include "shelter/ThisRoomProduction.h"
 

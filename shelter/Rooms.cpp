@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "framework/registries/Static_Managers.h"
-#include "hobos/ManagerObjectRooms.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
+#include "shelter/ManagerObjectRooms.h"
 #include "shelter/ThisRoom.h"
 #include "shelter/ThisRoomMaterial.h"
 #include "shelter/ThisRoomProduction.h"

@@ -1,8 +1,9 @@
 #include "shelter/ThisBuildPlace.h"
 
-#include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "shelter/ManagerBuildMode.h"
 #include "shelter/ManagerBuilding.h"
 
 void ThisBuildPlace::MakeTappable(ManagerBuilding& building) {
@@ -31,5 +32,5 @@ void ThisBuildPlace::OnMouseDragManual() {
 void ThisBuildPlace::OnMouseUpManual() {
     if (!pressed) return;
     pressed = false;
-    if (auto* ui = ManagerUI::Instance()) ui->BuildHere(x, y, &gameObject());
+    if (auto* buildMode = Static_Managers::ManagerBuildMode()) buildMode->BuildHere(x, y, &gameObject());
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "shelter/ManagerBuildMode.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisCardBuild.h"
 
@@ -88,7 +89,7 @@ void ThisPanelBuilding::FillCard(GameObject& object, const ContentRow& row, cons
     if (card->button) {
         platform::Ref<GameObject> target = &object;
         card->buttonClick = card->button->onClick.Subscribe([this, target] {
-            if (managerUI && target) managerUI->FreePlacesForBuildingShow(*target);
+            if (buildMode && target) buildMode->FreePlacesForBuildingShow(*target);
         });
     }
     card->AddTextInfo("TYPE: ", Upper(id.substr(0, id.find('_'))));
@@ -108,7 +109,7 @@ std::vector<ThisCardBuild*> ThisPanelBuilding::Cards() const {
 }
 
 void ThisPanelBuilding::CheckAndAllowForBuying() {
-    const ManagerIncome* income = managerUI ? managerUI->managerIncome.Get() : nullptr;
+    const ManagerIncome* income = buildMode ? buildMode->managerIncome.Get() : nullptr;
     const int cans = income ? income->currentCans : 0;
     const int hobos = income ? income->currentHumansCount : 0;
     for (ThisCardBuild* card : Cards()) {

@@ -10,6 +10,7 @@
 class ContentDataTable;
 class ContentRow;
 class ManagerCamera;
+class ManagerBuildMode;
 class ManagerUI;
 class ScrollSwipeHandler;
 class ThisCardBuild;
@@ -27,6 +28,7 @@ class Scrollbar;
 class ThisPanelBuilding : public platform::Component {
 public:
     platform::Ref<ManagerUI> managerUI;
+    platform::Ref<ManagerBuildMode> buildMode;
     platform::Ref<ManagerCamera> managerCamera;
     platform::Ref<platform::GameObject> content;  // its children are the cards, in display order
     std::string buildCard;                        // the card template

@@ -51,15 +51,12 @@ void ThisPanelDestroyBuilding::ButtonAction(const Action& action) {
         tokens->DestroyBuilding(action);
 }
 
-bool ThisPanelDestroyBuilding::HasTokens() const {
-    const ManagerIncome* income = managerUI ? managerUI->managerIncome.Get() : nullptr;
-    return income && income->currentTokens() > 0;
-}
+bool ThisPanelDestroyBuilding::HasTokens() const { return managerIncome && managerIncome->currentTokens() > 0; }
 
 void ThisPanelDestroyBuilding::ShowForRoomDestroy(platform::GameObject& room) {
     platform::Ref<platform::GameObject> target = &room;
     platform::Ref<ManagerBuilding> building = managerBuilding;
-    platform::Ref<ManagerIncome> income = managerUI ? managerUI->managerIncome : platform::Ref<ManagerIncome>{};
+    platform::Ref<ManagerIncome> income = managerIncome;
     ShowPanel(
         [target, building, income] {
             ThisRoom* destroyed = target ? target->GetComponent<ThisRoom>() : nullptr;

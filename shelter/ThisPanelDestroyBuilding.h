@@ -9,6 +9,7 @@
 class ManagerBuilding;
 class ManagerCamera;
 class ManagerTokens;
+class ManagerIncome;
 class ManagerUI;
 class ThisButtonAdd;
 namespace platform {
@@ -31,6 +32,7 @@ public:
     platform::Ref<ManagerCamera> managerCamera;
     platform::Ref<ManagerBuilding> managerBuilding;
     platform::Ref<ManagerUI> managerUI;
+    platform::Ref<ManagerIncome> managerIncome;
 
     platform::GameObject* room() const { return _room.Get(); }
     void room(platform::GameObject* value) { _room = value; }

@@ -115,7 +115,7 @@ void ThisPanelRoom::Destroy() {
     platform::Ref<platform::GameObject> room = ui->selectedRoom;
     if (managerCamera) managerCamera->ChangeToMainCM();
     PanelClose();
-    ThisPanelDestroyBuilding* popup = ui->panelDestroyBuilding.Get();
+    ThisPanelDestroyBuilding* popup = panelDestroyBuilding.Get();
     if (!popup) return;
     popup->ShowForRoomDestroy(*room);
 }

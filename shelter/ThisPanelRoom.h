@@ -9,6 +9,7 @@
 class ManagerBuilding;
 class ManagerCamera;
 class ManagerUI;
+class ThisPanelDestroyBuilding;
 class ThisRoom;
 namespace platform {
 class GameObject;
@@ -33,6 +34,7 @@ public:
     platform::Ref<platform::ui::Text> upgradeText;
     platform::Ref<platform::ui::Button> buttonDestroy;
     platform::Ref<ManagerUI> managerUI;
+    platform::Ref<ThisPanelDestroyBuilding> panelDestroyBuilding;
     platform::Ref<ManagerCamera> managerCamera;
     platform::Ref<ManagerBuilding> managerBuilding;
     bool m_isClosing = false;

@@ -134,7 +134,7 @@ void ThisPanelSchool::Destroy() {
     if (!ui || !SelectedRoom()) return;
     platform::Ref<platform::GameObject> room = ui->selectedRoom;
     if (managerCamera) managerCamera->ChangeToMainCM();
-    ThisPanelDestroyBuilding* popup = ui->panelDestroyBuilding.Get();
+    ThisPanelDestroyBuilding* popup = panelDestroyBuilding.Get();
     if (!popup) return;
     popup->ShowForRoomDestroy(*room);
 }

@@ -11,6 +11,7 @@ class ManagerCamera;
 class ManagerObjectHumans;
 class ManagerTokens;
 class ManagerUI;
+class ThisPanelDestroyBuilding;
 class ScrollSwipeHandler;
 class ThisRoom;
 namespace platform {
@@ -35,6 +36,7 @@ public:
     platform::Ref<platform::ui::Button> buttonDestroy;
     std::string cardPrefab;  // the row template, carrying a ThisPanelHoboSchool
     platform::Ref<ManagerUI> managerUI;
+    platform::Ref<ThisPanelDestroyBuilding> panelDestroyBuilding;
     platform::Ref<ManagerTokens> managerTokens;
     platform::Ref<ManagerBuilding> managerBuilding;
     platform::Ref<ManagerCamera> managerCamera;

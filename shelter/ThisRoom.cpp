@@ -16,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "services/analytics/Analytics.h"
+#include "shelter/ManagerBuildMode.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisPanelRoom.h"
 #include "shelter/ThisPanelSchool.h"
@@ -359,8 +360,8 @@ void ThisRoom::SelectedByCamera(bool select) {
         ShowInfoPanel();
         return;
     }
-    ManagerUI* ui = ManagerUI::Instance();
-    if (ui && roomId == Rooms::Room::transport_0) ui->ShowDestroyButtonLift(false);
+    ManagerBuildMode* buildMode = Static_Managers::ManagerBuildMode();
+    if (buildMode && roomId == Rooms::Room::transport_0) buildMode->ShowDestroyButtonLift(false);
     if (ThisPanelRoom* panel = ThisPanelRoom::Instance()) panel->PanelClose();
     if (ThisPanelSchool* school = ThisPanelSchool::Instance()) school->PanelClose();
 }
@@ -368,14 +369,15 @@ void ThisRoom::SelectedByCamera(bool select) {
 void ThisRoom::ShowInfoPanel() {
     ManagerUI* ui = ManagerUI::Instance();
     if (ui) ui->selectedRoom = &gameObject();
+    ManagerBuildMode* buildMode = Static_Managers::ManagerBuildMode();
     ThisPanelRoom* panel = ThisPanelRoom::Instance();
     const bool lift = roomId == Rooms::Room::transport_0;
     if (lift || roomId == Rooms::Room::entrance || roomId == Rooms::Room::metro) {
-        if (lift && ui) ui->ShowDestroyButtonLift(true);
+        if (lift && buildMode) buildMode->ShowDestroyButtonLift(true);
         if (panel) panel->PanelClose();
         return;
     }
-    if (ui) ui->ShowDestroyButtonLift(false);
+    if (buildMode) buildMode->ShowDestroyButtonLift(false);
     if (!_electricity) return;
     ThisPanelSchool* school = ThisPanelSchool::Instance();
     if (Rooms::GetRoomPurpose(roomId) == Rooms::Purpose::school) {

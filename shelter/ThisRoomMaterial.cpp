@@ -27,6 +27,7 @@
 #include "platform/ui/Text.h"
 #include "services/analytics/Analytics.h"
 #include "shelter/ManagerIncome.h"
+#include "shelter/ManagerObjectRooms.h"
 #include "shelter/ManagerTokens.h"
 #include "shelter/ThisPanelRoom.h"
 #include "shelter/ThisRoom.h"
@@ -305,6 +306,7 @@ void ThisRoomMaterial::CollectMaterial(int collectAmmount) {
     }
     Analytics::Analytics::CreateEvent(kind.analytics, 2).AddParam("value", collectAmmount).AddParam("place", "room").Send();
     ResourceGameEvent gained(kind.resource, amount, current);
+    ManagerObjectRooms::FocusOnMaker(gained);
     Dispatch(gained);
     // A fresh batch of drink or smokes lifts the mood at once.
     if (kind.material == Rooms::Material::alcohol || kind.material == Rooms::Material::tabaco)

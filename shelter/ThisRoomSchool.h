@@ -1,8 +1,8 @@
 #pragma once
 
-#include "hobos/ManagerObjectRooms.h"
 #include "hobos/People.h"
 #include "platform/core/Component.h"
+#include "shelter/ManagerObjectRooms.h"
 
 class ContentDataTable;
 class ThisHuman;

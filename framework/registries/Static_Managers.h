@@ -14,6 +14,7 @@ class ManagerResource;
 class ManagerLootboxes;
 class ManagerEventsTabaco;
 class ManagerQueue;
+class ManagerBuildMode;
 
 // The editor-set references of Static_Managers.
 struct Static_ManagersFields {
@@ -28,6 +29,7 @@ struct Static_ManagersFields {
     platform::Ref<::ManagerLootboxes> managerLootboxes;
     platform::Ref<::ManagerEventsTabaco> managerEventsTobacco;
     platform::Ref<::ManagerQueue> managerQueue;
+    platform::Ref<::ManagerBuildMode> managerBuildMode;
 };
 
 // Publishes the main managers when created, so that others can read them from their
@@ -47,6 +49,7 @@ public:
     static ::ManagerLootboxes* ManagerLootboxes() { return s.managerLootboxes.Get(); }
     static ::ManagerEventsTabaco* ManagerEventsTobacco() { return s.managerEventsTobacco.Get(); }
     static ::ManagerQueue* ManagerQueue() { return s.managerQueue.Get(); }
+    static ::ManagerBuildMode* ManagerBuildMode() { return s.managerBuildMode.Get(); }
 
 private:
     static inline Static_ManagersFields s;

@@ -3,13 +3,13 @@
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Panels.h"
 #include "hobos/ManagerMoods.h"
-#include "hobos/ManagerObjectRooms.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ManagerQueueBack.h"
 #include "hobos/ManagerSpawn.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerElectricity.h"
 #include "shelter/ManagerIncome.h"
+#include "shelter/ManagerObjectRooms.h"
 #include "shelter/ThisPanelBuilding.h"
 
 void SaveTargets::FillMissingTargets() {

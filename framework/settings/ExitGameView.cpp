@@ -1,11 +1,11 @@
 #include "framework/settings/ExitGameView.h"
 
+#include "framework/settings/SettingsView.h"
 #include "framework/widgets/UIAppearEffectBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
-#include "progression/ManagerTutorial.h"
 
 void ExitGameView::OnFirstFrame() {
     if (m_yesButton)
@@ -16,8 +16,7 @@ void ExitGameView::OnFirstFrame() {
 
 void ExitGameView::OnFrame() {
     // The back key during the tutorial; whether something else used it does not matter here.
-    if (platform::Input::GetKeyDown(platform::Key::Escape) && !ManagerTutorial::NoTutorialRunning() && !IsShown())
-        OpenView();
+    if (platform::Input::GetKeyDown(platform::Key::Escape) && SettingsView::TutorialRunning() && !IsShown()) OpenView();
 }
 
 bool ExitGameView::IsShown() const { return m_view && m_view->IsActiveSelf(); }

@@ -11,7 +11,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
-#include "progression/ManagerTutorial.h"
 
 void SettingsView::SetEscapePressedThisFrame() {
     if (instance) instance->m_escapePressedThisFrame = true;
@@ -49,8 +48,8 @@ void SettingsView::OnFirstFrame() {
 }
 
 void SettingsView::OnLateFrame() {
-    if (platform::Input::GetKeyDown(platform::Key::Escape) && !m_escapePressedThisFrame &&
-        ManagerTutorial::NoTutorialRunning() && !IsShown())
+    if (platform::Input::GetKeyDown(platform::Key::Escape) && !m_escapePressedThisFrame && !TutorialRunning() &&
+        !IsShown())
         OpenView();
     m_escapePressedThisFrame = false;
 }

@@ -50,6 +50,10 @@ public:
     static SettingsView* Instance() { return instance; }
     // Marks the back key as used in this frame, so that it does not open the popup.
     static void SetEscapePressedThisFrame();
+    // Whether a tutorial runs and holds the back key. The tutorial, a layer above, hands
+    // in its answer; none handed in means none runs.
+    static inline bool (*tutorialRunning)() = nullptr;
+    static bool TutorialRunning() { return tutorialRunning && tutorialRunning(); }
 
     void OpenView();
     // Through the disappearing effect, then saves; ignored while a close runs.

@@ -3,7 +3,6 @@
 #include "framework/settings/SettingsView.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
-#include "progression/ManagerTutorial.h"
 
 void UseButtonOnKeyPress::OnCreate() {
     if (!m_button) m_button = gameObject().GetComponentInChildren<platform::ui::Button>(true);
@@ -11,7 +10,7 @@ void UseButtonOnKeyPress::OnCreate() {
 
 void UseButtonOnKeyPress::OnFrame() {
     if (!platform::Input::GetKeyDown(m_key)) return;
-    if (!m_ignoreTutorial && !ManagerTutorial::NoTutorialRunning()) return;
+    if (!m_ignoreTutorial && SettingsView::TutorialRunning()) return;
     if (IsBlocked() || !m_button) return;
     SettingsView::SetEscapePressedThisFrame();
     // Pressed as the key's own click: the button's interactable state does not matter.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "framework/content/ContentDataTable.h"
-#include "framework/save/SaveFile.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -47,7 +46,6 @@ void ManagerMenuUI::OnCreate() {
 void ManagerMenuUI::OnFirstFrame() {
     firstRun = false;
     if (connectionPanel) connectionPanel->SetActive(true);
-    savePath = SaveFile::Path();
     if (!platform::Files::Exists(savePath) && buttonContinue)
         if (auto* button = buttonContinue->GetComponent<platform::ui::Button>()) button->SetInteractable(false);
     check = StartRoutine(UpdateInternetTime());

@@ -24,7 +24,7 @@ public:
     std::string connectivityUrl;
     bool waitForTime = false;
     bool lastConnection = false;
-    std::string savePath;
+    std::string savePath;   // editor-set: the save file, whose presence turns Continue on
 
     void OnCreate() override;
     void OnFirstFrame() override;

@@ -1,7 +1,6 @@
 #include "services/consent/ManagerConsent.h"
 
 #include "framework/content/ContentDataTable.h"
-#include "framework/startup/ManagerLoading.h"
 #include "platform/core/World.h"
 #include "platform/storage/Preferences.h"
 #include "services/analytics/AnalyticsServices.h"
@@ -59,5 +58,5 @@ void ManagerConsent::ShowGDPRDialog() {
 void ManagerConsent::SetConsent(bool consent) {
     adsPersonalized = consent;
     Analytics::Integrations::AnalyticsServices::Main().SetUserProperty("allow_personalized_ads", consent ? "true" : "false");
-    if (managerLoading) managerLoading->AllowSceneActivation();
+    if (onDecided) onDecided();
 }

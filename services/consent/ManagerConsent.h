@@ -1,11 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-class ManagerLoading;
 class ConsentDialog;
 class ContentDataTable;
 
@@ -17,7 +17,7 @@ public:
     enum class State { Undecided = 0, No = 1, Yes = 2 };
 
     // Editor-set.
-    platform::Ref<ManagerLoading> managerLoading;
+    std::function<void()> onDecided;   // the loading step's gate: the main scene may activate
     platform::Ref<ConsentDialog> dialog;
     const ContentDataTable* settings = nullptr;   // the privacy-policy addresses
     bool rulesApply = true;                        // the desktop game asks everyone

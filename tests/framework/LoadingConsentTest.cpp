@@ -167,7 +167,7 @@ TEST_F(LoadingConsentTest, AnActivationAllowedBeforeTheLoadStartsIsGivenToTheLoa
     for (const bool allowed : {true, false}) {
         SCOPED_TRACE(allowed ? "allowed before the first frame" : "never allowed");
         EnterLoading(true, State::Yes);
-        ManagerConsent::GetInstance()->managerLoading = nullptr;   // only this test's call counts
+        ManagerConsent::GetInstance()->onDecided = nullptr;   // only this test's call counts
         if (allowed) loading->AllowSceneActivation();
         Step();
         ASSERT_TRUE(loading->sceneLoadOperation);

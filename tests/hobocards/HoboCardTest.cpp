@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/registries/Static_Variables.h"
 #include "hobos/ManagerFeaturesBlocker.h"
+#include "hobos/Static_Variables.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"

@@ -12,7 +12,6 @@
 #include "framework/hud/ThisPanelBottomBar.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerObjectHumans.h"
-#include "hobos/ManagerObjectRooms.h"
 #include "hobos/ThisHumanCamera.h"
 #include "hobos/ThisPanelAllHobos.h"
 #include "hobos/ThisPanelAllHobosShow.h"
@@ -29,6 +28,7 @@
 #include "scenes/MainGameHoboPanels.h"
 #include "scenes/MainGameParts.h"
 #include "services/analytics/AnalyticsServices.h"
+#include "shelter/ManagerObjectRooms.h"
 #include "tests/hobos/HoboTestWorld.h"
 #include "tests/support/AnalyticsFakes.h"
 

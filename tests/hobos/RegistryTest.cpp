@@ -7,7 +7,7 @@
 #include "framework/events/ResourceGameEvent.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerObjectHumans.h"
-#include "hobos/ManagerObjectRooms.h"
+#include "shelter/ManagerObjectRooms.h"
 #include "shelter/ThisRoom.h"
 #include "tests/hobos/HoboTestWorld.h"
 
@@ -129,9 +129,9 @@ TEST_F(RegistryTest, ResourceNewsFocusesOnTheRoomMakingIt) {
     ThisRoom& brewery = MakeRoom(Rooms::Room::production_1, {}, rooms->production);
     MakeRoom(Rooms::Room::production_1, {}, rooms->production);
     headless.Step();
-    EXPECT_EQ(ResourceGameEvent("alcohol", 1, 2).GetFocusTarget(), &brewery.gameObject());
-    EXPECT_EQ(ResourceGameEvent("tabacco", 1, 2).GetFocusTarget(), nullptr);  // nobody makes it
-    EXPECT_EQ(ResourceGameEvent("can", 1, 2).GetFocusTarget(), nullptr);
+    EXPECT_EQ(rooms->GetRoomMaking("alcohol"), &brewery.gameObject());
+    EXPECT_EQ(rooms->GetRoomMaking("tabacco"), nullptr);  // nobody makes it
+    EXPECT_EQ(rooms->GetRoomMaking("can"), nullptr);
 }
 
 }  // namespace

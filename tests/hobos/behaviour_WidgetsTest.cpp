@@ -1,7 +1,7 @@
 #include "framework/registries/Static_Objects.h"
-#include "hobos/ManagerObjectRooms.h"
 #include "hobos/ThisHumanHeadFogs.h"
 #include "hobos/ThisPanelHoboStats.h"
+#include "shelter/ManagerObjectRooms.h"
 #include "tests/hobos/behaviour_Scene.h"
 
 namespace {

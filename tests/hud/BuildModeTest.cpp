@@ -10,20 +10,20 @@ bool Shown(const platform::Ref<platform::GameObject>& o) { return o && o->IsActi
 
 TEST_F(HudTest, PickingACardEntersBuildModeAndCancelLeavesIt) {
     Cans() = 1000;
-    EXPECT_TRUE(Shown(ui->buildButton));
-    EXPECT_FALSE(Shown(ui->buildButtonCancel));
+    EXPECT_TRUE(Shown(buildMode->buildButton));
+    EXPECT_FALSE(Shown(buildMode->buildButtonCancel));
 
     Pick(Room::production_0);
     RunFor(1);
-    EXPECT_FALSE(Shown(ui->buildPanel)) << "picking a card closes the panel";
-    EXPECT_TRUE(ui->IsBuildModeOn());
-    EXPECT_FALSE(Shown(ui->buildButton));
+    EXPECT_FALSE(Shown(buildMode->buildPanel)) << "picking a card closes the panel";
+    EXPECT_TRUE(buildMode->IsBuildModeOn());
+    EXPECT_FALSE(Shown(buildMode->buildButton));
     EXPECT_TRUE(PlaceholdersShown(Room::free_room));
     EXPECT_FALSE(PlaceholdersShown(Room::free_lift)) << "a room is not built on lift places";
 
-    ui->FreePlacesForBuildingHide();
-    EXPECT_FALSE(ui->IsBuildModeOn());
-    EXPECT_TRUE(Shown(ui->buildButton));
+    buildMode->FreePlacesForBuildingHide();
+    EXPECT_FALSE(buildMode->IsBuildModeOn());
+    EXPECT_TRUE(Shown(buildMode->buildButton));
     EXPECT_FALSE(PlaceholdersShown(Room::free_room));
     EXPECT_EQ(Cans(), 1000);
     EXPECT_EQ(CardOf(Room::production_0).buildedRooms(), 0);
@@ -49,7 +49,7 @@ TEST_F(HudTest, TappingAPlaceBuildsChargesAndCounts) {
     EXPECT_EQ(card.buildedRooms(), 1);
     EXPECT_EQ(card.roomPirceCurrent, price + card.roomAddPrice);
     EXPECT_EQ(card.buttonText->GetText(), "<sprite=0> " + std::to_string(price + card.roomAddPrice));
-    EXPECT_FALSE(ui->IsBuildModeOn());
+    EXPECT_FALSE(buildMode->IsBuildModeOn());
     EXPECT_FALSE(PlaceholdersShown(Room::free_room));
 
     // The next room of the kind costs the raised price.
@@ -69,25 +69,25 @@ TEST_F(HudTest, CansSpentWhilePlacingStopTheBuildAtTheTap) {
     EXPECT_EQ(grid().Cell(3, 0).roomId, Room::free_room) << "nothing is built";
     EXPECT_EQ(Cans(), card.roomPirceCurrent - 1);
     EXPECT_EQ(card.buildedRooms(), 0);
-    EXPECT_FALSE(ui->IsBuildModeOn());
-    EXPECT_TRUE(Shown(ui->buildButton));
+    EXPECT_FALSE(buildMode->IsBuildModeOn());
+    EXPECT_TRUE(Shown(buildMode->buildButton));
     EXPECT_FALSE(PlaceholdersShown(Room::free_room));
 }
 
 TEST_F(HudTest, ATapWithNoCardPickedBuildsNothing) {
     Cans() = 1000;
     Pick(Room::production_0);
-    ui->FreePlacesForBuildingHide();
-    EXPECT_FALSE(ui->BuildHere({3, 4}, {0, 0}, grid().Cell(3, 0).room.Get()));
+    buildMode->FreePlacesForBuildingHide();
+    EXPECT_FALSE(buildMode->BuildHere({3, 4}, {0, 0}, grid().Cell(3, 0).room.Get()));
     EXPECT_EQ(Cans(), 1000);
 }
 
 TEST_F(HudTest, TheBuildButtonTogglesThePanel) {
     Panel().ShowOrHideBuildingPanel();
-    EXPECT_TRUE(Shown(ui->buildPanel));
+    EXPECT_TRUE(Shown(buildMode->buildPanel));
     EXPECT_TRUE(ui->lastClickCloseUI);
     Panel().ShowOrHideBuildingPanel();
     RunFor(1);
-    EXPECT_FALSE(Shown(ui->buildPanel));
+    EXPECT_FALSE(Shown(buildMode->buildPanel));
     EXPECT_FALSE(Panel().m_isClosing);
 }

@@ -102,7 +102,7 @@ TEST_F(HudTest, GoToCardScrollsToThePageBeforeTheCard) {
 }
 
 TEST_F(HudTest, TheBadgeCountsUnlockedAffordableCards) {
-    auto& badge = *ui->buildButton->GetComponent<ButtonBuild>();
+    auto& badge = *buildMode->buildButton->GetComponent<ButtonBuild>();
     Hobos() = 0;
     int affordable = 0;
     const int cansHeld = 160;
@@ -120,7 +120,7 @@ TEST_F(HudTest, TheBadgeCountsUnlockedAffordableCards) {
 }
 
 TEST_F(HudTest, TheBadgePulsesOnlyWhenACansGainRaisesTheCount) {
-    auto& badge = *ui->buildButton->GetComponent<ButtonBuild>();
+    auto& badge = *buildMode->buildButton->GetComponent<ButtonBuild>();
     platform::Transform& mark = badge.notification->transform();
     auto raise = [&](float change, float current) {
         ResourceGameEvent e("can", change, current);

@@ -16,7 +16,7 @@ protected:
             TapPlace(x, 0);
         }
     }
-    ThisPanelDestroyBuilding& Popup() { return *ui->panelDestroyBuilding; }
+    ThisPanelDestroyBuilding& Popup() { return *buildMode->panelDestroyBuilding; }
     void Show() {
         Popup().ShowPanel([this] { ++destroyed; }, &RoomAt(3, 0)->gameObject());
         StepFrame();
@@ -78,18 +78,18 @@ TEST_F(DestroyPopup, TheLowestLiftCanBeDestroyedThroughItsButton) {
     ASSERT_TRUE(upper && lower && upper != lower);
 
     ui->selectedRoom = &upper->gameObject();
-    ui->ShowDestroyButtonLift(true);
-    EXPECT_FALSE(ui->buttonDestroyLift->IsActiveSelf()) << "a lift with one below it stays";
+    buildMode->ShowDestroyButtonLift(true);
+    EXPECT_FALSE(buildMode->buttonDestroyLift->IsActiveSelf()) << "a lift with one below it stays";
 
     ui->selectedRoom = &lower->gameObject();
-    ui->ShowDestroyButtonLift(true);
-    ASSERT_TRUE(ui->buttonDestroyLift->IsActiveSelf());
+    buildMode->ShowDestroyButtonLift(true);
+    ASSERT_TRUE(buildMode->buttonDestroyLift->IsActiveSelf());
     const ThisCardBuild& card = CardOf(Room::transport_0);
     const int refund = static_cast<int>(static_cast<float>(card.roomPriceBase + card.roomAddPrice) *
                                         grid().giveBackCansPrecentage / 100.0f);
     const int before = Cans();
     income->currentTokens(1);
-    ui->buttonDestroyLift->GetComponent<platform::ui::Button>()->onClick.Invoke();
+    buildMode->buttonDestroyLift->GetComponent<platform::ui::Button>()->onClick.Invoke();
     ASSERT_TRUE(Popup().gameObject().IsActiveSelf());
     EXPECT_EQ(Popup().cansText->GetText(), std::to_string(refund));
 
@@ -100,6 +100,6 @@ TEST_F(DestroyPopup, TheLowestLiftCanBeDestroyedThroughItsButton) {
     EXPECT_EQ(card.buildedRooms(), 1);
     EXPECT_FALSE(Popup().gameObject().IsActiveSelf());
 
-    ui->ShowDestroyButtonLift(false);
-    EXPECT_FALSE(ui->buttonDestroyLift->IsActiveSelf());
+    buildMode->ShowDestroyButtonLift(false);
+    EXPECT_FALSE(buildMode->buttonDestroyLift->IsActiveSelf());
 }

@@ -3,10 +3,10 @@
 #include "framework/events/GameEventCallback.h"
 #include "framework/events/ResourceGameEvent.h"
 #include "framework/hud/ThisPanelBottomBar.h"
-#include "framework/hud/ThisPanelStatsDEBUG.h"
 #include "framework/hud/ThisPanelTopMain.h"
 #include "hobos/DataItem.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/ThisPanelStatsDEBUG.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 #include "tests/hud/HudTestWorld.h"
@@ -46,10 +46,10 @@ protected:
 // the icons fly afterwards, each on its own.
 TEST_F(HudHub, EachCanFlightCreditsAtOnceAndOnlyItsIconFlies) {
     Cans() = 100;
-    ui->CollectCansUIFromCanvas({300, 300, 0}, 30, ManagerUI::COLLECT_MOVE_TIME);
+    resource->CollectCansUIFromCanvas({300, 300, 0}, 30, ManagerUI::COLLECT_MOVE_TIME);
     EXPECT_EQ(Cans(), 130);
     RunFor(0.5);
-    ui->CollectCansUIFromCanvas({300, 300, 0}, 5, ManagerUI::COLLECT_MOVE_TIME);
+    resource->CollectCansUIFromCanvas({300, 300, 0}, 5, ManagerUI::COLLECT_MOVE_TIME);
     EXPECT_EQ(Cans(), 135);
     ASSERT_EQ(log->seen.size(), 2u);
     EXPECT_EQ(log->seen[0], std::make_tuple(std::string("can"), 30.0f, 130.0f)) << "the count after the gain";
@@ -67,7 +67,7 @@ TEST_F(HudHub, EachCanFlightCreditsAtOnceAndOnlyItsIconFlies) {
 TEST_F(HudHub, FrozenFlightsHoldOnlyTheirIcons) {
     income->currentPills = 2;
     income->textAmmountPills->SetText("2");
-    ui->CollectMaterialFromCanvas(Rooms::Material::pill, 3, {200, 200, 0}, ManagerUI::COLLECT_MOVE_TIME);
+    resource->CollectMaterialFromCanvas(Rooms::Material::pill, 3, {200, 200, 0}, ManagerUI::COLLECT_MOVE_TIME);
     ASSERT_EQ(log->seen.size(), 1u);
     EXPECT_EQ(log->seen[0], std::make_tuple(std::string("pill"), 3.0f, 5.0f));
     EXPECT_EQ(income->currentPills, 5);
@@ -86,8 +86,8 @@ TEST_F(HudHub, FrozenFlightsHoldOnlyTheirIcons) {
 TEST_F(HudHub, AQuitDuringAFlightKeepsWhatWasEarned) {
     Cans() = 10;
     income->currentWater = 1;
-    ui->CollectCansUIFromGlobal({0, 0, 0}, 40, ManagerUI::COLLECT_MOVE_TIME);
-    ui->CollectMaterialFromCanvas(Rooms::Material::water, 2, {200, 200, 0}, ManagerUI::COLLECT_MOVE_TIME);
+    resource->CollectCansUIFromGlobal({0, 0, 0}, 40, ManagerUI::COLLECT_MOVE_TIME);
+    resource->CollectMaterialFromCanvas(Rooms::Material::water, 2, {200, 200, 0}, ManagerUI::COLLECT_MOVE_TIME);
     RunFor(0.3);
     world().Destroy(ui->canvas.Get());
     world().Destroy(&ui->gameObject());
@@ -98,7 +98,7 @@ TEST_F(HudHub, AQuitDuringAFlightKeepsWhatWasEarned) {
 
 TEST_F(HudHub, OnlyPillsAndWaterFlyAsMaterials) {
     try {
-        ui->CollectMaterialFromCanvas(Rooms::Material::scrap, 3, {}, 1);
+        resource->CollectMaterialFromCanvas(Rooms::Material::scrap, 3, {}, 1);
         FAIL() << "scrap is no side-panel material";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Collecting material: scrap is not supported.");

@@ -4,13 +4,15 @@
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Panels.h"
-#include "framework/startup/ManagerStart.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/MainGameHud.h"
 #include "scenes/MainGameParts.h"
+#include "scenes/ManagerStart.h"
 #include "scenes/UiKit.h"
+#include "shelter/ManagerBuildMode.h"
 #include "shelter/ManagerIncome.h"
+#include "shelter/ManagerResource.h"
 #include "shelter/ManagerTokens.h"
 #include "shelter/ThisBuildPlace.h"
 #include "shelter/ThisPanelBuilding.h"
@@ -36,10 +38,14 @@ public:
             income = &scripts.AddComponent<ManagerIncome>();
             income->settings = &content.Table("economySettings");
             parts.managers->managerIncome = income;
+            parts.managers->managerUI = ui;
+            resource = &scripts.AddComponent<ManagerResource>();
+            resource->mgrIncome = income;
             tokens = &scripts.AddComponent<ManagerTokens>();
             tokens->settings = income->settings;
             tokens->managerIncome = income;
             MainGameHud::Build(content, parts, *ui, UiKit::Canvas("Canvas_HUD").transform());
+            buildMode = parts.managers->managerBuildMode.Get();
             headless.Create("MainGame").AddComponent<ManagerStart>().panelBuilding =
                 scripts.GetComponent<Static_Panels>()->panelBuilding;
         }
@@ -49,7 +55,7 @@ public:
 
     int& Cans() { return income->currentCans; }
     int& Hobos() { return income->currentHumansCount; }
-    ThisPanelBuilding& Panel() { return *ui->buildPanel->GetComponent<ThisPanelBuilding>(); }
+    ThisPanelBuilding& Panel() { return *buildMode->buildPanel->GetComponent<ThisPanelBuilding>(); }
     ThisCardBuild& CardOf(Room kind) {
         for (ThisCardBuild* card : Panel().Cards())
             if (card->roomId == kind) return *card;
@@ -81,6 +87,8 @@ public:
     void RunFor(double seconds) { headless.RunFor(seconds); }
 
     ManagerUI* ui = nullptr;
+    ManagerBuildMode* buildMode = nullptr;
+    ManagerResource* resource = nullptr;
     ManagerIncome* income = nullptr;
     ManagerTokens* tokens = nullptr;
 };

@@ -82,15 +82,15 @@ TEST_F(RoomPanel, RoomsWithoutTheirOwnPanelDoNotOpenIt) {
     TapPlace(0, 1);
     Select(*RoomAt(0, 1));
     EXPECT_FALSE(panel->IsShown()) << "a lift";
-    EXPECT_TRUE(ui->buttonDestroyLift->IsActiveSelf());
+    EXPECT_TRUE(buildMode->buttonDestroyLift->IsActiveSelf());
     RoomAt(0, 1)->SelectedByCamera(false);
-    EXPECT_FALSE(ui->buttonDestroyLift->IsActiveSelf()) << "it goes with the lift's selection";
+    EXPECT_FALSE(buildMode->buttonDestroyLift->IsActiveSelf()) << "it goes with the lift's selection";
     Select(*RoomAt(0, 1));
 
     Scrapyard().electricity(false);
     Select(Scrapyard());
     EXPECT_FALSE(panel->IsShown()) << "a room without power";
-    EXPECT_FALSE(ui->buttonDestroyLift->IsActiveSelf());
+    EXPECT_FALSE(buildMode->buttonDestroyLift->IsActiveSelf());
 }
 
 TEST_F(RoomPanel, UpgradingChargesTheCansAndRaisesTheLevel) {
@@ -152,7 +152,7 @@ TEST_F(RoomPanel, DestroyingGoesThroughThePopupAndRefunds) {
     panel->buttonDestroy->onClick.Invoke();
     StepFrame();
     EXPECT_FALSE(panel->IsShown());
-    ThisPanelDestroyBuilding& popup = *ui->panelDestroyBuilding;
+    ThisPanelDestroyBuilding& popup = *buildMode->panelDestroyBuilding;
     ASSERT_TRUE(popup.gameObject().IsActiveSelf());
     EXPECT_EQ(popup.room(), &Scrapyard().gameObject());
 

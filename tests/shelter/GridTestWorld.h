@@ -5,12 +5,12 @@
 
 #include "framework/content/ContentLibrary.h"
 #include "framework/registries/Static_Managers.h"
-#include "hobos/ManagerObjectRooms.h"
 #include "platform/tilemap/Tilemap.h"
 #include "scenes/rooms/RoomTemplates.h"
 #include "scenes/rooms/ShelterGrid.h"
 #include "services/analytics/AnalyticsServices.h"
 #include "shelter/ManagerBuilding.h"
+#include "shelter/ManagerObjectRooms.h"
 #include "shelter/ThisCardBuild.h"
 #include "tests/hobos/HoboTestWorld.h"
 #include "tests/support/AnalyticsFakes.h"

@@ -40,7 +40,6 @@ public:
             MainGameSchool::Build(schoolRows, parts);
             platform::GameObject& uiObject = headless.Create("UI");
             ui = &uiObject.AddComponent<ManagerUI>();
-            ui->managerIncome = income;
             parts.managers->managerUI = ui;
             platform::GameObject& hud = headless.Create("Canvas_HUD", &uiObject.transform());
             hud.AddComponent<platform::ui::Canvas>();

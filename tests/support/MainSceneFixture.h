@@ -13,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "scenes/GameScenes.h"
+#include "shelter/ManagerBuildMode.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisRoom.h"
@@ -36,6 +37,7 @@ protected:
         camera = Static_Managers::ManagerCamera();
         building = Static_Managers::ManagerBuilding();
         ui = Static_Managers::ManagerUI();
+        buildMode = Static_Managers::ManagerBuildMode();
         income = Static_Managers::ManagerIncome();
         humans = Static_Managers::ManagerObjectHumans();
         queue = Static_Managers::ManagerQueue();
@@ -73,6 +75,7 @@ protected:
     ManagerCamera* camera = nullptr;
     ManagerBuilding* building = nullptr;
     ManagerUI* ui = nullptr;
+    ManagerBuildMode* buildMode = nullptr;
     ManagerIncome* income = nullptr;
     ManagerObjectHumans* humans = nullptr;
     ManagerQueue* queue = nullptr;

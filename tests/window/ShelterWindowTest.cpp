@@ -44,11 +44,11 @@ protected:
         camera->ChangeToMainCM();
         Play(0.8);
         Tap({450, 910});  // the build button, right in the bottom bar
-        ASSERT_TRUE(ui->buildPanel->IsActiveSelf());
-        for (ThisCardBuild* card : ui->buildPanel->GetComponent<ThisPanelBuilding>()->Cards())
+        ASSERT_TRUE(buildMode->buildPanel->IsActiveSelf());
+        for (ThisCardBuild* card : buildMode->buildPanel->GetComponent<ThisPanelBuilding>()->Cards())
             if (card->roomId == kind) card->button->onClick.Invoke();
         Play(0.3);
-        ASSERT_TRUE(ui->IsBuildModeOn());
+        ASSERT_TRUE(buildMode->IsBuildModeOn());
         GameObject* place = building->Cell(x, y).room.Get();
         ASSERT_TRUE(place && place->IsActiveSelf()) << "no free place at " << x << ", " << y;
         Tap(OnScreen(*place));
@@ -94,7 +94,7 @@ TEST_F(ShelterWindowTest, BuildMergeUpgradeAndDestroyRooms) {
     const float refund = building->WahtIsFinalBuildingDestroyReturn(Room::production_0);
     ASSERT_GT(refund, 0);
     Tap(destroyButton);
-    ASSERT_TRUE(ui->panelDestroyBuilding->gameObject().IsActiveSelf());
+    ASSERT_TRUE(buildMode->panelDestroyBuilding->gameObject().IsActiveSelf());
     Save("shelter-destroy-popup.png");
     Tap(popupDestroyButton);
     Save("shelter-destroyed.png");
@@ -109,12 +109,12 @@ TEST_F(ShelterWindowTest, BuildMergeUpgradeAndDestroyRooms) {
 TEST_F(ShelterWindowTest, TheBuildButtonACardAndATapOnAFreePlaceBuildARoom) {
     Tap({450, 910});  // the build button, right in the bottom bar
     Save("hud-build-panel.png");
-    ASSERT_TRUE(ui->buildPanel->IsActiveSelf());
+    ASSERT_TRUE(buildMode->buildPanel->IsActiveSelf());
 
-    const ThisCardBuild& scrapyard = *ui->buildPanel->GetComponent<ThisPanelBuilding>()->Cards()[1];
+    const ThisCardBuild& scrapyard = *buildMode->buildPanel->GetComponent<ThisPanelBuilding>()->Cards()[1];
     ASSERT_EQ(scrapyard.roomId, Room::production_0);
     Tap({270, 760});  // the second card's buy button
-    ASSERT_TRUE(ui->IsBuildModeOn());
+    ASSERT_TRUE(buildMode->IsBuildModeOn());
     GameObject* place = building->Cell(3, 0).room.Get();
     ASSERT_NE(place, nullptr);
     ASSERT_TRUE(place->IsActiveSelf());
@@ -127,7 +127,7 @@ TEST_F(ShelterWindowTest, TheBuildButtonACardAndATapOnAFreePlaceBuildARoom) {
     ASSERT_NE(building->Cell(3, 0).room.Get(), nullptr);
     EXPECT_EQ(building->Cell(3, 0).roomId, Room::production_0);
     EXPECT_EQ(income->currentCans, 5000 - scrapyard.roomPriceBase);
-    EXPECT_FALSE(ui->IsBuildModeOn());
+    EXPECT_FALSE(buildMode->IsBuildModeOn());
     EXPECT_FALSE(testsupport::Near(PixelAt(static_cast<int>(at.x), static_cast<int>(at.y)), before, 0.05f)) << "the room is drawn where the place was";
 }
 

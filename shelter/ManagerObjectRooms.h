@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "shelter/Rooms.h"
+
+class ResourceGameEvent;
 
 class ThisRoom;
 class ThisRoomSample;
@@ -37,6 +40,10 @@ public:
     void RemoveRoom(const platform::GameObject& room);
     // The first production room of the kind; nullptr when there is none.
     platform::GameObject* GetProductionRoom(Rooms::Room type) const;
+    // The first room making the resource; nullptr for one no room makes.
+    platform::GameObject* GetRoomMaking(const std::string& resource) const;
+    // Points news of a resource at the room making it, where the camera can look.
+    static void FocusOnMaker(ResourceGameEvent& news);
     // The rooms where a living hobo is, list by list: what an attack can aim at.
     std::vector<ThisRoom*> GetRoomsWithAliveHobos() const;
     std::vector<ThisRoom*> GetRoomWithAliveHobosWithoutFire() const;

@@ -1,4 +1,4 @@
-#include "framework/startup/ManagerStart.h"
+#include "scenes/ManagerStart.h"
 
 #include "hobos/ThisPanelHoboStats.h"
 #include "shelter/ThisPanelBuilding.h"

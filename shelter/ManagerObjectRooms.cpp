@@ -1,7 +1,9 @@
-#include "hobos/ManagerObjectRooms.h"
+#include "shelter/ManagerObjectRooms.h"
 
 #include <algorithm>
 
+#include "framework/events/ResourceGameEvent.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ThisHuman.h"
 #include "shelter/ThisRoom.h"
 
@@ -18,7 +20,7 @@ bool HasAliveHoboOffParty(const ThisRoom& room) {
     });
 }
 
-} // namespace
+}  // namespace
 
 void ManagerObjectRooms::OnCreate() {
     if (entrance) rest.emplace_back(entrance.Get());
@@ -36,6 +38,18 @@ platform::GameObject* ManagerObjectRooms::GetProductionRoom(Rooms::Room type) co
     for (const auto& object : production)
         if (const ThisRoom* room = RoomOf(object); room && room->roomId == type) return object.Get();
     return nullptr;
+}
+
+platform::GameObject* ManagerObjectRooms::GetRoomMaking(const std::string& resource) const {
+    if (resource == "scrap") return GetProductionRoom(Rooms::Room::production_0);
+    if (resource == "alcohol") return GetProductionRoom(Rooms::Room::production_1);
+    if (resource == "tabacco") return GetProductionRoom(Rooms::Room::production_2);
+    return nullptr;
+}
+
+void ManagerObjectRooms::FocusOnMaker(ResourceGameEvent& news) {
+    if (const ManagerObjectRooms* rooms = Static_Managers::ManagerObjectRooms())
+        news.SetFocusTarget(rooms->GetRoomMaking(news.resource));
 }
 
 std::vector<ThisRoom*> ManagerObjectRooms::GetRoomsWithAliveHobos() const {

@@ -1,4 +1,4 @@
-#include "framework/hud/ThisPanelStatsDEBUG.h"
+#include "hobos/ThisPanelStatsDEBUG.h"
 
 #include <string>
 
