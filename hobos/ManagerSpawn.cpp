@@ -25,6 +25,8 @@ float Setting(const ContentDataTable& table, const std::string& key) {
     return (*row)["value"].ToFloat();
 }
 
+int AssuredSpawnRolls(float chance, float increase) { return static_cast<int>((100 - chance) / increase); }
+
 void Announce(ThisHuman& human, const char* place) {
     Analytics::Analytics::CreateEvent("hobo_spawn", 1).AddParam("place", place).Send();
     NewHoboGameEvent event;
@@ -41,8 +43,14 @@ void ManagerSpawn::ValidateSettings(const ContentDataTable& table) {
         Fail(table, "spawnTimeM", "must be at least one second (1/60), or hobos arrive on every frame.");
     if (!(Setting(table, "spawnChance") < 100))
         Fail(table, "spawnChance", "must be below 100, or no failed roll is ever counted.");
-    if (!(Setting(table, "spawnChanceIncrease") > 0))
+    const float increase = Setting(table, "spawnChanceIncrease");
+    if (!(increase > 0))
         Fail(table, "spawnChanceIncrease", "must be above 0, or the chance never reaches 100 percent.");
+    // The closed game's arrival interval counts the failed rolls that fill the chance: none would
+    // make it 0, and no hobo would ever arrive while the game is closed.
+    if (AssuredSpawnRolls(Setting(table, "spawnChance"), increase) < 1)
+        Fail(table, "spawnChanceIncrease",
+             "must be at most 100 minus \"spawnChance\", or the closed game's arrival interval is 0.");
 }
 
 void ManagerSpawn::OnCreate() {
@@ -116,7 +124,7 @@ void ManagerSpawn::Spawn(bool inQueue) {
 }
 
 int ManagerSpawn::NumberOfChancesToGetAssuredSpawn() const {
-    return static_cast<int>((100 - _spawnChance) / _spawnChanceIncrease);
+    return AssuredSpawnRolls(_spawnChance, _spawnChanceIncrease);
 }
 
 float ManagerSpawn::SpawnTimeInterval() const {

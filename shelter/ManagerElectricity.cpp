@@ -37,6 +37,7 @@ void ManagerElectricity::OnCreate() {
     indexRoomType = 0;
     indexRooms.clear();
     noSwitchableRooms.clear();
+    bestShutDowns.clear();
 
     std::map<int, Room> byOrder;
     for (const ContentRow& row : roomNames->data) {
@@ -44,10 +45,15 @@ void ManagerElectricity::OnCreate() {
         const std::optional<Room> kind = Rooms::RoomFromName(id);
         if (!kind) throw std::runtime_error("The room names table has a row \"" + id + "\" that names no room kind.");
         const int order = row["orderOfShutDown"].ToInt();
-        if (order == NOT_LIGT_SWITCHABLE_RROM)
+        if (order == NOT_LIGT_SWITCHABLE_RROM) {
             noSwitchableRooms.push_back(*kind);
-        else
-            byOrder[order] = *kind;
+            continue;
+        }
+        byOrder[order] = *kind;
+        // It counts spared rooms from the end of the list: below 0 it would point past it.
+        const int best = row["bestShutDown"].ToInt();
+        if (best < 0) throw std::runtime_error("\"bestShutDown\" of " + id + " must not be negative.");
+        bestShutDowns[*kind] = best;
     }
     for (int order = 0; order < static_cast<int>(byOrder.size()); ++order) {
         const auto found = byOrder.find(order);
@@ -97,7 +103,7 @@ bool ManagerElectricity::RoomNextTurnOff() {
         if (list.empty()) continue;
         ListSort(kind);
         const int count = static_cast<int>(list.size());
-        const int best = BestShutDown(kind);
+        const int best = bestShutDowns.at(kind);
         const auto chosen = list.begin() + (best < count ? count - 1 - best : 0);
         const platform::Ref<GameObject> room = *chosen;
         list.erase(chosen);
@@ -176,9 +182,3 @@ ManagerElectricity::RoomList& ManagerElectricity::PoweredList(Room kind) {
     return found->second;
 }
 
-int ManagerElectricity::BestShutDown(Room kind) const {
-    // Every kind in the shutdown order came from a row.
-    const int best = (*roomNames->GetRow(Rooms::RoomName(kind)))["bestShutDown"].ToInt();
-    if (best < 0) throw std::runtime_error("\"bestShutDown\" of " + Rooms::RoomName(kind) + " must not be negative.");
-    return best;
-}

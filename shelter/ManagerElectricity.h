@@ -31,6 +31,7 @@ public:
     int indexRoomType = 0;
     std::vector<Rooms::Room> indexRooms;  // the switchable kinds in shutdown order
     std::vector<Rooms::Room> noSwitchableRooms;
+    std::map<Rooms::Room, int> bestShutDowns;  // rooms of the kind spared, the largest users first
 
     void OnCreate() override;
 
@@ -56,5 +57,4 @@ public:
 
 private:
     RoomList& PoweredList(Rooms::Room kind);
-    int BestShutDown(Rooms::Room kind) const;
 };

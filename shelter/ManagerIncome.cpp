@@ -97,8 +97,10 @@ void ManagerIncome::OnFrame() {
     }
     // A clock that went back ticks again once it passes the stored time.
     if (lastUpdateTime >= now) return;
-    Tick(static_cast<float>(now - lastUpdateTime));
+    // Stored first, so a step that throws cannot make the next frame apply the interval again.
+    const std::int64_t from = lastUpdateTime;
     lastUpdateTime = now;
+    Tick(static_cast<float>(now - from));
 }
 
 void ManagerIncome::Tick(float dt) {

@@ -41,6 +41,7 @@ TEST(QueueSettings, BrokenSettingsFailNamingTheTableAndKey) {
         {"spawnChance", 100, false},
         {"spawnChanceIncrease", 0, false},
         {"spawnChanceIncrease", -5, false},
+        {"spawnChanceIncrease", 71, false},  // 30 + 71: no failed roll before certainty, interval 0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());

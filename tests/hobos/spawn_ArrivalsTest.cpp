@@ -29,7 +29,7 @@ TEST_F(SpawnTest, AssuredArrivalComesAfterTheFailedRollsThatFillTheChance) {
     const struct {
         float chance, increase;
         int rolls;
-    } cases[] = {{30, 10, 7}, {40, 20, 3}, {0, 30, 3}, {95, 10, 0}, {99.5f, 0.25f, 2}};
+    } cases[] = {{30, 10, 7}, {40, 20, 3}, {0, 30, 3}, {90, 10, 1}, {99.5f, 0.25f, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.chance << " + " << c.increase);
         spawn->_spawnChance = c.chance;

@@ -1,6 +1,10 @@
+#include <stdexcept>
+#include <vector>
+
 #include "framework/content/ContentRow.h"
 #include "hobos/ExpManager.h"
 #include "hobos/ThisHuman.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 #include "shelter/ThisBar.h"
 #include "shelter/ThisRoom.h"
@@ -71,6 +75,29 @@ TEST_F(IncomeTest, NoTickWithinASecondOrWhenTheClockGoesBack) {
     FrameAt(START + 1);
     EXPECT_EQ(ticks, 1);
     EXPECT_FLOAT_EQ(income->currentAlcohol(), 39);
+}
+
+// A step that throws ends its tick, but the interval it covered is spent: the next frames apply
+// only the seconds that follow.
+TEST_F(IncomeTest, AThrowingStepAppliesItsIntervalOnce) {
+    FixUsage(60, 0, 0);  // one unit of alcohol a second
+    income->currentAlcohol(40);
+    bool fail = true;
+    std::vector<float> seen;
+    platform::Subscription s = income->productionTick.Subscribe([&](float dt) {
+        seen.push_back(dt);
+        if (fail) throw std::runtime_error("step failed");
+    });
+    platform::LogCapture log;
+    FrameAt(START + 1);
+    FrameAt(START + 1);
+    EXPECT_EQ(income->lastUpdateTime, START + 1);
+    EXPECT_FLOAT_EQ(income->currentAlcohol(), 39);
+    fail = false;
+    FrameAt(START + 2);
+    EXPECT_EQ(seen, (std::vector<float>{1, 1}));
+    EXPECT_FLOAT_EQ(income->currentAlcohol(), 38);
+    EXPECT_TRUE(log.Contains("step failed"));
 }
 
 TEST_F(IncomeTest, TickStepsRunInOrder) {

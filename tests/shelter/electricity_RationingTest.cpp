@@ -53,6 +53,7 @@ TEST_F(ElectricityTest, ABadShutdownTableFailsWhenTheManagerStarts) {
         {"a gap in the order", ShutdownTable({{"production_1", 0, 0}, {"production_2", 2, 0}})},
         {"an order not starting at 0", ShutdownTable({{"production_1", 1, 0}})},
         {"a row naming no kind", ShutdownTable({{"production_9", 0, 0}})},
+        {"a negative bestShutDown", ShutdownTable({{"production_1", 0, -1}})},
     };
     for (const auto& c : cases) {
         electricity->roomNames = &c.table;
@@ -164,15 +165,13 @@ TEST_F(ElectricityTest, BestShutDownSparesTheLargestScrapUsersOfAKind) {
     Build(7, 0, Room::production_1, 2);
     income->currentScrap(0);
     for (const auto& c : cases) {
-        shutdown = ShutdownTable({{"production_1", 0, c.best}});
+        electricity->bestShutDowns[Room::production_1] = c.best;
         ASSERT_TRUE(electricity->RoomNextTurnOff());
         ASSERT_EQ(electricity->roomsOff.size(), 1u);
         EXPECT_EQ(electricity->roomsOff[0]->GetComponent<ThisRoom>()->lvl(), c.levelOff) << "bestShutDown " << c.best;
         electricity->RoomNextTurnOn();
         ExpectConsistent();
     }
-    shutdown = ShutdownTable({{"production_1", 0, -1}});
-    EXPECT_THROW(electricity->RoomNextTurnOff(), std::runtime_error);
 }
 
 TEST_F(ElectricityTest, AnUnpoweredRoomUsesNoScrapAndShowsItsSign) {
