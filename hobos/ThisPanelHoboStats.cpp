@@ -77,6 +77,13 @@ void ThisPanelHoboStats::Init() {
     managerIncome = FindOn<ManagerIncome>("ManagerScripts");
     managerCamera = FindOn<ManagerCamera>("ManagerCamera");
     managerObjectRooms = FindOn<ManagerObjectRooms>("ManagerObjectScripts");
+    // The single card ends assign mode once a hobo is in; one fetched from the back-door queue
+    // is shown as he is now.
+    if (!listCard)
+        assigned = ThisRoom::HumanAssignedToRoom.Subscribe([this](ThisRoom&, ThisHuman& human, bool fromBackQueue) {
+            ButtonHumanCancel();
+            if (fromBackQueue) SetUpPanel(human.gameObject());
+        });
 }
 
 void ThisPanelHoboStats::OnFrame() {

@@ -121,6 +121,7 @@ private:
     platform::Subscription closeClick;
     platform::Subscription roomClick;
     platform::Subscription streetClick;
+    platform::Subscription assigned;
 
     static inline std::vector<ThisPanelHoboStats*> cards;  // every card, created or not
 };

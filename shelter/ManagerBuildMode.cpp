@@ -20,6 +20,15 @@
 using platform::GameObject;
 using Room = Rooms::Room;
 
+void ManagerBuildMode::OnCreate() {
+    // The lift's destroy button goes with a selected lift; the entrance and the metro leave it be.
+    roomSelected = ThisRoom::RoomSelected.Subscribe([this](ThisRoom& room, bool selected) {
+        const bool lift = room.roomId == Room::transport_0;
+        if (selected && (lift || !room.IsPassage())) ShowDestroyButtonLift(lift);
+        if (!selected && lift) ShowDestroyButtonLift(false);
+    });
+}
+
 void ManagerBuildMode::FreePlacesForBuildingShow(GameObject& card) {
     const auto* build = card.GetComponent<ThisCardBuild>();
     if (!build) throw std::runtime_error("The picked build card \"" + card.name + "\" has no price.");

@@ -42,9 +42,12 @@ public:
     bool IsBuildModeOn() const;
     void ShowDestroyButtonLift(bool show);
 
+    void OnCreate() override;
+
 private:
     // The one place a build is paid.
     bool PayForBuild(int price);
     platform::GameObject* SelectedRoom() const;
     platform::Subscription destroyLiftClick;
+    platform::Subscription roomSelected;
 };

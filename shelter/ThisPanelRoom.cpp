@@ -14,6 +14,7 @@
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerUpgrades.h"
 #include "shelter/ThisPanelDestroyBuilding.h"
+#include "shelter/ThisPanelSchool.h"
 #include "shelter/ThisRoom.h"
 
 namespace {
@@ -36,6 +37,16 @@ void ThisPanelRoom::OnCreate() {
     instance = this;
     if (buttonUpgrade) upgradeClick = buttonUpgrade->onClick.Subscribe([this] { Upgrade(); });
     if (buttonDestroy) destroyClick = buttonDestroy->onClick.Subscribe([this] { Destroy(); });
+    roomSelected = ThisRoom::RoomSelected.Subscribe(
+        [this](ThisRoom& room, bool selected) { OnRoomSelected(room, selected); });
+}
+
+void ThisPanelRoom::OnRoomSelected(const ThisRoom& room, bool selected) {
+    if (!selected || room.IsPassage()) return PanelClose();
+    if (!room.electricity() || Rooms::GetRoomPurpose(room.roomId) == Rooms::Purpose::school) return;
+    // The school gives the bottom bar back as it closes; closed first, the room panel hides it again.
+    if (ThisPanelSchool* school = ThisPanelSchool::Instance(); school && school->IsShown()) school->PanelClose();
+    PanelOpen();
 }
 
 void ThisPanelRoom::OnDestroy() {

@@ -62,5 +62,7 @@ private:
 
     platform::Subscription upgradeClick;
     platform::Subscription destroyClick;
+    platform::Subscription roomSelected;
+    void OnRoomSelected(const ThisRoom& room, bool selected);
     static inline ThisPanelRoom* instance = nullptr;
 };

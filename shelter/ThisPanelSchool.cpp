@@ -23,6 +23,17 @@
 void ThisPanelSchool::OnCreate() {
     instance = this;
     if (buttonDestroy) destroyClick = buttonDestroy->onClick.Subscribe([this] { Destroy(); });
+    roomSelected = ThisRoom::RoomSelected.Subscribe(
+        [this](ThisRoom& room, bool selected) { OnRoomSelected(room, selected); });
+}
+
+void ThisPanelSchool::OnRoomSelected(const ThisRoom& room, bool selected) {
+    if (!selected) return PanelClose();
+    if (room.IsPassage() || !room.electricity()) return;
+    if (Rooms::GetRoomPurpose(room.roomId) == Rooms::Purpose::school)
+        PanelOpen();
+    else if (IsShown())
+        PanelClose();
 }
 
 void ThisPanelSchool::OnDestroy() {

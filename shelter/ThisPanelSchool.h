@@ -68,5 +68,7 @@ private:
 
     platform::Subscription destroyClick;
     platform::Subscription refresh;
+    platform::Subscription roomSelected;
+    void OnRoomSelected(const ThisRoom& room, bool selected);
     static inline ThisPanelSchool* instance = nullptr;
 };

@@ -16,10 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "services/analytics/Analytics.h"
-#include "shelter/ManagerBuildMode.h"
 #include "shelter/ManagerIncome.h"
-#include "shelter/ThisPanelRoom.h"
-#include "shelter/ThisPanelSchool.h"
 #include "shelter/ThisPosition.h"
 #include "shelter/ThisRoomBedroom.h"
 #include "shelter/ThisRoomPlace.h"
@@ -167,10 +164,7 @@ void ThisRoom::AssignHuman(ThisHuman& human) {
         const ThisRoom* from = human.room() ? human.room()->GetComponent<ThisRoom>() : nullptr;
         if (!from || !SwapPeople(human)) return;
     }
-    if (ThisPanelHoboStats* card = ThisPanelHoboStats::Instance()) {
-        card->ButtonHumanCancel();
-        if (fromBackQueue) card->SetUpPanel(human.gameObject());
-    }
+    HumanAssignedToRoom.Invoke(*this, human, fromBackQueue);
     human.DoHumanAssignedHeadFogActions();
     human.HumanSelect();
 }
@@ -360,31 +354,15 @@ void ThisRoom::SelectedByCamera(bool select) {
         ShowInfoPanel();
         return;
     }
-    ManagerBuildMode* buildMode = Static_Managers::ManagerBuildMode();
-    if (buildMode && roomId == Rooms::Room::transport_0) buildMode->ShowDestroyButtonLift(false);
-    if (ThisPanelRoom* panel = ThisPanelRoom::Instance()) panel->PanelClose();
-    if (ThisPanelSchool* school = ThisPanelSchool::Instance()) school->PanelClose();
+    RoomSelected.Invoke(*this, false);
 }
 
 void ThisRoom::ShowInfoPanel() {
     ManagerUI* ui = ManagerUI::Instance();
     if (ui) ui->selectedRoom = &gameObject();
-    ManagerBuildMode* buildMode = Static_Managers::ManagerBuildMode();
-    ThisPanelRoom* panel = ThisPanelRoom::Instance();
-    const bool lift = roomId == Rooms::Room::transport_0;
-    if (lift || roomId == Rooms::Room::entrance || roomId == Rooms::Room::metro) {
-        if (lift && buildMode) buildMode->ShowDestroyButtonLift(true);
-        if (panel) panel->PanelClose();
-        return;
-    }
-    if (buildMode) buildMode->ShowDestroyButtonLift(false);
-    if (!_electricity) return;
-    ThisPanelSchool* school = ThisPanelSchool::Instance();
-    if (Rooms::GetRoomPurpose(roomId) == Rooms::Purpose::school) {
-        if (school) school->PanelOpen();
-        return;
-    }
-    // Before the room panel opens, so that the bottom bar the school gives back hides again.
-    if (school && school->IsShown()) school->PanelClose();
-    if (panel) panel->PanelOpen();
+    RoomSelected.Invoke(*this, true);
+}
+
+bool ThisRoom::IsPassage() const {
+    return roomId == Rooms::Room::transport_0 || roomId == Rooms::Room::entrance || roomId == Rooms::Room::metro;
 }

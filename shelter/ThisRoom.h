@@ -27,6 +27,11 @@ class ThisRoom : public platform::Component, public TouchReceiver, public Camera
 public:
     // Raised by AssignHuman whether or not the move succeeded.
     static inline platform::Hook<> HumanAssigned;
+    // Raised once a hobo is moved or swapped in; fromBackQueue: he came from the back-door queue.
+    static inline platform::Hook<ThisRoom&, ThisHuman&, bool> HumanAssignedToRoom;
+    // Raised when the camera selects a room (the hub's selection is set first) or lets it go;
+    // the panels decide what opens.
+    static inline platform::Hook<ThisRoom&, bool> RoomSelected;
     // Every enabled room.
     static inline std::vector<ThisRoom*> AllRooms;
 
@@ -99,6 +104,8 @@ public:
     void SelectedByCamera(bool select) override;
     // Makes this the hub's selected room and opens the panel its kind has.
     void ShowInfoPanel();
+    // Lifts, the entrance and the metro: rooms without a panel of their own.
+    bool IsPassage() const;
 
 private:
     ThisRoomPlace* Places() const;
