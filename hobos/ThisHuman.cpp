@@ -34,11 +34,6 @@ std::map<People::Stats, Value> ZeroStats(bool withNone) {
     return map;
 }
 
-int Points(const ThisHuman::StatMap& map, People::Stats stat) {
-    const auto found = map.find(stat);
-    return found == map.end() ? 0 : found->second;
-}
-
 }  // namespace
 
 void ThisHuman::ValidateHumanData(const ContentDataRow& row) {
@@ -144,11 +139,11 @@ void ThisHuman::StatsFinalSetUp() {
     const int cap = StatsCap();
     for (People::Stats stat : People::STATS) statsFinal[stat] = 0;
     for (People::Stats stat : People::STATS)
-        statsFinal[stat] = platform::Mathf::Clamp(statsFinal[stat] + Points(_stats, stat), 0, cap);
+        statsFinal[stat] = platform::Mathf::Clamp(statsFinal[stat] + StatOf(_stats, stat), 0, cap);
     for (const auto& item : _itemsWear) {
         if (!item || !item->dataInited) continue;
         for (People::Stats stat : People::STATS)
-            statsFinal[stat] = platform::Mathf::Clamp(statsFinal[stat] + Points(item->slotStats, stat), 0, cap);
+            statsFinal[stat] = platform::Mathf::Clamp(statsFinal[stat] + StatOf(item->slotStats, stat), 0, cap);
     }
 }
 
@@ -249,4 +244,9 @@ void ThisHuman::HumanRessurectFinish() {
     hpCurrent(_hpMax);
     isAlive = true;
     if (agent) agent->SetEnabled(true);
+}
+
+int ThisHuman::StatOf(const StatMap& map, People::Stats stat) {
+    const auto found = map.find(stat);
+    return found == map.end() ? 0 : found->second;
 }

@@ -44,6 +44,8 @@ public:
     // The template of the drag ghost.
     static constexpr const char* GHOST_TEMPLATE = "Humans/Ghost";
     using StatMap = std::map<People::Stats, int>;
+    // A stat of the map, or 0 when it has none.
+    static int StatOf(const StatMap& map, People::Stats stat);
     using ItemsWear = std::array<std::shared_ptr<DataItem>, ITEM_TYPES>;  // by ItemType; may be empty
 
     // The instance id the hobo had when the save was written; 0 for a hobo made in this run.

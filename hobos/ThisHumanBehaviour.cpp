@@ -101,8 +101,7 @@ void ThisHuman::SetAnimation() {
                 anim.SetInteger("workId", 0);
             } else if (IsSchool(myRoom)) {
                 const People::Stats stat = Rooms::GetRoomStat(kind->roomId);
-                const auto found = _stats.find(stat);
-                if (Shown(headFogLearn) || (found != _stats.end() && found->second == 10)) {
+                if (Shown(headFogLearn) || StatOf(_stats, stat) == 10) {
                     anim.SetBool("move", false);
                     anim.SetBool("work", false);
                     anim.SetInteger("workId", 0);

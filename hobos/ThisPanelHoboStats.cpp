@@ -46,11 +46,6 @@ void SetSlider(const platform::Ref<platform::ui::Slider>& slider, float value, f
     slider->SetValueWithoutNotify(value);
 }
 
-int Points(const ThisHuman::StatMap& map, People::Stats stat) {
-    const auto found = map.find(stat);
-    return found == map.end() ? 0 : found->second;
-}
-
 }  // namespace
 
 ThisPanelHoboStats::ThisPanelHoboStats() { cards.push_back(this); }
@@ -167,9 +162,9 @@ void ThisPanelHoboStats::UpdateStatsAll(const ThisHuman& hobo) {
     const std::string capText = std::to_string(cap);
     for (std::size_t k = 0; k < People::STATS.size(); ++k) {
         const People::Stats stat = People::STATS[k];
-        const int final = Points(hobo.statsFinal, stat);
+        const int final = ThisHuman::StatOf(hobo.statsFinal, stat);
         SetSlider(statsFinalSliders[k], static_cast<float>(final), static_cast<float>(cap));
-        SetSlider(statsSliders[k], static_cast<float>(Points(hobo.stats(), stat)), static_cast<float>(cap));
+        SetSlider(statsSliders[k], static_cast<float>(ThisHuman::StatOf(hobo.stats(), stat)), static_cast<float>(cap));
         SetText(statsValues[k], std::to_string(final) + "/" + capText);
     }
     if (hobo.room() && bottomButtonRoom)

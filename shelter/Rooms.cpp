@@ -140,8 +140,7 @@ int Rooms::WorkingPeopleSkill(const ThisRoom& room) {
     const Stats stat = GetRoomStat(room.roomId);
     int skill = 0;
     ForEachWorking(room, [&](const ThisHuman& human) {
-        const auto found = human.statsFinal.find(stat);
-        if (found != human.statsFinal.end()) skill += found->second;
+        skill += ThisHuman::StatOf(human.statsFinal, stat);
     });
     return skill;
 }

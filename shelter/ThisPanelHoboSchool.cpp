@@ -31,8 +31,7 @@ void ThisPanelHoboSchool::SetUp() {
     const ExpManager* exp = ExpManager::Instance();
     if (!hobo || !exp) return;
     click = {};
-    const auto found = hobo->stats().find(stat);
-    const int lvl = found == hobo->stats().end() ? 0 : found->second;
+    const int lvl = ThisHuman::StatOf(hobo->stats(), stat);
     const int cap = exp->StatsCap(hobo->Level);
     SetText(textLvl, "LVL " + std::to_string(lvl));
     SetText(textName, hobo->humanName);

@@ -40,10 +40,6 @@ ManagerQueueBack* BackDoorQueue() {
     return street ? street->gameObject().GetComponent<ManagerQueueBack>() : nullptr;
 }
 
-int FinalStat(const ThisHuman& human, People::Stats stat) {
-    const auto found = human.statsFinal.find(stat);
-    return found == human.statsFinal.end() ? 0 : found->second;
-}
 }  // namespace
 
 void ThisRoom::lvl(int value) {
@@ -227,7 +223,7 @@ ThisHuman* ThisRoom::GetWorstHuman() const {
     for (ThisHuman* human : PeopleNotOnTheParty()) {
         if (!human->isAlive) continue;
         if (stat == People::Stats::none) return human;
-        if (!worst || FinalStat(*human, stat) < FinalStat(*worst, stat)) worst = human;
+        if (!worst || ThisHuman::StatOf(human->statsFinal, stat) < ThisHuman::StatOf(worst->statsFinal, stat)) worst = human;
     }
     return worst;
 }

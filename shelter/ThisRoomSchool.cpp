@@ -32,11 +32,6 @@ float RoomFactor(const ContentDataTable& table, int roomLevel) {
     return (*row)["value"].ToFloat();
 }
 
-int BaseLevel(const ThisHuman& human, People::Stats stat) {
-    const auto found = human.stats().find(stat);
-    return found == human.stats().end() ? 0 : found->second;
-}
-
 int StatsCap(const ThisHuman& human) {
     const ExpManager* exp = ExpManager::Instance();
     if (!exp) throw std::runtime_error("A school cannot teach without the experience rules.");
@@ -89,7 +84,7 @@ float ThisRoomSchool::RemainingLearnTimeSec() {
     if (!room) return longest;
     for (const auto& occupant : room->people)
         if (ThisHuman* human = occupant ? occupant->GetComponent<ThisHuman>() : nullptr)
-            longest = std::max(longest, GetLearnTimeSec(BaseLevel(*human, roomStat)) * (1 - human->learn[roomStat]));
+            longest = std::max(longest, GetLearnTimeSec(ThisHuman::StatOf(human->stats(), roomStat)) * (1 - human->learn[roomStat]));
     return longest;
 }
 
@@ -106,7 +101,7 @@ void ThisRoomSchool::LearnHuman(ThisHuman& human, float timeSec) {
     SetRoomStat();
     const ThisRoom* room = gameObject().GetComponent<ThisRoom>();
     if (!room || !room->electricity() || !Rooms::HumanWorking(human)) return;
-    const int lvl = BaseLevel(human, roomStat);
+    const int lvl = ThisHuman::StatOf(human.stats(), roomStat);
     if (lvl < StatsCap(human)) {
         const float cycle = GetLearnTimeSec(lvl);
         // A lesson of no time is over at the first tick.
@@ -146,6 +141,6 @@ void ThisRoomSchool::SpeedUpHoboLearnApply(ThisHuman& human) {
     const ManagerTokens* tokens = ManagerTokens::GetInstance();
     if (!tokens) return;
     const float progress = human.learn[roomStat];
-    const float next = tokens->SpeedUpProgress(progress, GetLearnTimeSec(BaseLevel(human, roomStat)));
+    const float next = tokens->SpeedUpProgress(progress, GetLearnTimeSec(ThisHuman::StatOf(human.stats(), roomStat)));
     AddProgress(human, next >= 1 ? 1.0f : next - progress);
 }

@@ -19,10 +19,6 @@ const ThisRoom* ParentRoom(const platform::Component& select) {
     return parent ? parent->gameObject().GetComponent<ThisRoom>() : nullptr;
 }
 
-int FinalStat(const ThisHuman& human, People::Stats stat) {
-    const auto found = human.statsFinal.find(stat);
-    return found == human.statsFinal.end() ? 0 : found->second;
-}
 }  // namespace
 
 void ThisRoomSelect::SetUpTurOff() {
@@ -62,11 +58,11 @@ void ThisRoomSelect::SetUpSkillText(SelectColor color, const ThisHuman* dragged)
     const People::Stats stat = Rooms::GetRoomStat(room->roomId);
     if (stat == People::Stats::none) return;
     Show(skillPanel, true);
-    int value = FinalStat(*dragged, stat);
+    int value = ThisHuman::StatOf(dragged->statsFinal, stat);
     if (static_cast<int>(room->people.size()) >= room->humansCap) {
         const ThisHuman* worst = room->GetWorstHuman();
         if (!worst) throw std::runtime_error("There is no human for replace.");
-        value -= FinalStat(*worst, stat);
+        value -= ThisHuman::StatOf(worst->statsFinal, stat);
     }
     if (skillText) skillText->SetText(value < 0 ? std::to_string(value) : "+" + std::to_string(value));
 }
