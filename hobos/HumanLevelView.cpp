@@ -4,9 +4,8 @@
 
 #include "framework/audio/ManagerSounds.h"
 #include "hobos/ThisHuman.h"
-#include "platform/render/SpriteLibrary.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Text.h"
 
 namespace {
 constexpr float LEVEL_UP_SCALE = 1.7f;
@@ -45,23 +44,12 @@ void HumanLevelView::ShowLevel() {
 }
 
 void HumanLevelView::SetNumber(int level) {
-    const std::string digits = std::to_string(level);
-    const platform::SpriteLibrary& library = platform::SpriteLibrary::Get();
-    // The number is centred over the head: the places beyond its digits stay empty.
-    const std::size_t first = (m_textNumber.size() - std::min(m_textNumber.size(), digits.size())) / 2;
-    for (std::size_t i = 0; i < m_textNumber.size(); ++i) {
-        platform::SpriteRenderer* place = m_textNumber[i].Get();
-        if (!place) continue;
-        const bool used = i >= first && i - first < digits.size();
-        place->gameObject().SetActive(used);
-        if (used) place->sprite = library.Require(std::string(DIGIT_SPRITE) + digits[i - first]);
-    }
+    if (m_textNumber) m_textNumber->SetText(std::to_string(level));
 }
 
 void HumanLevelView::SetLook(platform::Color color, float scale) {
     transform().localScale = {scale, scale, 1};
-    for (const auto& place : m_textNumber)
-        if (place) place->color = color;
+    if (m_textNumber) m_textNumber->color = color;
 }
 
 platform::Routine HumanLevelView::LeveledUp() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/events/Subscription.h"
@@ -9,18 +7,14 @@
 #include "platform/routines/Routine.h"
 
 class ThisHuman;
-namespace platform {
-class SpriteRenderer;
+namespace platform::ui {
+class Text;
 }
 
-// The level number over a hobo's head, in digit sprites; a level-up flashes it and swaps the
-// number while it is big.
+// The level number over a hobo's head; a level-up flashes it and swaps the number while it is big.
 class HumanLevelView : public platform::Component {
 public:
-    // The digit sprites "hobo_digit_0" to "hobo_digit_9" of the sprite library.
-    static constexpr const char* DIGIT_SPRITE = "hobo_digit_";
-
-    std::vector<platform::Ref<platform::SpriteRenderer>> m_textNumber;  // the digit places, left first
+    platform::Ref<platform::ui::Text> m_textNumber;  // on a world-space canvas over the head
     platform::Ref<ThisHuman> m_human;
     platform::Color m_colorOnLevelUp{0, 1, 0};
     platform::Color m_defaultColor{0, 1, 0};

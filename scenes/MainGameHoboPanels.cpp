@@ -289,9 +289,10 @@ ThisPanelAllHobos& BuildList(Transform& hud, GameScenes::MainGameParts& parts) {
     scroll.horizontalScrollbar = &scrollbar;
     auto& swipe = viewport.gameObject().AddComponent<ScrollSwipeHandler>();
 
-    OnClick(Tappable(Button("ButtonLeft", box.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {-10, -40}, {50, 200}, "<")),
+    // Inside the box, over the edges of the outer cards.
+    OnClick(ArrowButton("ButtonLeft", box.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {8, -40}, 90, true),
             [&list] { list.NextCardL(); });
-    OnClick(Tappable(Button("ButtonRight", box.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {10, -40}, {50, 200}, ">")),
+    OnClick(ArrowButton("ButtonRight", box.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-8, -40}, 90, false),
             [&list] { list.NextCardR(); });
 
     list.hoboCard = MainGameHoboPanels::hoboCardTemplate;

@@ -9,12 +9,15 @@
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Panels.h"
 #include "framework/settings/UseButtonOnKeyPress.h"
+#include "framework/widgets/ButtonRefusal.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "framework/widgets/UIAppearEffectMoveFromOusideOfScreen.h"
 #include "framework/widgets/UIAppearEffectScaleUp.h"
 #include "platform/core/World.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
@@ -24,6 +27,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/ButtonAction.h"
+#include "scenes/GameIcons.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/UiKit.h"
 #include "shelter/ButtonBuild.h"
@@ -44,14 +48,22 @@ namespace {
 constexpr float cardWidth = 320;
 constexpr float cardHeight = 640;
 constexpr platform::Color lockedTint{0.35f, 0.35f, 0.38f, 1};
-// Hobos, cans, tokens, pills, water, scrap: the top bar's icons and what flies to them.
-constexpr platform::Color hudIcons[] = {{0.62f, 0.5f, 0.85f, 1}, {0.75f, 0.78f, 0.8f, 1}, {0.95f, 0.8f, 0.25f, 1},
-                                        {0.9f, 0.45f, 0.6f, 1},  {0.35f, 0.6f, 0.95f, 1}, {0.7f, 0.5f, 0.3f, 1}};
-// Alcohol and tobacco, as their production rooms show them.
-constexpr platform::Color stockIcons[] = {{0.72f, 0.30f, 0.28f, 1}, {0.40f, 0.58f, 0.30f, 1}};
+// The light plate under the hobo count.
+constexpr platform::Color hoboPlate{0.93f, 0.88f, 0.76f, 1};
 
 void OnClick(platform::ui::Button& button, std::function<void()> action) {
     button.gameObject().AddComponent<ButtonAction>().action = std::move(action);
+}
+
+// A card's picture: the room kind's icon on a dark disc.
+platform::ui::Image& IconOnPlate(const platform::SpriteLibrary& sprites, Transform& face, platform::Color tint) {
+    auto& plate = Panel("ImagePlate", face, Anchor::Top(), {0, -85}, {180, 180}, {0.2f, 0.15f, 0.11f, 1});
+    plate.sprite = sprites.Require(GameIcons::Disc);
+    plate.raycastTarget = false;
+    auto& image = Panel("Image", plate.transform(), Anchor::Centre(), {}, {124, 124}, tint);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
 }
 
 void RegisterCardTemplates(platform::World& world) {
@@ -62,7 +74,8 @@ void RegisterCardTemplates(platform::World& world) {
               Palette::TextDark);
         return line.gameObject();
     });
-    world.RegisterTemplate(MainGameHud::buildCardTemplate, [](platform::World&, Transform* parent) -> GameObject& {
+    world.RegisterTemplate(MainGameHud::buildCardTemplate, [](platform::World& w, Transform* parent) -> GameObject& {
+        const auto& sprites = w.GetService<platform::SpriteLibrary>();
         auto& root = Element("BuildCard", *parent, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {}, {cardWidth, cardHeight});
         auto& card = root.gameObject().AddComponent<ThisCardBuild>();
         auto& locked = root.gameObject().AddComponent<ThisCardBuildLocked>();
@@ -72,8 +85,7 @@ void RegisterCardTemplates(platform::World& world) {
         card.thisCardPanel = &face.gameObject();
         card.nameText = &Label("Name", face.transform(), Anchor::Top(), {0, -15}, {280, 60}, "", 36,
                                platform::ui::TextAnchor::MiddleCenter, Palette::TextDark);
-        card.mainImage =
-            &Panel("Image", face.transform(), Anchor::Top(), {0, -85}, {180, 180}, platform::Color::White());
+        card.mainImage = &IconOnPlate(sprites, face.transform(), platform::Color::White());
         auto& info = Element("Info", face.transform(), Anchor::Top(), {0, -285}, {280, 200});
         auto& layout = info.gameObject().AddComponent<platform::ui::VerticalLayoutGroup>();
         layout.childForceExpandHeight = false;
@@ -82,12 +94,20 @@ void RegisterCardTemplates(platform::World& world) {
         auto& buy = Tappable(Button("ButtonBuy", face.transform(), Anchor::Bottom(), {0, 20}, {260, 100}, ""));
         card.button = &buy;
         card.buttonText = buy.gameObject().GetComponentInChildren<platform::ui::Text>(true);
+        card.buttonText->spriteAsset = GameIcons::CansAsset(sprites);  // "<sprite=0> 150": a can
+        platform::Ref<ThisCardBuild> owner = &card;
+        Refuses(buy, [owner]() -> std::string {
+            const ManagerIncome* income = ManagerIncome::Instance();
+            if (!owner || !income) return "";
+            return "This room costs " + std::to_string(owner->roomPirceCurrent) + " <sprite name=\"can\">, you have " +
+                   std::to_string(income->currentCans);
+        });
 
         auto& back = Panel("CardLocked", root.transform(), Anchor::Stretch(), {}, {-20, -20}, Palette::PanelLight);
         back.gameObject().tag = "UI";
         card.thisCardPanelLocked = &back.gameObject();
         locked.nameText = &Label("Name", back.transform(), Anchor::Top(), {0, -15}, {280, 60}, "", 36);
-        locked.mainImage = &Panel("Image", back.transform(), Anchor::Top(), {0, -85}, {180, 180}, lockedTint);
+        locked.mainImage = &IconOnPlate(sprites, back.transform(), lockedTint);
         locked.humansText = &Label("Humans", back.transform(), Anchor::Bottom(), {0, 40}, {260, 80}, "", 44);
         back.gameObject().SetActive(false);
         return root.gameObject();
@@ -95,15 +115,28 @@ void RegisterCardTemplates(platform::World& world) {
 }
 
 void RegisterFlyingIcons(platform::World& world) {
-    const std::pair<const char*, platform::Color> icons[] = {{"MaterialUI/Cans", hudIcons[1]},
-                                                             {"MaterialUI/Items", hudIcons[0]},
-                                                             {"MaterialUI/Pill", hudIcons[3]},
-                                                             {"MaterialUI/Water", hudIcons[4]}};
-    for (const auto& [name, colour] : icons)
+    const std::pair<const char*, const char*> icons[] = {{"MaterialUI/Cans", GameIcons::Can},
+                                                         {"MaterialUI/Items", GameIcons::Hobos},
+                                                         {"MaterialUI/Pill", GameIcons::Pill},
+                                                         {"MaterialUI/Water", GameIcons::Water}};
+    for (const auto& [name, resource] : icons)
         if (!world.HasTemplate(name))
-            world.RegisterTemplate(name, [colour](platform::World&, Transform* parent) -> GameObject& {
-                return Panel("FlyingIcon", *parent, Anchor::Centre(), {}, {70, 70}, colour).gameObject();
+            world.RegisterTemplate(name, [resource](platform::World& w, Transform* parent) -> GameObject& {
+                auto& icon = Panel("FlyingIcon", *parent, Anchor::Centre(), {}, {70, 70}, platform::Color::White());
+                icon.sprite = w.GetService<platform::SpriteLibrary>().Require(resource);
+                icon.raycastTarget = false;
+                return icon.gameObject();
             });
+}
+
+// A resource's icon: its glyph in its own colour, kept square.
+platform::ui::Image& Icon(Transform& parent, const char* resource, Vector2 at, float size,
+                          Anchor anchor = {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}) {
+    auto& icon = Panel("Icon", parent, anchor, at, {size, size}, platform::Color::White());
+    icon.sprite = platform::SpriteLibrary::Get().Require(resource);
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
+    return icon;
 }
 
 ThisPanelTopMain& BuildTopBar(const ContentLibrary& content, Transform& hud, ManagerUI& ui) {
@@ -111,24 +144,35 @@ ThisPanelTopMain& BuildTopBar(const ContentLibrary& content, Transform& hud, Man
     bar.gameObject().tag = "UI";
     auto& top = bar.gameObject().AddComponent<ThisPanelTopMain>();
     const Anchor left{{0, 1}, {0, 1}, {0, 0.5f}};
-    auto counter = [&](const char* name, float x, platform::Color colour, platform::Ref<GameObject>& icon,
-                       platform::Ref<platform::ui::Text>& text) {
-        auto& holder = Element(name, bar.transform(), left, {x, -65}, {200, 100});
-        icon = &Panel("Icon", holder.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {}, {76, 76}, colour).gameObject();
-        text = &Label("Amount", holder.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {86, 0}, {114, 90}, "0", 44,
+    const Anchor middleLeft{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}};
+    auto counter = [&](const char* name, const char* resource, float x, float width, platform::Ref<GameObject>& icon,
+                       platform::Ref<platform::ui::Text>& text) -> platform::ui::RectTransform& {
+        auto& holder = Element(name, bar.transform(), left, {x, -62}, {width, 100});
+        icon = &Icon(holder.transform(), resource, {}, 80).gameObject();
+        text = &Label("Amount", holder.transform(), middleLeft, {88, 0}, {width - 88, 90}, "0", 44,
                       platform::ui::TextAnchor::MiddleLeft);
+        return holder;
     };
-    counter("Hobo Panel", 20, hudIcons[0], top.imageHumans, top.textAmmountHumans);
-    counter("Cans Panel", 230, hudIcons[1], top.imageCan, top.textAmmountCans);
-    counter("Token Panel", 440, hudIcons[2], top.imageToken, top.textAmmountTokens);
-    counter("Pill Panel", 650, hudIcons[3], top.imagePill, top.textAmmountPills);
-    counter("Water Panel", 860, hudIcons[4], top.imageWater, top.textAmmountWater);
+    // The hobo count is written in dark ink (green after an assignment, red when full): it sits on a light plate.
+    auto& hobos = counter("Hobo Panel", GameIcons::Hobos, 16, 250, top.imageHumans, top.textAmmountHumans);
+    auto& plate = Panel("Plate", hobos.transform(), middleLeft, {84, 0}, {166, 76}, hoboPlate);
+    plate.raycastTarget = false;
+    plate.transform().SetSiblingIndex(1);
+    top.textAmmountHumans->color = Palette::TextDark;
+    top.textAmmountHumans->alignment = platform::ui::TextAnchor::MiddleCenter;
+    platform::ui::RectTransform::Of(top.textAmmountHumans->gameObject()).SetSizeDelta({166, 76});
+    platform::ui::RectTransform::Of(top.textAmmountHumans->gameObject()).SetAnchoredPosition({84, 0});
+    counter("Cans Panel", GameIcons::Can, 290, 220, top.imageCan, top.textAmmountCans);
+    counter("Token Panel", GameIcons::Token, 524, 180, top.imageToken, top.textAmmountTokens);
+    counter("Pill Panel", GameIcons::Pill, 716, 170, top.imagePill, top.textAmmountPills);
+    counter("Water Panel", GameIcons::Water, 898, 170, top.imageWater, top.textAmmountWater);
     // The three stock bars; the glow under each shows its zone: short, fine, plenty.
     const ContentDataTable& bars = content.Table("stockBars");
-    auto stock = [&](const char* name, const char* row, float x, platform::Color colour, platform::Ref<GameObject>& icon,
+    auto stock = [&](const char* name, const char* row, float x, platform::Ref<GameObject>& icon,
                      platform::Ref<GameObject>& barObject) {
         auto& holder = Element(name, bar.transform(), left, {x, -170}, {340, 80});
-        icon = &Panel("Icon", holder.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {}, {60, 60}, colour).gameObject();
+        icon = &Icon(holder.transform(), row, {}, 64).gameObject();
+        const platform::Color colour = GameIcons::ColourOf(row);
         const Anchor right{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}};
         auto& glow = Panel("Glow", holder.transform(), right, {0, 0}, {272, 52}, platform::Color::Black());
         glow.raycastTarget = false;
@@ -141,9 +185,9 @@ ThisPanelTopMain& BuildTopBar(const ContentLibrary& content, Transform& hud, Man
                               platform::Color{0.3f, 0.8f, 0.35f, 1}};
         barObject = &slider.gameObject();
     };
-    stock("Alcohol Panel", "alcohol", 20, stockIcons[0], top.imageAlcohol, top.barAlcohol);
-    stock("Tabaco Panel", "tabacco", 370, stockIcons[1], top.imageTabaco, top.barTabaco);
-    stock("Scrap Panel", "scrap", 720, hudIcons[5], top.imageScrap, top.barScrap);
+    stock("Alcohol Panel", GameIcons::Alcohol, 20, top.imageAlcohol, top.barAlcohol);
+    stock("Tabaco Panel", GameIcons::Tabacco, 370, top.imageTabaco, top.barTabaco);
+    stock("Scrap Panel", GameIcons::Scrap, 720, top.imageScrap, top.barScrap);
     ui.mainTopPanel = &bar.gameObject();
     return top;
 }
@@ -154,7 +198,8 @@ ThisPanelBuilding& BuildPanel(const ContentLibrary& content, Transform& hud, Man
     auto& dim = Button("Backlight", view.transform(), Anchor::Stretch(), {}, {}, "", {0, 0, 0, 0.55f});
     dim.gameObject().tag = "UI";
     buildMode.backlightPanel = &dim.gameObject();
-    auto& box = Panel("Box", view.transform(), Anchor::Bottom(), {0, 220}, {1040, 900}, Palette::Panel);
+    // Between the bottom bar and the top of a landscape window (1080 canvas units high).
+    auto& box = Panel("Box", view.transform(), Anchor::Bottom(), {0, 205}, {1040, 860}, Palette::Panel);
     box.gameObject().tag = "UI";
     Label("Title", box.transform(), Anchor::Top(), {0, -20}, {800, 90}, "Build", 60);
 
@@ -184,7 +229,7 @@ ThisPanelBuilding& BuildPanel(const ContentLibrary& content, Transform& hud, Man
     panel.buildCard = MainGameHud::buildCardTemplate;
     panel.buildCardNames = &names;
     panel.roomNames = &content.Table("roomNames");
-    panel.iconPrefix = "room_icon_";
+    panel.iconPrefix = GameIcons::RoomIconPrefix;
     panel.scrollRect = &scroll;
     panel.swipeHandler = &swipe;
     auto& vanish = view.gameObject().AddComponent<UIAppearEffectMoveFromOusideOfScreen>();
@@ -197,17 +242,27 @@ ThisPanelBuilding& BuildPanel(const ContentLibrary& content, Transform& hud, Man
 
     OnClick(dim, [&panel] { panel.ShowOrHideBuildingPanel(); });
     dim.gameObject().AddComponent<UseButtonOnKeyPress>();  // the back key closes the panel
-    OnClick(
-        Tappable(Button("ButtonLeft", box.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {5, -30}, {50, 160}, "<")),
-        [&panel] { panel.NextCardL(); });
-    OnClick(
-        Tappable(Button("ButtonRight", box.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-5, -30}, {50, 160}, ">")),
-        [&panel] { panel.NextCardR(); });
+    OnClick(ArrowButton("ButtonLeft", box.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {4, -30}, 80, true),
+            [&panel] { panel.NextCardL(); });
+    OnClick(ArrowButton("ButtonRight", box.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-4, -30}, 80, false),
+            [&panel] { panel.NextCardR(); });
 
     buildMode.buildPanel = &view.gameObject();
     if (ManagerBuilding* building = buildMode.managerBuilding.Get()) building->buildPanelCards = &cards.gameObject();
     view.gameObject().SetActive(false);
     return panel;
+}
+
+// Over every panel, under the top bar: why a tapped button did nothing.
+void BuildHintLine() {
+    auto& canvas = Canvas("Canvas_Hint", 50);
+    auto& line = Element("HintLine", canvas.transform(), Anchor::TopStretch(), {0, -250}, {-60, 120});
+    auto& plate = Panel("Plate", line.transform(), Anchor::Stretch(), {}, {}, {0.08f, 0.07f, 0.06f, 0.94f});
+    plate.raycastTarget = false;
+    auto& hint = line.gameObject().AddComponent<HintLine>();
+    hint.plate = &plate.gameObject();
+    hint.text = &Label("Text", plate.transform(), Anchor::Stretch(), {}, {-40, -10}, "", 38);
+    plate.gameObject().SetActive(false);
 }
 
 ThisPanelDestroyBuilding& BuildDestroyPopup(Transform& hud, ManagerUI& ui, ManagerBuilding& building,
@@ -222,13 +277,15 @@ ThisPanelDestroyBuilding& BuildDestroyPopup(Transform& hud, ManagerUI& ui, Manag
     Label("Refund", box.transform(), Anchor::Top(), {-90, -200}, {300, 100}, "You get back", 40);
     auto& popup = view.gameObject().AddComponent<ThisPanelDestroyBuilding>();
     popup.cansText = &Label("Cans", box.transform(), Anchor::Top(), {150, -200}, {200, 100}, "0", 56,
-                            platform::ui::TextAnchor::MiddleLeft, {0.75f, 0.78f, 0.8f, 1});
+                            platform::ui::TextAnchor::MiddleLeft, GameIcons::ColourOf(GameIcons::Can));
+    Icon(box.transform(), GameIcons::Can, {85, -215}, 70, Anchor::Top());
     auto& pay =
         Tappable(Button("ButtonDestroy", box.transform(), Anchor::Bottom(), {0, 70}, {420, 140}, "", Palette::Warning));
     auto& add = pay.gameObject().AddComponent<ThisButtonAdd>();
     add.button = &pay;
     add.buttonText = pay.gameObject().GetComponentInChildren<platform::ui::Text>(true);
     popup.buttonAdd = &add;
+    RefusesWithoutTokenOrVideo(add);
     popup.backlightPanel = &dim.gameObject();
     popup.managerBuilding = &building;
     popup.managerCamera = camera;
@@ -247,6 +304,7 @@ ThisPanelDestroyBuilding& BuildDestroyPopup(Transform& hud, ManagerUI& ui, Manag
 void MainGameHud::Build(const ContentLibrary& content, GameScenes::MainGameParts& parts, ManagerUI& ui,
                         Transform& hud) {
     platform::World& world = platform::World::Get();
+    GameIcons::Register(world.GetService<platform::SpriteLibrary>());
     RegisterCardTemplates(world);
     RegisterFlyingIcons(world);
     ManagerCamera* camera = parts.camera.Get();
@@ -260,6 +318,7 @@ void MainGameHud::Build(const ContentLibrary& content, GameScenes::MainGameParts
     parts.managers->managerBuildMode = &buildMode;
 
     ThisPanelTopMain& top = BuildTopBar(content, hud, ui);
+    BuildHintLine();
     if (ManagerIncome* income = buildMode.managerIncome.Get()) {
         income->textAmmountHumans = top.textAmmountHumans;
         income->textAmmountCans = top.textAmmountCans;

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameIcons.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/UiKit.h"
 #include "shelter/ProductionTick.h"
@@ -31,7 +32,16 @@ constexpr Room productionKinds[] = {Room::production_0, Room::production_1, Room
                                     Room::production_4};
 // Canvas units per world unit of the collect panels.
 constexpr float panelUnits = 100;
-constexpr platform::Color cansTint{0.75f, 0.78f, 0.8f, 1};
+// What each production kind makes, as the icons name it.
+const char* ResourceOf(Room kind) {
+    switch (kind) {
+        case Room::production_1: return GameIcons::Alcohol;
+        case Room::production_2: return GameIcons::Tabacco;
+        case Room::production_3: return GameIcons::Water;
+        case Room::production_4: return GameIcons::Pill;
+        default: return GameIcons::Scrap;
+    }
+}
 
 // The tables production rooms read, for the templates drawn in this world.
 struct ProductionContent {
@@ -46,14 +56,24 @@ const ContentRow& RowOf(const ContentDataTable& rooms, Room kind) {
     return *row;
 }
 
+// A resource's icon in its colour, square in its box.
+platform::ui::Image& Icon(Transform& parent, const char* resource, UiKit::Anchor anchor, platform::Vector2 size) {
+    auto& icon = Panel("Image", parent, anchor, {}, size, platform::Color::White());
+    icon.sprite = platform::SpriteLibrary::Get().Require(resource);
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
+    return icon;
+}
+
 void RegisterFlyingIcons(platform::World& world) {
-    const std::pair<const char*, platform::Color> icons[] = {{"MaterialUI/Scrap", {0.7f, 0.5f, 0.3f, 1}},
-                                                             {"MaterialUI/Alcohol", {0.72f, 0.30f, 0.28f, 1}},
-                                                             {"MaterialUI/Tabaco", {0.40f, 0.58f, 0.30f, 1}}};
-    for (const auto& [name, colour] : icons)
+    GameIcons::Register(world.GetService<platform::SpriteLibrary>());
+    const std::pair<const char*, const char*> icons[] = {{"MaterialUI/Scrap", GameIcons::Scrap},
+                                                         {"MaterialUI/Alcohol", GameIcons::Alcohol},
+                                                         {"MaterialUI/Tabaco", GameIcons::Tabacco}};
+    for (const auto& [name, resource] : icons)
         if (!world.HasTemplate(name))
-            world.RegisterTemplate(name, [colour](platform::World&, Transform* parent) -> GameObject& {
-                return Panel("FlyingIcon", *parent, Anchor::Centre(), {}, {70, 70}, colour).gameObject();
+            world.RegisterTemplate(name, [resource](platform::World&, Transform* parent) -> GameObject& {
+                return Icon(*parent, resource, Anchor::Centre(), {70, 70}).gameObject();
             });
 }
 
@@ -95,13 +115,7 @@ void BuildPanel(GameObject& room, Room kind, ThisRoomProduction& production, flo
 
     auto& resource = Element("Resource", panel.transform(), Anchor::Top(), {-85, -10}, {180, 100});
     material.m_resourcePanel = &resource.gameObject();
-    auto& picture = Panel("Image", resource.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {0, 0}, {90, 90},
-                          platform::Color::White());
-    picture.raycastTarget = false;
-    picture.preserveAspect = true;
-    // The room's own icon, drawn with the room templates.
-    picture.sprite = world.GetService<platform::SpriteLibrary>().Find("room_icon_" + Rooms::RoomName(kind));
-    material.imageResource = &picture;
+    material.imageResource = &Icon(resource.transform(), ResourceOf(kind), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {90, 90});
     const platform::ui::TextAnchor left = platform::ui::TextAnchor::MiddleLeft;
     material.value = &Label("Value", resource.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {}, {85, 90}, "0", 52, left);
     material.m_redScrapText = &Label("RedValue", resource.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {}, {85, 90},
@@ -109,9 +123,9 @@ void BuildPanel(GameObject& room, Room kind, ThisRoomProduction& production, flo
 
     auto& cans = Element("Cans", panel.transform(), Anchor::Top(), {95, -10}, {160, 100});
     material.m_cansPanel = &cans.gameObject();
-    Panel("Image", cans.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {}, {60, 60}, cansTint).raycastTarget = false;
-    material.m_cansCountText =
-        &Label("Value", cans.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {}, {95, 90}, "0", 44, left, cansTint);
+    Icon(cans.transform(), GameIcons::Can, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {60, 60});
+    material.m_cansCountText = &Label("Value", cans.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {}, {95, 90}, "0", 44,
+                                      left, GameIcons::ColourOf(GameIcons::Can));
 
     CollectButton(panel.transform(), "Button1", -90, "x1", material.m_button1, Palette::Button);
     auto& doubled = CollectButton(panel.transform(), "Button2", 90, "x2", material.m_button2, Palette::ButtonAlt);
@@ -119,6 +133,7 @@ void BuildPanel(GameObject& room, Room kind, ThisRoomProduction& production, flo
     add.button = &doubled;
     add.buttonText = doubled.gameObject().GetComponentInChildren<platform::ui::Text>(true);
     material.buttonAdd = &add;
+    RefusesWithoutTokenOrVideo(add);
 
     auto& fader = Panel("ScreenFader", panel.transform(), Anchor::Stretch(), {}, {}, platform::Color::White());
     fader.raycastTarget = false;

@@ -45,6 +45,8 @@ ThisPanelRoom& MainGameRoomPanel::Build(const ContentLibrary& content, GameScene
     auto& upgrade =
         Tappable(Button("ButtonUpgrade", box.transform(), bottomRight, {-40, 40}, {640, 140}, "", Palette::ButtonAlt));
     panel.buttonUpgrade = &upgrade;
+    platform::Ref<ThisPanelRoom> owner = &panel;
+    Refuses(upgrade, [owner] { return owner ? owner->UpgradeRefusal() : std::string(); });
     panel.upgradeText = &CaptionOf(upgrade);
     panel.buttonDestroy = &Tappable(Button("ButtonDestroy", box.transform(), {{0, 0}, {0, 0}, {0, 0}}, {40, 40},
                                            {300, 140}, "Destroy", Palette::Warning));

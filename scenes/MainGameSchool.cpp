@@ -66,6 +66,7 @@ GameObject& BuildRow(Transform& parent) {
     add.buttonText = button.gameObject().GetComponentInChildren<platform::ui::Text>(true);
     add.buttonText->fontSize = 34;
     row.buttonAdd = &add;
+    RefusesWithoutTokenOrVideo(add);
     return root.gameObject();
 }
 

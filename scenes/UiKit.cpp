@@ -1,7 +1,10 @@
 #include "scenes/UiKit.h"
 
+#include "framework/widgets/ButtonRefusal.h"
 #include "framework/widgets/ButtonScaleUpOnMouseOver.h"
+#include "framework/widgets/ThisButtonAdd.h"
 #include "platform/core/World.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -10,6 +13,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/GameIcons.h"
 
 namespace UiKit {
 
@@ -61,6 +65,19 @@ ui::Button& Button(const std::string& name, Transform& parent, Anchor anchor, Ve
     return button;
 }
 
+ui::Button& ArrowButton(const std::string& name, Transform& parent, Anchor anchor, Vector2 position, float size,
+                        bool left) {
+    auto& sprites = World::Get().GetService<SpriteLibrary>();
+    GameIcons::Register(sprites);
+    auto& button = Tappable(Button(name, parent, anchor, position, {size, size}, "", Palette::Button));
+    static_cast<ui::Image&>(*button.targetGraphic).sprite = sprites.Require(GameIcons::Disc);
+    auto& chevron = Panel("Chevron", button.transform(), Anchor::Stretch(), {}, {-size * 0.25f, -size * 0.25f},
+                          Palette::TextDark);
+    chevron.sprite = sprites.Require(left ? GameIcons::ChevronLeft : GameIcons::ChevronRight);
+    chevron.raycastTarget = false;
+    return button;
+}
+
 ui::Slider& Bar(const std::string& name, Transform& parent, Anchor anchor, Vector2 position, Vector2 size, Color fill) {
     auto& back = Panel(name, parent, anchor, position, size, Palette::PanelLight);
     auto& area = Element("Fill Area", back.transform(), Anchor::Stretch(), {}, {-12, -12});
@@ -86,6 +103,22 @@ ui::Button& Tappable(ui::Button& button) {
     button.gameObject().AddComponent<ButtonScaleUpOnMouseOver>();
     button.gameObject().tag = "UI";
     return button;
+}
+
+ui::Button& Refuses(ui::Button& button, std::function<std::string()> reason) {
+    auto& refusal = button.gameObject().AddComponent<ButtonRefusal>();
+    refusal.button = &button;
+    refusal.reason = std::move(reason);
+    return button;
+}
+
+void RefusesWithoutTokenOrVideo(ThisButtonAdd& add) {
+    if (!add.button) return;
+    Ref<ThisButtonAdd> owner = &add;
+    Refuses(*add.button, [owner]() -> std::string {
+        if (owner && owner->checking) return "Looking for a video to watch...";
+        return "No <sprite name=\"token\"> left, and no video to watch right now";
+    });
 }
 
 } // namespace UiKit

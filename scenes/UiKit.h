@@ -7,6 +7,7 @@
 #include "platform/math/Vector.h"
 #include "platform/ui/TextAnchor.h"
 
+class ThisButtonAdd;
 namespace platform {
 class GameObject;
 class Transform;
@@ -63,6 +64,9 @@ platform::ui::Text& Label(const std::string& name, platform::Transform& parent, 
 platform::ui::Button& Button(const std::string& name, platform::Transform& parent, Anchor anchor,
                              platform::Vector2 position, platform::Vector2 size, const std::string& caption,
                              platform::Color color = Palette::Button);
+// A round button with a white chevron, pointing left or right (a carousel's arrows).
+platform::ui::Button& ArrowButton(const std::string& name, platform::Transform& parent, Anchor anchor,
+                                  platform::Vector2 position, float size, bool left);
 // A horizontal bar: background, fill and no handle.
 platform::ui::Slider& Bar(const std::string& name, platform::Transform& parent, Anchor anchor, platform::Vector2 position,
                           platform::Vector2 size, platform::Color fill);
@@ -70,5 +74,9 @@ platform::ui::Toggle& Toggle(const std::string& name, platform::Transform& paren
                              platform::Vector2 position, float size);
 // Gives a button the press feedback and the "UI" tag that keeps its touches from the camera.
 platform::ui::Button& Tappable(platform::ui::Button& button);
+// A button that looks disabled while it is not interactable and, tapped then, says why.
+platform::ui::Button& Refuses(platform::ui::Button& button, std::function<std::string()> reason);
+// The same for a token-or-ad button: without tokens it waits for a video, or finds none.
+void RefusesWithoutTokenOrVideo(ThisButtonAdd& button);
 
 } // namespace UiKit

@@ -120,19 +120,30 @@ float ManagerResource::ConvertMissingToToken(const std::string& resource, float 
     return static_cast<float>(std::ceil(std::round(tokens * 1e6) / 1e6));
 }
 
-bool ManagerResource::Pay(const Price& price, const std::string& source, bool payTokens) {
+std::optional<float> ManagerResource::ShortfallInTokens(const Price& price) const {
     float tokens = 0;
-    float priceTokens = 0;  // tokens the price asks for itself: missing ones cannot be paid in tokens
     for (const auto& [resource, need] : price) {
         if (!IsPrice(need)) {
             platform::Log::Error("Refused the price " + std::to_string(need) + " of \"" + resource + "\".");
-            return false;
+            return std::nullopt;
         }
-        if (resource == "token") priceTokens += need;
-        else if (need > Get(resource)) tokens += ConvertMissingToToken(resource, need);
+        if (resource != "token" && need > Get(resource)) tokens += ConvertMissingToToken(resource, need);
     }
-    if (tokens > 0 && !payTokens) return false;
-    if (priceTokens + tokens > Get("token")) return false;
+    return tokens;
+}
+
+bool ManagerResource::CanPay(const Price& price, bool payTokens) const {
+    const std::optional<float> tokens = ShortfallInTokens(price);
+    if (!tokens || (*tokens > 0 && !payTokens)) return false;
+    float priceTokens = 0;  // tokens the price asks for itself: missing ones cannot be paid in tokens
+    for (const auto& [resource, need] : price)
+        if (resource == "token") priceTokens += need;
+    return priceTokens + *tokens <= Get("token");
+}
+
+bool ManagerResource::Pay(const Price& price, const std::string& source, bool payTokens) {
+    if (!CanPay(price, payTokens)) return false;
+    const float tokens = ShortfallInTokens(price).value_or(0);
     for (const auto& [resource, need] : price) Add(resource, -std::min(need, Get(resource)), source);
     if (tokens > 0) Add("token", -tokens, source);
     return true;

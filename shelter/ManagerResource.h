@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,10 @@ public:
     // Pays what is held of each entry; the shortfall is paid in tokens when payTokens allows it
     // and enough are held. Nothing is paid when it cannot be paid in full; tokens never go below 0.
     bool Pay(const Price& price, const std::string& source, bool payTokens);
+    // Whether Pay would pay the price now.
+    bool CanPay(const Price& price, bool payTokens) const;
+    // The tokens that would stand in for what is not held of the price; none for a price that is no price.
+    std::optional<float> ShortfallInTokens(const Price& price) const;
     // The tokens that replace the part of value that is not held.
     float ConvertMissingToToken(const std::string& resource, float value) const;
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "progression/ManagerTutorial.h"
 #include "shelter/ManagerBuilding.h"
+#include "shelter/ManagerResource.h"
 #include "shelter/ManagerUpgrades.h"
 #include "shelter/ThisPanelDestroyBuilding.h"
 #include "shelter/ThisPanelSchool.h"
@@ -19,11 +20,17 @@
 
 namespace {
 
-// "UPGRADE  300 can  40 scrap": the price in whole units.
-std::string UpgradeCaption(const ManagerResource::Price& price) {
+std::string Whole(float amount) { return std::to_string(static_cast<long long>(std::lround(amount))); }
+
+std::string Icon(const std::string& resource) { return "<sprite name=\"" + resource + "\">"; }
+
+// "UPGRADE  <can> 300  <scrap> 40": the price in whole units, each after its icon, and the tokens
+// that stand in for what is missing.
+std::string UpgradeCaption(const ManagerResource::Price& price, const ManagerResource& resources) {
     std::string caption = "UPGRADE";
-    for (const auto& [resource, amount] : price)
-        caption += "  " + std::to_string(static_cast<long long>(std::lround(amount))) + " " + resource;
+    for (const auto& [resource, amount] : price) caption += "  " + Icon(resource) + " " + Whole(amount);
+    if (const float tokens = resources.ShortfallInTokens(price).value_or(0); tokens > 0)
+        caption += "  + " + Icon("token") + " " + Whole(tokens);
     return caption;
 }
 
@@ -95,9 +102,26 @@ void ThisPanelRoom::DataSetUp() {
     if (occupantsText)
         occupantsText->SetText("HOBOS " + std::to_string(room->people.size()) + "/" + std::to_string(room->humansCap));
     const ManagerUpgrades* upgrades = ManagerUpgrades::GetInstance();
-    const bool upgradable = upgrades && upgrades->IsUpgradeAvailable(*room);
+    const ManagerResource* resources = ManagerResource::Instance();
+    const bool upgradable = upgrades && resources && upgrades->IsUpgradeAvailable(*room);
     Show(buttonUpgrade.Get(), upgradable);
-    if (upgradable && upgradeText) upgradeText->SetText(UpgradeCaption(upgrades->GetUpgradePrice(*room)));
+    if (!upgradable) return;
+    const ManagerResource::Price price = upgrades->GetUpgradePrice(*room);
+    if (upgradeText) upgradeText->SetText(UpgradeCaption(price, *resources));
+    if (buttonUpgrade) buttonUpgrade->SetInteractable(resources->CanPay(price, true));
+}
+
+std::string ThisPanelRoom::UpgradeRefusal() const {
+    const ThisRoom* room = SelectedRoom();
+    const ManagerUpgrades* upgrades = ManagerUpgrades::GetInstance();
+    const ManagerResource* resources = ManagerResource::Instance();
+    if (!room || !upgrades || !resources) return "";
+    std::string missing;
+    for (const auto& [resource, amount] : upgrades->GetUpgradePrice(*room))
+        if (const float lacking = amount - resources->Get(resource); lacking > 0)
+            missing += (missing.empty() ? "" : ", ") + Whole(std::ceil(lacking)) + " " + Icon(resource);
+    if (missing.empty()) return "Too few " + Icon("token") + " for this upgrade";
+    return "Missing " + missing + ", and too few " + Icon("token") + " to make up for it";
 }
 
 void ThisPanelRoom::RoomDestroyShowButton() {

@@ -50,7 +50,10 @@ public:
     void PanelClose();
     // Hides the panel only.
     void PanelCloseAction();
+    // Fills the panel; the upgrade is interactable only while its price can be paid.
     void DataSetUp();
+    // Why the upgrade cannot be paid now, for a tap on it.
+    std::string UpgradeRefusal() const;
     void RoomDestroyShowButton();
     // The upgrade button's click: pays and rebuilds the room a level up, then shows the new room.
     void Upgrade();

@@ -24,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/analytics/Analytics.h"
 #include "shelter/ManagerIncome.h"
@@ -157,6 +158,32 @@ void ThisRoomMaterial::OnFrame() {
     const bool full = IsCapScrapFull(false);
     if (m_redScrapText) m_redScrapText->gameObject().SetActive(full);
     if (value) value->gameObject().SetActive(!full);
+}
+
+void ThisRoomMaterial::OnLateFrame() {
+    if (_isOpen) KeepOnScreen();
+}
+
+void ThisRoomMaterial::KeepOnScreen() {
+    GameObject* panel = GetPanelMaterialOnOff();
+    if (!panel) return;
+    auto& rect = platform::ui::RectTransform::Of(*panel);
+    platform::Vector2 at = rect.GetAnchoredPosition();
+    at.x = 0;
+    rect.SetAnchoredPosition(at);
+    const platform::Rect onScreen = rect.GetScreenRect();
+    if (onScreen.width <= 0) return;
+    constexpr float margin = 4;  // pixels
+    const float width = static_cast<float>(platform::Screen::Width());
+    float shift = 0;
+    if (onScreen.x < margin) shift = margin - onScreen.x;
+    else if (onScreen.XMax() > width - margin) shift = width - margin - onScreen.XMax();
+    if (shift == 0) return;
+    // In the panel's own units; its middle stays over the room.
+    const float units = shift * rect.GetSize().x / onScreen.width;
+    const float slack = platform::ui::RectTransform::Of(gameObject()).GetSize().x / 2;
+    at.x = std::clamp(units, -slack, slack);
+    rect.SetAnchoredPosition(at);
 }
 
 GameObject* ThisRoomMaterial::GetPanelMaterialOnOff() const {

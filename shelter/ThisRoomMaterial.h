@@ -58,6 +58,8 @@ public:
     void OnDisable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    // An open panel slides along its room to stay whole on the screen.
+    void OnLateFrame() override;
 
     bool isOpen() const { return _isOpen; }
     void PanelOpen(int productionValue);
@@ -84,6 +86,7 @@ public:
     void CollectMaterial(int collectAmmount);
 
 private:
+    void KeepOnScreen();
     platform::Routine CollectAnimation(int collect);
     static const ThisPanelTopMain* TopBar();
     platform::GameObject* RoomObject() const;

@@ -33,8 +33,9 @@ void ThisRoomSelect::SetUpAssign(SelectColor color, const ThisHuman* dragged) {
                                                        : color == SelectColor::Red    ? &arrowRed
                                                                                       : nullptr;
     if (arrow) {
+        // The veil keeps its own transparency: the room stays in sight under it.
         if (auto* frame = lines ? lines->GetComponent<platform::SpriteRenderer>() : nullptr)
-            frame->color = colors[static_cast<std::size_t>(color)];
+            frame->color = colors[static_cast<std::size_t>(color)].WithAlpha(frame->color.a);
         Show(*arrow, true);
     }
     Show(lines, true);

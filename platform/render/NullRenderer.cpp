@@ -23,6 +23,12 @@ TextureId NullRenderer::CreateTexture(const Image& image) {
     return nextId++;
 }
 
+TextureId NullRenderer::CreateGlyphTexture(const Glyph&, int pixels) {
+    if (pixels <= 0) throw std::runtime_error("CreateGlyphTexture: an empty size");
+    textures.emplace(nextId, Texture{pixels, pixels, false});
+    return nextId++;
+}
+
 TextureId NullRenderer::CreateRenderTarget(int width, int height) {
     if (width <= 0 || height <= 0) throw std::runtime_error("CreateRenderTarget: an empty size");
     textures.emplace(nextId, Texture{width, height, true});

@@ -47,6 +47,8 @@ public:
 
     Vector2 ScreenSize() const override { return screen; }
     TextureId CreateTexture(const Image& image) override;
+    // A texture of the size, as a window would make it.
+    TextureId CreateGlyphTexture(const Glyph& glyph, int pixels) override;
     TextureId CreateRenderTarget(int width, int height) override;
     void DestroyTexture(TextureId id) override;
     Vector2 TextureSize(TextureId id) const override;

@@ -30,6 +30,13 @@ struct TextStyle {
     float size = 16;                    // pixels
 };
 
+// One glyph of an icon font as a picture: drawn in its colour, centred in a square.
+struct Glyph {
+    std::string face;       // a font face the backend knows (see TextStyle)
+    char32_t codePoint = 0;
+    Color color = Color::White();
+};
+
 // What every backend draws with. Coordinates are screen pixels: origin top left,
 // y down. Drawing goes to the window, or to the render target that is set.
 class Renderer {
@@ -46,6 +53,8 @@ public:
     virtual Vector2 ScreenSize() const = 0;
 
     virtual TextureId CreateTexture(const Image& image) = 0;
+    // A square texture of the glyph, pixels wide; a glyph the face lacks leaves it clear.
+    virtual TextureId CreateGlyphTexture(const Glyph& glyph, int pixels) = 0;
     virtual TextureId CreateRenderTarget(int width, int height) = 0;
     virtual void DestroyTexture(TextureId id) = 0;
     virtual Vector2 TextureSize(TextureId id) const = 0;

@@ -9,11 +9,19 @@ namespace platform {
 SpriteLibrary& SpriteLibrary::Get() { return World::Get().GetService<SpriteLibrary>(); }
 
 std::shared_ptr<const Sprite> SpriteLibrary::Add(std::string name, Image image, std::optional<int> index) {
+    return Keep(std::make_shared<const Sprite>(std::move(name), std::move(image), index.value_or(-1)), index);
+}
+
+std::shared_ptr<const Sprite> SpriteLibrary::Add(std::string name, Glyph glyph, std::optional<int> index) {
+    return Keep(std::make_shared<const Sprite>(std::move(name), std::move(glyph), index.value_or(-1)), index);
+}
+
+std::shared_ptr<const Sprite> SpriteLibrary::Keep(std::shared_ptr<const Sprite> sprite, std::optional<int> index) {
+    const std::string& name = sprite->Name();
     if (byName.contains(name)) throw std::runtime_error("A sprite named '" + name + "' exists already.");
     if (index && (*index < 0 || byIndex.contains(*index)))
         throw std::runtime_error("Sprite '" + name + "': index " + std::to_string(*index) + " is negative or taken.");
-    auto sprite = std::make_shared<const Sprite>(name, std::move(image), index.value_or(-1));
-    byName.emplace(std::move(name), sprite);
+    byName.emplace(name, sprite);
     if (index) byIndex.emplace(*index, sprite);
     return sprite;
 }

@@ -22,6 +22,7 @@ public:
 
     // Fails when the name, or the index, is taken already.
     std::shared_ptr<const Sprite> Add(std::string name, Image image, std::optional<int> index = std::nullopt);
+    std::shared_ptr<const Sprite> Add(std::string name, Glyph glyph, std::optional<int> index = std::nullopt);
     std::shared_ptr<const Sprite> Find(std::string_view name) const;
     // Like Find, but a missing sprite fails with its name.
     std::shared_ptr<const Sprite> Require(std::string_view name) const;
@@ -29,6 +30,8 @@ public:
     std::size_t Count() const { return byName.size(); }
 
 private:
+    std::shared_ptr<const Sprite> Keep(std::shared_ptr<const Sprite> sprite, std::optional<int> index);
+
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> byName;
     std::map<int, std::shared_ptr<const Sprite>> byIndex;
 };

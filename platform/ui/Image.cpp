@@ -56,7 +56,8 @@ void Image::Draw(DrawContext& context) {
 }
 
 bool Image::HitTest(Vector2 local) const {
-    if (alphaHitTestMinimumThreshold <= 0 || !sprite) return Graphic::HitTest(local);
+    // A glyph's pixels live in its texture only: its square is hit.
+    if (alphaHitTestMinimumThreshold <= 0 || !sprite || sprite->IsGlyph()) return Graphic::HitTest(local);
     const Rect r = Covered();
     if (r.width <= 0 || r.height <= 0) return false;
     const float u = (local.x - r.x) / r.width, v = (local.y - r.y) / r.height;

@@ -26,6 +26,7 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiKit.h"
@@ -104,11 +105,6 @@ platform::Image Disc(int side, Color c) {
 
 void DrawSprites(platform::SpriteLibrary& library) {
     library.Add(DISC, Disc(32, Color::White()));
-    for (char d = '0'; d <= '9'; ++d) {
-        platform::Image digit = Blank(3, 5);
-        DrawGlyph(digit, d, 0, 0, 1, Color::White());
-        library.Add(std::string(HumanLevelView::DIGIT_SPRITE) + d, std::move(digit));
-    }
     // Head icons: a coloured disc with a white sign.
     const std::array<std::tuple<const char*, char, Color>, 7> icons{{
         {"zzz", 'Z', {0.35f, 0.4f, 0.75f}},
@@ -416,10 +412,18 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
 
     auto& levelView = level.AddComponent<HumanLevelView>();
     levelView.m_human = &human;
-    for (const float x : {-0.08f, 0.08f})
-        levelView.m_textNumber.emplace_back(
-            b.Quad("Digit", level.transform(), {x, 0, -0.01f}, {0.12f, 0.2f}, levelView.m_defaultColor, 12)
-                .GetComponent<platform::SpriteRenderer>());
+    // The number in the game's font on a dark plate, readable over walls and sky alike.
+    GameObject& number = b.Node("Number", level.transform(), {0, 0, -0.01f});
+    auto& canvas = number.AddComponent<platform::ui::Canvas>();
+    canvas.renderMode = platform::ui::Canvas::RenderMode::WorldSpace;
+    canvas.sortingOrder = 12;
+    platform::ui::RectTransform::Of(number).SetSizeDelta({64, 40});
+    number.transform().localScale = {1 / 120.0f, 1 / 120.0f, 1};
+    UiKit::Panel("Plate", number.transform(), UiKit::Anchor::Stretch(), {}, {}, {0.08f, 0.08f, 0.1f, 0.7f})
+        .raycastTarget = false;
+    levelView.m_textNumber = &UiKit::Label("Value", number.transform(), UiKit::Anchor::Stretch(), {}, {}, "1", 32,
+                                           platform::ui::TextAnchor::MiddleCenter, levelView.m_defaultColor);
+    levelView.m_textNumber->font = "DejaVuSans-Bold";
 
     // The portrait camera of the card, in front of the face.
     GameObject& tv = b.Node("CameraTV", root.transform(), {0, 1.05f, -3});

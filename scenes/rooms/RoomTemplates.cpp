@@ -1,6 +1,8 @@
 #include "scenes/rooms/RoomTemplates.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 #include <cmath>
 #include <string>
 
@@ -8,9 +10,14 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/GameIcons.h"
 #include "scenes/MainGameCaps.h"
 #include "scenes/MainGameProduction.h"
 #include "scenes/MainGameSchool.h"
+#include "scenes/UiKit.h"
 #include "shelter/Rooms.h"
 #include "shelter/ThisPosition.h"
 #include "shelter/ThisRoom.h"
@@ -23,75 +30,28 @@ using platform::GameObject;
 using platform::Transform;
 using Room = Rooms::Room;
 
-enum class Shape { circle, square, triangle, diamond, cross, ring, bars, arrow };
-
 struct Look {
     Room kind;
     Color colour;
-    Shape shape;
 };
 
-// Each kind's wall colour and icon; schools share the colour of the stat they teach.
+// Each kind's wall colour; schools share the colour of the stat they teach.
 const std::array<Look, 13> looks{{
-    {Room::transport_0, {0.45f, 0.47f, 0.50f}, Shape::bars},
-    {Room::bedroom_0, {0.36f, 0.42f, 0.70f}, Shape::square},
-    {Room::warehouse_0, {0.55f, 0.42f, 0.26f}, Shape::diamond},
-    {Room::production_0, {0.62f, 0.55f, 0.44f}, Shape::cross},
-    {Room::production_1, {0.72f, 0.30f, 0.28f}, Shape::triangle},
-    {Room::production_2, {0.40f, 0.58f, 0.30f}, Shape::circle},
-    {Room::school_0, {0.62f, 0.55f, 0.44f}, Shape::arrow},
-    {Room::school_1, {0.72f, 0.30f, 0.28f}, Shape::arrow},
-    {Room::school_2, {0.40f, 0.58f, 0.30f}, Shape::arrow},
-    {Room::school_3, {0.80f, 0.70f, 0.25f}, Shape::arrow},
-    {Room::school_4, {0.55f, 0.42f, 0.26f}, Shape::arrow},
-    {Room::production_3, {0.28f, 0.55f, 0.75f}, Shape::ring},
-    {Room::production_4, {0.75f, 0.45f, 0.70f}, Shape::ring},
+    {Room::transport_0, {0.45f, 0.47f, 0.50f}},
+    {Room::bedroom_0, {0.36f, 0.42f, 0.70f}},
+    {Room::warehouse_0, {0.55f, 0.42f, 0.26f}},
+    {Room::production_0, {0.62f, 0.55f, 0.44f}},
+    {Room::production_1, {0.72f, 0.30f, 0.28f}},
+    {Room::production_2, {0.40f, 0.58f, 0.30f}},
+    {Room::school_0, {0.62f, 0.55f, 0.44f}},
+    {Room::school_1, {0.72f, 0.30f, 0.28f}},
+    {Room::school_2, {0.40f, 0.58f, 0.30f}},
+    {Room::school_3, {0.80f, 0.70f, 0.25f}},
+    {Room::school_4, {0.55f, 0.42f, 0.26f}},
+    {Room::production_3, {0.28f, 0.55f, 0.75f}},
+    {Room::production_4, {0.75f, 0.45f, 0.70f}},
 }};
-const Look destilery{Room::destilery_0, {0.50f, 0.30f, 0.45f}, Shape::triangle};
-
-bool Inside(Shape shape, float u, float v) {  // u, v from -1 to 1, v up
-    const float r = std::sqrt(u * u + v * v);
-    switch (shape) {
-        case Shape::circle:
-            return r < 0.8f;
-        case Shape::square:
-            return std::abs(u) < 0.7f && std::abs(v) < 0.5f;
-        case Shape::triangle:
-            return v > -0.7f && std::abs(u) < (0.8f - v) * 0.55f;
-        case Shape::diamond:
-            return std::abs(u) + std::abs(v) < 0.85f;
-        case Shape::cross:
-            return (std::abs(u) < 0.25f || std::abs(v) < 0.25f) && r < 0.85f;
-        case Shape::ring:
-            return r < 0.8f && r > 0.45f;
-        case Shape::bars:
-            return std::abs(u) < 0.7f && std::fmod(v + 1.0f, 0.5f) < 0.25f;
-        case Shape::arrow:
-            return (v > 0 && std::abs(u) < 0.8f - v) || (v <= 0 && v > -0.8f && std::abs(u) < 0.3f);
-    }
-    return false;
-}
-
-std::string IconName(Room kind) { return "room_icon_" + Rooms::RoomName(kind); }
-
-void DrawIcon(platform::SpriteLibrary& library, const Look& look) {
-    constexpr int side = 48;
-    platform::Image image{side, side, std::vector<std::uint8_t>(side * side * 4, 0)};
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / side * 2 - 1;
-            const float v = 1 - (static_cast<float>(y) + 0.5f) / side * 2;
-            const bool disc = u * u + v * v < 0.98f;
-            const Color c = Inside(look.shape, u, v) ? Color::White() : disc ? look.colour : Color::Clear();
-            std::uint8_t* px = &image.rgba[static_cast<std::size_t>((y * side + x) * 4)];
-            px[0] = static_cast<std::uint8_t>(c.r * 255);
-            px[1] = static_cast<std::uint8_t>(c.g * 255);
-            px[2] = static_cast<std::uint8_t>(c.b * 255);
-            px[3] = static_cast<std::uint8_t>(c.a * 255);
-        }
-    library.Add(IconName(look.kind), std::move(image));
-}
-
+const Look destilery{Room::destilery_0, {0.50f, 0.30f, 0.45f}};
 GameObject& Quad(platform::World& world, const std::string& name, Transform* parent, platform::Vector3 at,
                  platform::Vector2 size, Color colour, int order) {
     GameObject& o = world.CreateGameObject(name, parent);
@@ -103,32 +63,67 @@ GameObject& Quad(platform::World& world, const std::string& name, Transform* par
     return o;
 }
 
+// A room kind's icon on its dark plate, centred at the point.
+void Badge(platform::World& world, Transform& parent, Room kind, platform::Vector3 at, float size) {
+    auto& sprites = world.GetService<platform::SpriteLibrary>();
+    Quad(world, "IconPlate", &parent, at, {size, size}, {0.12f, 0.1f, 0.09f, 0.8f}, 2)
+        .GetComponent<platform::SpriteRenderer>()
+        ->sprite = sprites.Require(GameIcons::Disc);
+    Quad(world, "Icon", &parent, {at.x, at.y, at.z - 0.005f}, {size * 0.68f, size * 0.68f}, Color::White(), 3)
+        .GetComponent<platform::SpriteRenderer>()
+        ->sprite = sprites.Require(GameIcons::RoomIcon(kind));
+}
+
 GameObject& Box(platform::World& world, const std::string& name, Transform* parent, float width, Color colour) {
     GameObject& o = Quad(world, name, parent, {}, {width, RoomTemplates::cellHeight}, colour, 0);
     o.AddComponent<platform::BoxCollider>().size = {width, RoomTemplates::cellHeight, RoomTemplates::roomDepth};
     return o;
 }
 
-// The assign highlight: a frame, its verdict arrows and the selection mark, all hidden.
+// A text on a world-space canvas at the point, its canvas units 1/100 of a world unit.
+platform::ui::Text& WorldLabel(GameObject& holder, platform::Vector2 size, float fontSize) {
+    GameObject& o = platform::World::Get().CreateGameObject("Text", &holder.transform());
+    o.transform().localPosition = {0, 0, -0.005f};
+    o.transform().localScale = {0.01f, 0.01f, 1};
+    auto& canvas = o.AddComponent<platform::ui::Canvas>();
+    canvas.renderMode = platform::ui::Canvas::RenderMode::WorldSpace;
+    canvas.sortingOrder = 8;
+    platform::ui::RectTransform::Of(o).SetSizeDelta({size.x * 100, size.y * 100});
+    auto& text = UiKit::Label("Value", o.transform(), UiKit::Anchor::Stretch(), {}, {}, "", fontSize);
+    text.wordWrapping = false;
+    return text;
+}
+
+// The assign highlight: a veil in the verdict's colour with its sign, the room's name over it and
+// what the dragged hobo adds to its stat, and the selection mark, all hidden.
 void AddHighlight(platform::World& world, GameObject& room, float width) {
     const float h = RoomTemplates::cellHeight;
+    auto& sprites = world.GetService<platform::SpriteLibrary>();
     GameObject& selected = world.CreateGameObject("Selected", &room.transform());
     auto& select = selected.AddComponent<ThisRoomSelect>();
     select.scale = width / (2 * RoomTemplates::cellWidth);
     select.colors = {Color::Clear(), {0.3f, 0.9f, 0.35f}, {0.95f, 0.85f, 0.2f}, {0.95f, 0.3f, 0.25f}};
     select.lines =
-        &Quad(world, "lines", &selected.transform(), {0, 0, -0.02f}, {width, h}, Color::White().WithAlpha(0.35f), 5);
+        &Quad(world, "lines", &selected.transform(), {0, 0, -0.02f}, {width, h}, Color::White().WithAlpha(0.3f), 5);
     select.select =
         &Quad(world, "select", &selected.transform(), {0, -h / 2 + 0.1f, -0.02f}, {width, 0.2f}, Color::White(), 6);
-    select.namePanel = &Quad(world, "namePanel", &selected.transform(), {0, h / 2 + 0.3f, -0.02f}, {width * 0.6f, 0.5f},
-                             {0.1f, 0.1f, 0.1f, 0.8f}, 6);
-    select.skillPanel = &Quad(world, "skillPanel", &selected.transform(), {width / 2 - 0.5f, h / 2 - 0.5f, -0.02f},
-                              {0.8f, 0.6f}, {0.1f, 0.1f, 0.1f, 0.8f}, 6);
-    const std::array<std::pair<const char*, platform::Ref<GameObject>*>, 3> arrows{
-        {{"arrowGreen", &select.arrowGreen}, {"arrowYellow", &select.arrowYellow}, {"arrowRed", &select.arrowRed}}};
-    for (std::size_t i = 0; i < arrows.size(); ++i)
-        *arrows[i].second = &Quad(world, arrows[i].first, &selected.transform(), {0, 0.3f, -0.03f}, {0.6f, 0.6f},
-                                  select.colors[i + 1], 7);
+    // The name along the room's top, the gain beside the verdict's sign: both inside the room.
+    const float nameWidth = std::min(width - 0.2f, 3.6f);
+    select.namePanel = &Quad(world, "namePanel", &selected.transform(), {0, h / 2 - 0.4f, -0.02f}, {nameWidth, 0.6f},
+                             {0.1f, 0.1f, 0.1f, 0.85f}, 6);
+    select.nameText = &WorldLabel(*select.namePanel, {nameWidth, 0.6f}, 36);
+    select.skillPanel =
+        &Quad(world, "skillPanel", &selected.transform(), {1.15f, -0.4f, -0.02f}, {0.9f, 0.6f}, {0.1f, 0.1f, 0.1f, 0.85f}, 6);
+    select.skillText = &WorldLabel(*select.skillPanel, {0.9f, 0.6f}, 40);
+    const std::array<std::tuple<const char*, platform::Ref<GameObject>*, const char*>, 3> arrows{
+        {{"arrowGreen", &select.arrowGreen, GameIcons::VerdictFree},
+         {"arrowYellow", &select.arrowYellow, GameIcons::VerdictSwap},
+         {"arrowRed", &select.arrowRed, GameIcons::VerdictNo}}};
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        const auto& [name, field, icon] = arrows[i];
+        *field = &Quad(world, name, &selected.transform(), {0, -0.4f, -0.03f}, {1, 1}, select.colors[i + 1], 7);
+        (*field)->GetComponent<platform::SpriteRenderer>()->sprite = sprites.Require(icon);
+    }
     select.SetUpTurOff();
     selected.SetActive(false);
 }
@@ -156,10 +151,7 @@ GameObject& BuildRoom(platform::World& world, Transform* parent, const Look& loo
         places.roomPlaces.push_back({nullptr, &place});
     }
 
-    auto* icon = Quad(world, "Icon", &room.transform(), {-width / 2 + 0.55f, h / 2 - 0.55f, -0.01f}, {0.8f, 0.8f},
-                      Color::White(), 2)
-                     .GetComponent<platform::SpriteRenderer>();
-    icon->sprite = world.GetService<platform::SpriteLibrary>().Require(IconName(look.kind));
+    Badge(world, room.transform(), look.kind, {-width / 2 + 0.55f, h / 2 - 0.55f, -0.01f}, 0.8f);
     for (int i = 0; i < level; ++i)  // the level as pips under the icon
         Quad(world, "Level_" + std::to_string(i + 1), &room.transform(),
              {-width / 2 + 0.3f + 0.25f * static_cast<float>(i), h / 2 - 1.1f, -0.01f}, {0.18f, 0.18f},
@@ -188,27 +180,21 @@ void RegisterRoom(platform::World& world, const Look& look) {
 
 void RoomTemplates::Register(platform::World& world) {
     auto& library = world.GetService<platform::SpriteLibrary>();
-    for (const Look& look : looks) {
-        DrawIcon(library, look);
-        RegisterRoom(world, look);
-    }
-    DrawIcon(library, destilery);
+    GameIcons::Register(library);
+    for (const Look& look : looks) RegisterRoom(world, look);
     RegisterRoom(world, destilery);
 
-    // Placeholders: a pale box with a plus for rooms, the lift's bars for lifts.
-    auto placeholder = [&](Room kind, float cells, Shape shape) {
-        DrawIcon(library, {kind, {0.25f, 0.25f, 0.28f, 0.8f}, shape});
+    // Placeholders: a pale box with a plus on its plate.
+    auto placeholder = [&](Room kind, float cells) {
         world.RegisterTemplate(
             Rooms::GetActionPrefab(kind), [cells, kind](platform::World& w, Transform* parent) -> GameObject& {
                 GameObject& o = Box(w, Rooms::RoomName(kind), parent, cells * cellWidth, {0.9f, 0.9f, 0.9f, 0.25f});
-                Quad(w, "Icon", &o.transform(), {0, 0, -0.01f}, {1, 1}, Color::White(), 2)
-                    .GetComponent<platform::SpriteRenderer>()
-                    ->sprite = w.GetService<platform::SpriteLibrary>().Require(IconName(kind));
+                Badge(w, o.transform(), kind, {0, 0, -0.01f}, 1);
                 return o;
             });
     };
-    placeholder(Room::free_room, 2, Shape::cross);
-    placeholder(Room::free_lift, 1, Shape::bars);
+    placeholder(Room::free_room, 2);
+    placeholder(Room::free_lift, 1);
     for (bool open : {true, false})
         world.RegisterTemplate(
             Rooms::GetWallPrefab(open), [open](platform::World& w, Transform* parent) -> GameObject& {

@@ -5,6 +5,7 @@
 #include "hobos/ThisHumanAnimationTools.h"
 #include "hobos/ThisHumanHeadFogs.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 #include "tests/hobos/behaviour_Scene.h"
 
 namespace {
@@ -79,12 +80,7 @@ TEST_F(BehaviourFigureTest, TheToolInHisHandsFollowsTheAnimator) {
 TEST_F(BehaviourFigureTest, ALevelUpShowsTheOldNumberUntilTheFlashPeaks) {
     ThisHuman& human = QueuedHobo();
     auto* view = human.headFogs->levelLabel->GetComponent<HumanLevelView>();
-    auto digits = [&] {
-        std::string shown;
-        for (const auto& place : view->m_textNumber)
-            if (place->gameObject().IsActiveSelf()) shown += place->sprite->Name().back();
-        return shown;
-    };
+    auto digits = [&] { return view->m_textNumber->GetText(); };
     EXPECT_EQ(digits(), "1");
     human.Level = 12;
     human.LeveledUp.Invoke();

@@ -57,7 +57,8 @@ TEST_F(RoomPanel, SelectingARoomShowsItAndDeselectingHidesIt) {
     EXPECT_EQ(panel->levelText->GetText(), "LEVEL 1");
     EXPECT_EQ(panel->occupantsText->GetText(), "HOBOS 0/2");
     EXPECT_TRUE(Shown(panel->buttonUpgrade.Get()));
-    EXPECT_EQ(panel->upgradeText->GetText(), "UPGRADE  250 can");
+    // Each resource after its icon; what is short is made up in tokens, shown as well (no cans: 250 at 0.02).
+    EXPECT_EQ(panel->upgradeText->GetText(), "UPGRADE  <sprite name=\"can\"> 250  + <sprite name=\"token\"> 5");
     EXPECT_TRUE(Shown(panel->buttonDestroy.Get())) << "an empty room may go";
 
     Scrapyard().SelectedByCamera(false);
@@ -102,7 +103,7 @@ TEST_F(RoomPanel, UpgradingChargesTheCansAndRaisesTheLevel) {
     EXPECT_EQ(ui->selectedRoom.Get(), &RoomAt(3, 0)->gameObject()) << "the panel follows the rebuilt room";
     EXPECT_TRUE(panel->IsShown());
     EXPECT_EQ(panel->levelText->GetText(), "LEVEL 2");
-    EXPECT_EQ(panel->upgradeText->GetText(), "UPGRADE  500 can");
+    EXPECT_EQ(panel->upgradeText->GetText(), "UPGRADE  <sprite name=\"can\"> 500");
 
     ClickUpgrade();
     EXPECT_EQ(Cans(), 250);
@@ -125,18 +126,24 @@ TEST_F(RoomPanel, AnUpgradeToTheNeighboursLevelMergesAndPricesTheWholeRoom) {
     EXPECT_EQ(RoomAt(3, 0), &merged);
     EXPECT_EQ(merged.size(), 2);
     EXPECT_EQ(ui->selectedRoom.Get(), &merged.gameObject());
-    EXPECT_EQ(panel->upgradeText->GetText(), "UPGRADE  1000 can") << "250 x size 2 x level 2";
+    EXPECT_EQ(panel->upgradeText->GetText(), "UPGRADE  <sprite name=\"can\"> 1000") << "250 x size 2 x level 2";
 }
 
 TEST_F(RoomPanel, AShortUpgradeTakesTokensOrChangesNothing) {
     Select(Scrapyard());
     Cans() = 200;
     income->currentTokens(0);
+    panel->DataSetUp();
+    EXPECT_FALSE(panel->buttonUpgrade->IsInteractable()) << "it cannot be paid: it looks so";
+    EXPECT_EQ(panel->UpgradeRefusal(),
+              "Missing 50 <sprite name=\"can\">, and too few <sprite name=\"token\"> to make up for it");
     ClickUpgrade();
     EXPECT_EQ(Cans(), 200);
     EXPECT_EQ(RoomAt(3, 0)->lvl(), 1);
 
     income->currentTokens(1);  // 50 cans short at 50 cans a token
+    panel->DataSetUp();
+    EXPECT_TRUE(panel->buttonUpgrade->IsInteractable());
     ClickUpgrade();
     EXPECT_EQ(Cans(), 0);
     EXPECT_EQ(income->currentTokens(), 0);

@@ -60,6 +60,22 @@ TEST(SpriteTextureTest, MadeOncePerRendererAndDestroyedWithTheSprite) {
     EXPECT_EQ(second.LiveTextures(), 0);
 }
 
+TEST_F(SpriteLibraryTest, GlyphsAreSpritesOfTheirSquareSizeAndShareTheNamesAndIndexes) {
+    auto& library = SpriteLibrary::Get();
+    auto token = library.Add("token", Glyph{"icons", 0xF4CF, Color(1, 0.8f, 0.2f)}, 1);
+    EXPECT_TRUE(token->IsGlyph());
+    EXPECT_EQ(token->Size(), Vector2(Sprite::GlyphPixels, Sprite::GlyphPixels));
+    EXPECT_EQ(library.FindByIndex(1), token);
+    EXPECT_THROW(library.Add("token", Pixels(1, 1)), std::runtime_error);
+    EXPECT_THROW(library.Add("other", Glyph{"icons", 0xF000}, 1), std::runtime_error);
+    EXPECT_THROW(library.Add("nothing", Glyph{"icons", 0}), std::runtime_error);
+    EXPECT_THROW(library.Add("faceless", Glyph{"", 0xF000}), std::runtime_error);
+    NullRenderer renderer;
+    const TextureId id = token->Texture(renderer);
+    EXPECT_EQ(renderer.TextureSize(id), Vector2(Sprite::GlyphPixels, Sprite::GlyphPixels));
+    EXPECT_EQ(token->Texture(renderer), id);
+}
+
 TEST(SpriteTextureTest, ASpriteMayOutliveItsRenderer) {
     Sprite sprite("Cans", Pixels(1, 1));
     {

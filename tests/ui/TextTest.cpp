@@ -120,6 +120,18 @@ TEST_F(TextTest, InlineSpritesComeFromTheTextsAssetOrTheLibrary) {
     EXPECT_EQ(text.GetRenderedSize(), (Vector2{40, 24}));  // the text's own numbering now
 }
 
+TEST_F(TextTest, AGlyphSpriteIsASquareAsHighAsTheFontAndCountsAsATexture) {
+    world().GetService<SpriteLibrary>().Add("token", Glyph{"icons", 0xF4CF, Color(1, 0.8f, 0.2f)}, 1);
+    Text& text = MakeText("<sprite=1> 5", {1000, 100});
+    EXPECT_EQ(text.GetRenderedSize(), (Vector2{40, 24}));  // 20 for the square, 10 for the blank, 10 for "5"
+    Step();
+    auto sprites = Drawn(NullRenderer::CallKind::Texture);
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_EQ(sprites[0].screen.width, 20);
+    EXPECT_EQ(sprites[0].screen.height, 20);
+    EXPECT_EQ(Drawn(NullRenderer::CallKind::Text).size(), 1u);
+}
+
 TEST_F(TextTest, MeasuresWithoutARenderer) {
     Pipeline().SetRenderer(nullptr);
     Text& text = MakeText("four", {100, 100});

@@ -47,7 +47,9 @@ TTF_Font* SdlFonts::Get(const std::string& face, float size) {
 }
 
 TTF_Font* SdlFonts::Open(const std::string& face, int size) {
-    return TTF_OpenFont((folder + "/" + face + ".ttf").c_str(), size);
+    for (const std::string& in : {folder, std::string(IconFolder)})
+        if (TTF_Font* font = TTF_OpenFont((in + "/" + face + ".ttf").c_str(), size)) return font;
+    return nullptr;
 }
 
 } // namespace platform

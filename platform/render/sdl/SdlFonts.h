@@ -11,12 +11,14 @@
 namespace platform {
 
 // Fonts by face name and pixel size. A face name is a file name in the font
-// folder without ".ttf" (DejaVuSans, DejaVuSans-Bold, ...); an unknown face is
-// logged once and drawn with the default face. Owns SDL_ttf's initialisation.
+// folder, or else in the icon font's folder, without ".ttf" (DejaVuSans,
+// DejaVuSans-Bold, materialdesignicons-webfont, ...); an unknown face is logged
+// once and drawn with the default face. Owns SDL_ttf's initialisation.
 class SdlFonts {
 public:
     static constexpr const char* DefaultFolder = "/usr/share/fonts/truetype/dejavu";
     static constexpr const char* DefaultFace = "DejaVuSans";
+    static constexpr const char* IconFolder = "/usr/share/fonts/truetype/materialdesignicons-webfont";
 
     explicit SdlFonts(std::string folder = DefaultFolder);
     ~SdlFonts();

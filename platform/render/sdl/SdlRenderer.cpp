@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
+#include "platform/core/Log.h"
 #include "platform/render/TextLines.h"
 #include "platform/render/sdl/SdlWindow.h"
 
@@ -75,6 +77,47 @@ TextureId SdlRenderer::CreateTexture(const Image& image) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return Add(t, image.width, image.height, false);
+}
+
+TextureId SdlRenderer::CreateGlyphTexture(const Glyph& glyph, int pixels) {
+    if (pixels <= 0) throw std::runtime_error("CreateGlyphTexture: an empty size");
+    Image square{pixels, pixels, std::vector<std::uint8_t>(static_cast<std::size_t>(pixels) * pixels * 4, 0)};
+    // Icon fonts draw their pictures within the em square, a little less than the font's height.
+    TTF_Font* font = fonts.Get(glyph.face, static_cast<float>(pixels) * 0.9f);
+    SDL_Surface* drawn = TTF_GlyphIsProvided32(font, glyph.codePoint)
+                             ? TTF_RenderGlyph32_Blended(font, glyph.codePoint, SDL_Color{255, 255, 255, 255})
+                             : nullptr;
+    SDL_Surface* rgba = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (drawn) SDL_FreeSurface(drawn);
+    if (!rgba) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(glyph.codePoint));
+        Log::Error("The font '" + glyph.face + "' has no glyph " + code + ".");
+        return CreateTexture(square);
+    }
+    // The glyph's inked box, centred in the square.
+    const auto alphaAt = [rgba](int x, int y) {
+        return static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
+    };
+    int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < rgba->h; ++y)
+        for (int x = 0; x < rgba->w; ++x)
+            if (alphaAt(x, y)) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    const int dx = (pixels - (x1 - x0 + 1)) / 2 - x0, dy = (pixels - (y1 - y0 + 1)) / 2 - y0;
+    const Uint8 tint[3] = {Byte(glyph.color.r), Byte(glyph.color.g), Byte(glyph.color.b)};
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const int tx = x + dx, ty = y + dy;
+            if (tx < 0 || ty < 0 || tx >= pixels || ty >= pixels) continue;
+            std::uint8_t* out = &square.rgba[(static_cast<std::size_t>(ty) * pixels + tx) * 4];
+            out[0] = tint[0], out[1] = tint[1], out[2] = tint[2];
+            out[3] = static_cast<std::uint8_t>(alphaAt(x, y) * glyph.color.a);
+        }
+    SDL_FreeSurface(rgba);
+    return CreateTexture(square);
 }
 
 TextureId SdlRenderer::CreateRenderTarget(int width, int height) {

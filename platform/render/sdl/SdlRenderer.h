@@ -36,6 +36,7 @@ public:
 
     Vector2 ScreenSize() const override;
     TextureId CreateTexture(const Image& image) override;
+    TextureId CreateGlyphTexture(const Glyph& glyph, int pixels) override;
     TextureId CreateRenderTarget(int width, int height) override;
     void DestroyTexture(TextureId id) override;
     Vector2 TextureSize(TextureId id) const override;
