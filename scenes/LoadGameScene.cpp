@@ -30,19 +30,20 @@ void GameScenes::BuildLoadGame(const ContentLibrary& content) {
 
     // The consent dialog: one section with a toggle, two policy links and a close button, on an opaque
     // box so that the loading screen does not show through its text.
-    auto& dialogPanel = Panel("ConsentDialog", root, Anchor::Centre(), {0, 0}, {960, 1180}, Palette::Panel.WithAlpha(1));
+    // 1040 high: whole in a landscape window too (1080 canvas units).
+    auto& dialogPanel = Panel("ConsentDialog", root, Anchor::Centre(), {0, 0}, {960, 1040}, Palette::Panel.WithAlpha(1));
     auto& d = dialogPanel.transform();
     auto& dialog = dialogPanel.gameObject().AddComponent<ConsentDialog>();
-    dialog.title = &Label("Title", d, Anchor::Top(), {0, -60}, {860, 100}, "", 64);
-    dialog.body = &Label("Body", d, Anchor::Top(), {0, -190}, {860, 420}, "", 44, platform::ui::TextAnchor::UpperLeft);
-    dialog.toggle = &Toggle("Toggle", d, Anchor::Top(), {-360, -680}, 90);
-    Label("ToggleLabel", d, Anchor::Top(), {60, -680}, {680, 90}, "Personalised ads", 48, platform::ui::TextAnchor::MiddleLeft);
+    dialog.title = &Label("Title", d, Anchor::Top(), {0, -40}, {860, 100}, "", 64);
+    dialog.body = &Label("Body", d, Anchor::Top(), {0, -160}, {860, 380}, "", 44, platform::ui::TextAnchor::UpperLeft);
+    dialog.toggle = &Toggle("Toggle", d, Anchor::Top(), {-360, -580}, 90);
+    Label("ToggleLabel", d, Anchor::Top(), {60, -580}, {680, 90}, "Personalised ads", 48, platform::ui::TextAnchor::MiddleLeft);
     // The links well clear of each other and of the button under them.
-    dialog.linkButtons = {&Button("Link1", d, Anchor::Top(), {0, -780}, {780, 80}, "", Palette::PanelLight),
-                          &Button("Link2", d, Anchor::Top(), {0, -880}, {780, 80}, "", Palette::PanelLight)};
+    dialog.linkButtons = {&Button("Link1", d, Anchor::Top(), {0, -690}, {780, 70}, "", Palette::PanelLight),
+                          &Button("Link2", d, Anchor::Top(), {0, -780}, {780, 70}, "", Palette::PanelLight)};
     for (const auto& link : dialog.linkButtons)
         link->gameObject().GetComponentInChildren<platform::ui::Text>(true)->color = Palette::Text;
-    dialog.closeButton = &Button("Close", d, Anchor::Bottom(), {0, 40}, {500, 130}, "Continue");
+    dialog.closeButton = &Button("Close", d, Anchor::Bottom(), {0, 30}, {500, 120}, "Continue");
     dialogPanel.gameObject().SetActive(false);
 
     auto& consentObject = world.CreateGameObject("ManagerConsent");

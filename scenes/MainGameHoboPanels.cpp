@@ -11,6 +11,7 @@
 #include "framework/hud/ThisPanelBottomBar.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/settings/UseButtonOnKeyPress.h"
+#include "framework/widgets/ScaleToFit.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "framework/widgets/UIAppearEffectScaleUp.h"
 #include "hobos/Static_Variables.h"
@@ -260,6 +261,8 @@ ThisPanelAllHobos& BuildList(Transform& hud, GameScenes::MainGameParts& parts) {
     // Below the HUD's settings button.
     auto& box = Panel("Box", view.transform(), Anchor::Centre(), {0, -130}, {1060, 1420}, Palette::Panel);
     box.gameObject().tag = "UI";
+    // Smaller as a whole in a landscape window, where it would not fit.
+    view.gameObject().AddComponent<ScaleToFit>().content = &platform::ui::RectTransform::Of(box.gameObject());
     AddScaleEffects(view.gameObject(), box.gameObject(), list.m_disappearEffect);
     Label("Title", box.transform(), topRight, {-130, -30}, {420, 90}, "Hobos", 60, TextAnchor::MiddleRight);
     auto& close = Tappable(Button("ButtonClose", box.transform(), topRight, {-20, -20}, {100, 100}, "X"));

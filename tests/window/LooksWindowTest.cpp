@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <tuple>
 
+#include "framework/content/ContentLibrary.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/hud/ThisPanelTopMain.h"
 #include "framework/registries/Static_Panels.h"
 #include "framework/widgets/ButtonRefusal.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/ThisPanelAllHobos.h"
 #include "platform/render/sdl/SdlWindow.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shelter/ManagerBuildMode.h"
@@ -20,8 +25,12 @@
 #include "shelter/ThisRoom.h"
 #include "shelter/ThisRoomMaterial.h"
 #include "shelter/ThisRoomProduction.h"
+#include "scenes/GameScenes.h"
+#include "scenes/LaunchSettings.h"
 #include "scenes/UiKit.h"
 #include "shelter/ThisRoomSelect.h"
+#include "services/consent/ConsentDialog.h"
+#include "services/consent/ManagerConsent.h"
 #include "tests/window/MainSceneWindowTest.h"
 
 using namespace platform;
@@ -201,6 +210,34 @@ TEST_F(LooksWindowTest, ADraggedHoboSeesEachRoomsNameAndWhatHeAddsAndHobosShowTh
     Rooms::HumanAssignRoomsHide();
 }
 
+TEST_F(LooksWindowTest, TheHoboListsArrowsStayInsideItsBoxInBothWindows) {
+    for (int i = 0; i < 4; ++i) queue->AddNewToQueue();
+    auto* list = world().FindObjectOfType<ThisPanelAllHobos>(/*includeInactive=*/true);
+    ASSERT_TRUE(list);
+    for (const auto& [width, height, shot] : {std::tuple{540, 960, "looks-hobo-list.png"},
+                                              std::tuple{960, 540, "looks-landscape-hobo-list.png"}}) {
+        SCOPED_TRACE(shot);
+        Resize(width, height);
+        list->ShowPanel();
+        Play(1.0);
+        Save(shot);
+        GameObject& box = list->transform().Find("Box")->gameObject();
+        const Rect inside = ScreenRect(box);
+        EXPECT_GE(inside.y, 0);
+        EXPECT_LE(inside.YMax(), height);
+        for (const char* arrow : {"ButtonLeft", "ButtonRight"}) {
+            const Rect r = ScreenRect(box.transform().Find(arrow)->gameObject());
+            EXPECT_GE(r.x, inside.x) << arrow;
+            EXPECT_LE(r.XMax(), inside.XMax()) << arrow;
+            EXPECT_GE(r.x, 0) << arrow;
+            EXPECT_LE(r.XMax(), width) << arrow;
+        }
+        list->ClosePanel();
+        Play(1.0);
+    }
+    Resize(540, 960);
+}
+
 TEST_F(LooksWindowTest, InALandscapeWindowNothingIsCutOff) {
     Resize(960, 540);
     Save("looks-landscape-main.png");
@@ -219,6 +256,52 @@ TEST_F(LooksWindowTest, InALandscapeWindowNothingIsCutOff) {
     EXPECT_GE(box.y, 0) << "the build panel's top on the screen";
     EXPECT_LE(box.YMax(), 540);
     Resize(540, 960);
+}
+
+}  // namespace
+
+namespace {
+
+// The loading scene's consent dialog in a real window, as a first start shows it.
+class ConsentLooksWindowTest : public testsupport::WindowWorldTest {
+protected:
+    void Play(double seconds) {
+        const double end = headless.clock().MonotonicSeconds() + seconds;
+        while (headless.clock().MonotonicSeconds() < end) {
+            window->PollEvents([](const SDL_Event&) {});
+            headless.Step(1.0 / 60.0);
+        }
+    }
+    ContentLibrary content{std::filesystem::path(SHELTER_CONTENT_DIR) / "tables"};
+};
+
+TEST_F(ConsentLooksWindowTest, TheDialogIsOpaqueAndItsLinksStandClearOfItsButtonInBothWindows) {
+    if (IsSkipped()) return;
+    GameScenes::Register(world(), content, LaunchSettings{.localClock = true});
+    ManagerConsent::Store(ManagerConsent::ADS_PERSONALIZATION_CONSENT, ManagerConsent::State::Undecided);
+    world().LoadScene("LoadGame");
+    Play(1.0);
+    auto* dialog = world().FindObjectOfType<ConsentDialog>(/*includeInactive=*/true);
+    ASSERT_TRUE(dialog && dialog->IsOpen());
+    const auto rectOf = [](GameObject& o) { return ui::RectTransform::Of(o).GetScreenRect(); };
+    for (const auto& [width, height, shot] : {std::tuple{540, 960, "looks-consent.png"},
+                                              std::tuple{960, 540, "looks-landscape-consent.png"}}) {
+        SCOPED_TRACE(shot);
+        SDL_SetWindowSize(window->Handle(), width, height);
+        Play(0.5);
+        Save(shot);
+        const Rect box = rectOf(dialog->gameObject());
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(box.YMax(), height);
+        const Rect second = rectOf(dialog->linkButtons[1]->gameObject());
+        const Rect close = rectOf(dialog->closeButton->gameObject());
+        EXPECT_GE(close.y - second.YMax(), 8) << "the second link well above Continue";
+        EXPECT_GE(second.y - rectOf(dialog->linkButtons[0]->gameObject()).YMax(), 8) << "the links apart";
+        // Where the loading bar lies behind it, between the toggle and its label: the box's own colour.
+        const Rect toggle = rectOf(dialog->toggle->gameObject());
+        const Color behind = Frame().PixelAt(static_cast<int>(toggle.XMax()) + 4, static_cast<int>(toggle.y + toggle.height / 2));
+        EXPECT_TRUE(Close(behind, UiKit::Palette::Panel, 0.02f)) << "no loading bar shows through";
+    }
 }
 
 }  // namespace

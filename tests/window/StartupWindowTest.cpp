@@ -109,9 +109,9 @@ protected:
         EXPECT_GT(PixelsUnlike(menu, 115, 513, 425, 588, Rgb::Of(Palette::ButtonAlt)), 200);   // its caption
 
         const Image loading = Read("loading");
-        const Rgb dialog = Rgb::Of(Over(Palette::Panel, Palette::Night));
-        EXPECT_TRUE(PixelIs(loading, 40, 195, dialog));
-        EXPECT_TRUE(PixelIs(loading, 20, 195, Rgb::Of(Palette::Night)));   // just left of the dialog
+        const Rgb dialog = Rgb::Of(Palette::Panel.WithAlpha(1));   // opaque: the loading text stays behind it
+        EXPECT_TRUE(PixelIs(loading, 40, 235, dialog));
+        EXPECT_TRUE(PixelIs(loading, 20, 235, Rgb::Of(Palette::Night)));   // just left of the dialog
         EXPECT_TRUE(PixelIs(loading, 155, 700, Rgb::Of(Palette::Button)));   // its Continue
         EXPECT_GT(PixelsUnlike(loading, 40, 220, 500, 390, dialog), 2000);          // the title and the text
     }
