@@ -3,6 +3,7 @@
 #include "framework/widgets/AutoScrollBlocker.h"
 #include "framework/widgets/ControllScrollBarHandleSize.h"
 #include "framework/widgets/GridYController.h"
+#include "framework/widgets/ScaleToFit.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "framework/widgets/ScrollUv.h"
 #include "framework/widgets/ThisPanelSnap.h"
@@ -30,6 +31,20 @@ TEST_F(LayoutWidgetsTest, GridYControllerStacksTheChildrenAndSizesTheRect) {
     EXPECT_EQ(first.GetAnchoredPosition(), Vector2(7, 0));
     EXPECT_EQ(second.GetAnchoredPosition(), Vector2(9, -110));
     EXPECT_EQ(stack.GetSizeDelta(), Vector2(300, 170));
+}
+
+TEST_F(LayoutWidgetsTest, ScaleToFitShrinksTheHolderUntilItsPanelFitsAndNeverGrowsIt) {
+    auto& holder = MakeRect("Holder", canvas, {}, {1000, 600});
+    auto& panel = MakeRect("Panel", holder, {0, -50}, {800, 900});  // from -500 to 400 around the middle
+    auto& fit = holder.gameObject().AddComponent<ScaleToFit>();
+    fit.content = &panel;
+    fit.margin = 10;
+    Step();
+    EXPECT_FLOAT_EQ(holder.transform().localScale.x, 290.0f / 500);  // the lower edge is the far one
+    EXPECT_FLOAT_EQ(holder.transform().localScale.y, 290.0f / 500);
+    panel.SetSizeDelta({400, 300});
+    Step();
+    EXPECT_FLOAT_EQ(holder.transform().localScale.x, 1) << "a panel that fits keeps its size";
 }
 
 TEST_F(LayoutWidgetsTest, ScrollUvMovesTheOffsetAndStartsAgainAtOne) {
