@@ -104,13 +104,14 @@ void AddHighlight(platform::World& world, GameObject& room, float width) {
     select.scale = width / (2 * RoomTemplates::cellWidth);
     select.colors = {Color::Clear(), {0.3f, 0.9f, 0.35f}, {0.95f, 0.85f, 0.2f}, {0.95f, 0.3f, 0.25f}};
     select.lines =
-        &Quad(world, "lines", &selected.transform(), {0, 0, -0.02f}, {width, h}, Color::White().WithAlpha(0.3f), 5);
+        &Quad(world, "lines", &selected.transform(), {0, 0, -0.02f}, {width, h}, Color::White().WithAlpha(0.22f), 5);
     select.select =
         &Quad(world, "select", &selected.transform(), {0, -h / 2 + 0.1f, -0.02f}, {width, 0.2f}, Color::White(), 6);
-    // The name along the room's top, the gain beside the verdict's sign: both inside the room.
-    const float nameWidth = std::min(width - 0.2f, 3.6f);
-    select.namePanel = &Quad(world, "namePanel", &selected.transform(), {0, h / 2 - 0.4f, -0.02f}, {nameWidth, 0.6f},
-                             {0.1f, 0.1f, 0.1f, 0.85f}, 6);
+    // The name along the room's top right of its icon, the gain beside the verdict's sign: both inside.
+    const float nameLeft = -width / 2 + 1.05f, nameRight = width / 2 - 0.1f;
+    const float nameWidth = std::min(nameRight - nameLeft, 3.6f);
+    select.namePanel = &Quad(world, "namePanel", &selected.transform(), {(nameLeft + nameRight) / 2, h / 2 - 0.4f, -0.02f},
+                             {nameWidth, 0.6f}, {0.1f, 0.1f, 0.1f, 0.85f}, 6);
     select.nameText = &WorldLabel(*select.namePanel, {nameWidth, 0.6f}, 36);
     select.skillPanel =
         &Quad(world, "skillPanel", &selected.transform(), {1.15f, -0.4f, -0.02f}, {0.9f, 0.6f}, {0.1f, 0.1f, 0.1f, 0.85f}, 6);
