@@ -65,22 +65,6 @@ void OnClick(platform::ui::Button& button, std::function<void()> action) {
     button.gameObject().AddComponent<ButtonAction>().action = std::move(action);
 }
 
-// A picture of size × size drawn by a test of each pixel's position, 0 to 1 across.
-platform::Image Picture(int size, const std::function<platform::Color(float x, float y)>& paint) {
-    platform::Image image{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size * size) * 4)};
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const platform::Color c = paint((static_cast<float>(x) + 0.5f) / static_cast<float>(size),
-                                            (static_cast<float>(y) + 0.5f) / static_cast<float>(size));
-            auto* p = &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + x) * 4];
-            p[0] = static_cast<std::uint8_t>(c.r * 255);
-            p[1] = static_cast<std::uint8_t>(c.g * 255);
-            p[2] = static_cast<std::uint8_t>(c.b * 255);
-            p[3] = static_cast<std::uint8_t>(c.a * 255);
-        }
-    return image;
-}
-
 bool In(float v, float low, float high) { return v >= low && v <= high; }
 
 void RegisterSprites(platform::SpriteLibrary& library, Static_Variables& shared, const std::string& noise) {

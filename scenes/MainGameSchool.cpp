@@ -26,7 +26,6 @@
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerObjectRooms.h"
-#include "shelter/ManagerTokens.h"
 #include "shelter/ThisPanelHoboSchool.h"
 #include "shelter/ThisPanelSchool.h"
 #include "shelter/ThisRoomSchool.h"
@@ -128,7 +127,6 @@ ThisPanelSchool& MainGameSchool::BuildPanel(GameScenes::MainGameParts& parts, Ma
     panel.managerUI = &ui;
     if (ManagerBuildMode* buildMode = parts.managers->managerBuildMode.Get())
         panel.panelDestroyBuilding = buildMode->panelDestroyBuilding;
-    panel.managerTokens = ManagerTokens::GetInstance();
     panel.managerCamera = parts.camera;
     panel.managerBuilding = parts.managers->managerBuilding;
     panel.managerHumans = parts.managers->managerObjectHumans;

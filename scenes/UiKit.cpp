@@ -1,9 +1,13 @@
 #include "scenes/UiKit.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "framework/widgets/ButtonRefusal.h"
 #include "framework/widgets/ButtonScaleUpOnMouseOver.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "platform/core/World.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -97,6 +101,21 @@ ui::Toggle& Toggle(const std::string& name, Transform& parent, Anchor anchor, Ve
     toggle.targetGraphic = &box;
     toggle.graphic = &mark;
     return toggle;
+}
+
+platform::Image Picture(int size, const std::function<platform::Color(float x, float y)>& paint) {
+    platform::Image image{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size * size) * 4)};
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const platform::Color c = paint((static_cast<float>(x) + 0.5f) / static_cast<float>(size),
+                                            (static_cast<float>(y) + 0.5f) / static_cast<float>(size));
+            auto* p = &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + x) * 4];
+            p[0] = static_cast<std::uint8_t>(c.r * 255);
+            p[1] = static_cast<std::uint8_t>(c.g * 255);
+            p[2] = static_cast<std::uint8_t>(c.b * 255);
+            p[3] = static_cast<std::uint8_t>(c.a * 255);
+        }
+    return image;
 }
 
 ui::Button& Tappable(ui::Button& button) {

@@ -10,6 +10,7 @@
 class ThisButtonAdd;
 namespace platform {
 class GameObject;
+struct Image;
 class Transform;
 namespace ui {
 class Button;
@@ -72,6 +73,8 @@ platform::ui::Slider& Bar(const std::string& name, platform::Transform& parent, 
                           platform::Vector2 size, platform::Color fill);
 platform::ui::Toggle& Toggle(const std::string& name, platform::Transform& parent, Anchor anchor,
                              platform::Vector2 position, float size);
+// A picture of size × size drawn by a test of each pixel's position, 0 to 1 across.
+platform::Image Picture(int size, const std::function<platform::Color(float x, float y)>& paint);
 // Gives a button the press feedback and the "UI" tag that keeps its touches from the camera.
 platform::ui::Button& Tappable(platform::ui::Button& button);
 // A button that looks disabled while it is not interactable and, tapped then, says why.

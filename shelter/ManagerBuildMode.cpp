@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "services/analytics/Analytics.h"
 #include "shelter/ManagerBuilding.h"
+#include "shelter/ManagerResource.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisBuildPlace.h"
 #include "shelter/ThisCardBuild.h"
@@ -118,8 +119,7 @@ void ManagerBuildMode::ShowDestroyButtonLift(bool show) {
             [this, room] {
                 auto* r = room ? room->GetComponent<ThisRoom>() : nullptr;
                 if (!r || !managerBuilding) return;
-                const int refund = managerBuilding->DestroyLift(*r);
-                if (managerIncome) managerIncome->ChangeCansValue(refund);
+                ManagerResource::CreditRefund(managerBuilding->DestroyLift(*r));
             },
             room.Get());
     });

@@ -100,6 +100,12 @@ void ManagerResource::Add(const std::string& resource, float value, const std::s
             .Send();
 }
 
+void ManagerResource::CreditRefund(int cans) {
+    if (cans <= 0) return;
+    if (!instance) throw std::runtime_error("No ManagerResource to credit a refund of " + std::to_string(cans) + " cans.");
+    instance->Add("can", static_cast<float>(cans), "");
+}
+
 bool ManagerResource::Pay(const std::string& resource, float value, const std::string& source) {
     if (!IsPrice(value)) {
         platform::Log::Error("Refused the price " + std::to_string(value) + " of \"" + resource + "\".");

@@ -45,6 +45,9 @@ public:
     bool CanPay(const Price& price, bool payTokens) const;
     // The tokens that would stand in for what is not held of the price; none for a price that is no price.
     std::optional<float> ShortfallInTokens(const Price& price) const;
+    // The cans a destroy gives back, through Add: the counter, the sound and the resource event
+    // follow; the grid has sent the analytics already.
+    static void CreditRefund(int cans);
     // The tokens that replace the part of value that is not held.
     float ConvertMissingToToken(const std::string& resource, float value) const;
 

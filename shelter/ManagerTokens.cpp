@@ -9,6 +9,7 @@
 #include "services/ads/ManagerIronSource.h"
 #include "services/analytics/Analytics.h"
 #include "shelter/ManagerIncome.h"
+#include "shelter/ThisRoomProduction.h"
 
 void ManagerTokens::OnCreate() { instance = this; }
 
@@ -93,4 +94,20 @@ float ManagerTokens::SpeedUpProgress(float progress, float secondsTotal) const {
     const float remaining = (1 - progress) * secondsTotal;
     if (static_cast<float>(finalSpeedUpInterval) >= remaining) return 1;
     return progress + (1 - progress) * 0.5f;
+}
+
+void ManagerTokens::SpeedUpRoomProductionTime(ThisRoomProduction& room) {
+    platform::Ref<ThisRoomProduction> target = &room;
+    PayFor("SpeedUpRoom", &room.gameObject(), [this, target] {
+        selectedRoomProduction = target;
+        SpeedUpRoomProductionTimeApply();
+    });
+}
+
+void ManagerTokens::SpeedUpRoomProductionTimeApply() {
+    ThisRoomProduction* room = selectedRoomProduction.Get();
+    // A batch that finished while the video played waits for collection as it is.
+    if (!room || room->complete) return;
+    room->completePrecent(SpeedUpProgress(room->completePrecent(), room->GetProductionTime()));
+    roomProductionSpedUp.Invoke();
 }

@@ -8,10 +8,12 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/events/Hook.h"
 #include "platform/events/Subscription.h"
 
 class ContentDataTable;
 class ManagerIncome;
+class ThisRoomProduction;
 
 namespace platform {
 class GameObject;
@@ -30,6 +32,9 @@ public:
     platform::Ref<ManagerIncome> managerIncome;
     const ContentDataTable* settings = nullptr;  // "finalSpeedUpInterval"
     std::int64_t finalSpeedUpInterval = 0;       // seconds
+    platform::Ref<ThisRoomProduction> selectedRoomProduction;
+    // Raised after a batch was sped up: an open room panel sets itself up again.
+    platform::Hook<> roomProductionSpedUp;
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -42,6 +47,9 @@ public:
     // The entry of a placement paid with a video only ("AddTimeTrash", "CollectAllTrashes").
     void WatchFor(const std::string& placement, platform::GameObject* target, Effect effect);
 
+    // "SpeedUpRoom": the batch of the room is sped up when the token is spent or the video pays.
+    void SpeedUpRoomProductionTime(ThisRoomProduction& room);
+    void SpeedUpRoomProductionTimeApply();
     void DestroyBuilding(Effect action) { PayFor("DestroyBuilding", nullptr, std::move(action)); }
     void SpeedUpTrashSearchTime(Effect callback) { PayFor("SpeedUpTrash", nullptr, std::move(callback)); }
     void AddExtraMinuteForTrashSearch(Effect callback) { WatchFor("AddTimeTrash", nullptr, std::move(callback)); }

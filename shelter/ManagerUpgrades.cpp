@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "framework/content/ContentDataTable.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ThisRoom.h"
 
@@ -38,17 +41,27 @@ bool ManagerUpgrades::CanAffordUpgrade(const ThisRoom& room) const {
     return true;
 }
 
-ThisRoom* ManagerUpgrades::PayAndUpgrade(ThisRoom& room) {
-    ManagerResource* resources = ManagerResource::Instance();
-    if (!resources || !IsUpgradeAvailable(room)) return nullptr;
-    if (!resources->Pay(GetUpgradePrice(room), "room_upgrade", true)) return nullptr;
-    return &UpgradeRoom(room);
-}
-
 ThisRoom& ManagerUpgrades::UpgradeRoom(ThisRoom& room) {
     ManagerBuilding* building = ManagerBuilding::Instance();
     if (!building) throw std::runtime_error("no building grid to upgrade the room on");
     const ManagerBuilding::Cells x{room.minMapIndex.x, room.maxMapIndex.x};
     const ManagerBuilding::Cells y{room.minMapIndex.y, room.maxMapIndex.y};
-    return building->BuildRoom(x, y, room.roomId, room.lvl() + 1, nullptr);
+    ThisRoom& upgraded = building->BuildRoom(x, y, room.roomId, room.lvl() + 1, nullptr);
+    PlayConfetti(upgraded);
+    return upgraded;
+}
+
+void ManagerUpgrades::PlayConfetti(ThisRoom& room) {
+    const std::size_t entry = static_cast<std::size_t>(room.size() - 1);
+    if (entry >= upgradeConfettis.size()) {
+        platform::Log::Error("No upgrade confetti for a room of size " + std::to_string(room.size()) + ".");
+        return;
+    }
+    platform::World& world = gameObject().GetWorld();
+    platform::Ref<platform::GameObject> confetti = &world.Instantiate(upgradeConfettis[entry], &room.transform());
+    Invoke(
+        [confetti] {
+            if (confetti) platform::World::Get().Destroy(confetti.Get());
+        },
+        CONFETTI_SECONDS);
 }

@@ -1,18 +1,29 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Component.h"
+#include "platform/events/Hook.h"
 #include "shelter/ManagerResource.h"
 
 class ContentDataTable;
 class ContentRow;
 class ThisRoom;
 
-// The upgrade table by room kind: which rooms can go a level up and what that costs.
+// The upgrade table by room kind: which rooms can go a level up, what that costs, and the rebuild
+// one level higher.
 class ManagerUpgrades : public platform::Component {
 public:
+    static constexpr float CONFETTI_SECONDS = 2;
+
     static ManagerUpgrades* GetInstance() { return instance; }
 
     const ContentDataTable* upgradesData = nullptr;  // by kind: "max_level", "base_price"
+    // Templates played on an upgraded room: entry size - 1 for a room of that size.
+    std::vector<std::string> upgradeConfettis;
+    // The upgrade popup listens: it opens for the room.
+    platform::Hook<ThisRoom&> upgradePanelRequested;
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -23,14 +34,14 @@ public:
     // have a row.
     ManagerResource::Price GetUpgradePrice(const ThisRoom& room) const;
     bool CanAffordUpgrade(const ThisRoom& room) const;
-    // Pays the price (a shortfall in tokens when they cover it) and rebuilds the room a level up;
-    // nullptr, and nothing changes, when it is not available or cannot be paid.
-    ThisRoom* PayAndUpgrade(ThisRoom& room);
-    // The rebuild one level up in place, which may merge the room with its left neighbour.
+    void OpenUpgradePanel(ThisRoom& room) { upgradePanelRequested.Invoke(room); }
+    // The rebuild one level up in place, which may merge the room with its left neighbour; the
+    // new room gets the confetti of its size.
     ThisRoom& UpgradeRoom(ThisRoom& room);
 
 private:
     const ContentRow* RowOf(const ThisRoom& room) const;
+    void PlayConfetti(ThisRoom& room);
 
     static inline ManagerUpgrades* instance = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerIncome.h"
+#include "shelter/ManagerResource.h"
 #include "shelter/ManagerTokens.h"
 #include "shelter/ThisRoom.h"
 
@@ -56,13 +57,11 @@ bool ThisPanelDestroyBuilding::HasTokens() const { return managerIncome && manag
 void ThisPanelDestroyBuilding::ShowForRoomDestroy(platform::GameObject& room) {
     platform::Ref<platform::GameObject> target = &room;
     platform::Ref<ManagerBuilding> building = managerBuilding;
-    platform::Ref<ManagerIncome> income = managerIncome;
     ShowPanel(
-        [target, building, income] {
+        [target, building] {
             ThisRoom* destroyed = target ? target->GetComponent<ThisRoom>() : nullptr;
             if (!destroyed || !building) return;
-            const int refund = building->DestroyRoom(*destroyed);
-            if (income) income->ChangeCansValue(refund);
+            ManagerResource::CreditRefund(building->DestroyRoom(*destroyed));
         },
         &room);
 }

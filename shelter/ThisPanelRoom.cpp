@@ -1,48 +1,58 @@
 #include "shelter/ThisPanelRoom.h"
 
-#include <cmath>
-
 #include "framework/camera/ManagerCamera.h"
+#include "framework/helpers/Conversion.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/hud/ThisPanelBottomBar.h"
 #include "framework/settings/SettingsView.h"
+#include "framework/widgets/PanelRows.h"
+#include "framework/widgets/ThisButtonAdd.h"
+#include "hobos/ManagerObjectHumans.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/ManagerTutorial.h"
 #include "shelter/ManagerBuilding.h"
-#include "shelter/ManagerResource.h"
+#include "shelter/ManagerIncome.h"
+#include "shelter/ManagerTokens.h"
 #include "shelter/ManagerUpgrades.h"
 #include "shelter/ThisPanelDestroyBuilding.h"
+#include "shelter/ThisPanelRoomUpgradeButton.h"
 #include "shelter/ThisPanelSchool.h"
 #include "shelter/ThisRoom.h"
+#include "shelter/ThisRoomBedroom.h"
+#include "shelter/ThisRoomMaterial.h"
+#include "shelter/ThisRoomProduction.h"
+#include "shelter/ThisRoomWarehouse.h"
 
 namespace {
 
-std::string Whole(float amount) { return std::to_string(static_cast<long long>(std::lround(amount))); }
+std::shared_ptr<const platform::Sprite> Icon(const std::string& path) { return platform::SpriteLibrary::Get().Find(path); }
 
-std::string Icon(const std::string& resource) { return "<sprite name=\"" + resource + "\">"; }
-
-// "UPGRADE  <can> 300  <scrap> 40": the price in whole units, each after its icon, and the tokens
-// that stand in for what is missing.
-std::string UpgradeCaption(const ManagerResource::Price& price, const ManagerResource& resources) {
-    std::string caption = "UPGRADE";
-    for (const auto& [resource, amount] : price) caption += "  " + Icon(resource) + " " + Whole(amount);
-    if (const float tokens = resources.ShortfallInTokens(price).value_or(0); tokens > 0)
-        caption += "  + " + Icon("token") + " " + Whole(tokens);
-    return caption;
+std::shared_ptr<const platform::Sprite> KindIcon(Rooms::Room kind) {
+    const auto path = Rooms::GetImageFromRoom(kind);
+    return path ? Icon(*path) : nullptr;
 }
 
-void Show(platform::ui::Button* button, bool show) {
-    if (button) button->gameObject().SetActive(show);
+platform::ui::Text* TabText(platform::GameObject& tab) {
+    platform::Transform* text = tab.transform().Find("Text");
+    return text ? text->gameObject().GetComponent<platform::ui::Text>() : nullptr;
+}
+
+std::string WaitingText(const ThisRoomProduction& production) {
+    return Conversion::GetWaitingTimeText(production.completePrecent(), production.GetProductionTime() / 60);
 }
 
 }  // namespace
 
 void ThisPanelRoom::OnCreate() {
     instance = this;
-    if (buttonUpgrade) upgradeClick = buttonUpgrade->onClick.Subscribe([this] { Upgrade(); });
     if (buttonDestroy) destroyClick = buttonDestroy->onClick.Subscribe([this] { Destroy(); });
     roomSelected = ThisRoom::RoomSelected.Subscribe(
         [this](ThisRoom& room, bool selected) { OnRoomSelected(room, selected); });
@@ -60,6 +70,17 @@ void ThisPanelRoom::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+void ThisPanelRoom::OnFirstFrame() {
+    if (ManagerIncome* income = ManagerIncome::Instance())
+        refresh = income->openPanelsUpdate.Subscribe([this] {
+            if (IsShown() && SelectedRoom()) DataUpdate();
+        });
+    if (ManagerTokens* tokens = Payments())
+        spedUp = tokens->roomProductionSpedUp.Subscribe([this] {
+            if (IsShown()) DataSetUp();
+        });
+}
+
 void ThisPanelRoom::OnFrame() {
     if (!IsShown() || !platform::Input::GetKeyDown(platform::Key::Escape) || !ManagerTutorial::NoTutorialRunning())
         return;
@@ -72,6 +93,16 @@ bool ThisPanelRoom::IsShown() const { return view && view->IsActiveSelf(); }
 ThisRoom* ThisPanelRoom::SelectedRoom() const {
     platform::GameObject* room = managerUI ? managerUI->selectedRoom.Get() : nullptr;
     return room ? room->GetComponent<ThisRoom>() : nullptr;
+}
+
+ManagerTokens* ThisPanelRoom::Payments() const {
+    // Unset, it is the main scene's one, published once the scene is made.
+    return managerTokens ? managerTokens.Get() : ManagerTokens::GetInstance();
+}
+
+int ThisPanelRoom::Tokens() const {
+    const ManagerIncome* income = ManagerIncome::Instance();
+    return income ? income->currentTokens() : 0;
 }
 
 void ThisPanelRoom::PanelOpen() {
@@ -94,54 +125,163 @@ void ThisPanelRoom::PanelCloseAction() {
     if (view) view->SetActive(false);
 }
 
-void ThisPanelRoom::DataSetUp() {
-    ThisRoom* room = SelectedRoom();
-    if (!room || room->roomId == Rooms::Room::transport_0) return;
-    if (namePanel) namePanel->SetText(room->gameObject().name);
-    if (levelText) levelText->SetText("LEVEL " + std::to_string(room->lvl()));
-    if (occupantsText)
-        occupantsText->SetText("HOBOS " + std::to_string(room->people.size()) + "/" + std::to_string(room->humansCap));
-    const ManagerUpgrades* upgrades = ManagerUpgrades::GetInstance();
-    const ManagerResource* resources = ManagerResource::Instance();
-    const bool upgradable = upgrades && resources && upgrades->IsUpgradeAvailable(*room);
-    Show(buttonUpgrade.Get(), upgradable);
-    if (!upgradable) return;
-    const ManagerResource::Price price = upgrades->GetUpgradePrice(*room);
-    if (upgradeText) upgradeText->SetText(UpgradeCaption(price, *resources));
-    if (buttonUpgrade) buttonUpgrade->SetInteractable(resources->CanPay(price, true));
+bool ThisPanelRoom::SkipSetUpData() const {
+    const ThisRoom* room = SelectedRoom();
+    return !room || room->roomId == Rooms::Room::transport_0;
 }
 
-std::string ThisPanelRoom::UpgradeRefusal() const {
+bool ThisPanelRoom::IsPartyInRoom(const ThisRoom& room) {
+    const auto* bedroom = room.gameObject().GetComponent<ThisRoomBedroom>();
+    return bedroom && !bedroom->peopleOnParty.empty();
+}
+
+bool ThisPanelRoom::WillRoomHaveNewData(const ThisRoom& room) {
+    if (room.people.empty()) return false;
+    const auto* production = room.gameObject().GetComponent<ThisRoomProduction>();
+    const ThisRoomMaterial* material = production ? production->panelMaterial.Get() : nullptr;
+    const platform::GameObject* collect = material ? material->GetPanelMaterialOnOff() : nullptr;
+    return !collect || !collect->IsActiveSelf();
+}
+
+void ThisPanelRoom::RoomsPanelDestroyAllData() {
+    reloadTabTime = {};
+    buttonAdd = {};
+    speedUpClick = {};
+    upgradeClick = {};
+    if (infoPanel) PanelRows::Clear(*infoPanel);
+}
+
+platform::GameObject& ThisPanelRoom::PanelAddNewTab(const std::string& prefab,
+                                                    std::shared_ptr<const platform::Sprite> icon,
+                                                    const std::string& text) {
+    platform::GameObject& tab = gameObject().GetWorld().Instantiate(prefab, &infoPanel->transform());
+    if (tab.transform().ChildCount() > 0)
+        if (auto* image = tab.transform().GetChild(0)->gameObject().GetComponent<platform::ui::Image>())
+            image->sprite = std::move(icon);
+    if (platform::ui::Text* label = TabText(tab)) label->SetText(text);
+    return tab;
+}
+
+void ThisPanelRoom::DataSetUp() {
+    if (SkipSetUpData() || !infoPanel) return;
+    ThisRoom& room = *SelectedRoom();
+    RoomsPanelDestroyAllData();
+    if (namePanel) namePanel->SetText(room.gameObject().name);
+    const std::string occupancy = std::to_string(room.people.size()) + "/" + std::to_string(room.humansCap);
+    switch (Rooms::GetRoomPurpose(room.roomId)) {
+        case Rooms::Purpose::production:
+            SetUpProductionTabs(room, occupancy);
+            break;
+        case Rooms::Purpose::warehouse: {
+            PanelAddNewTab(tabStandard, Icon(HOBO_ICON), occupancy);
+            const auto* warehouse = room.gameObject().GetComponent<ThisRoomWarehouse>();
+            PanelAddNewTab(tabStandard, KindIcon(room.roomId), "+" + std::to_string(warehouse ? warehouse->cap() : 0));
+            break;
+        }
+        case Rooms::Purpose::bedroom: {
+            const auto* bedroom = room.gameObject().GetComponent<ThisRoomBedroom>();
+            PanelAddNewTab(tabStandard, Icon(HOBO_ICON), "+" + std::to_string(bedroom ? bedroom->cap : 0));
+            break;
+        }
+        case Rooms::Purpose::school:
+            PanelAddNewTab(tabStandard, Icon(HOBO_ICON), occupancy);
+            break;
+        default:
+            break;
+    }
+    SetUpUpgradeButton(room);
+    platform::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(platform::ui::RectTransform::Of(*infoPanel));
+}
+
+void ThisPanelRoom::SetUpProductionTabs(const ThisRoom& room, const std::string& occupancy) {
+    PanelAddNewTab(tabStandard, Icon(HOBO_ICON), occupancy);
+    const auto* production = room.gameObject().GetComponent<ThisRoomProduction>();
+    PanelAddNewTab(tabStandard, KindIcon(room.roomId), std::to_string(production ? production->production : 0));
+    if (!production || !WillRoomHaveNewData(room)) {
+        PanelAddNewTab(tabTime, Icon(CLOCK_ICON), NO_TIME);
+        return;
+    }
+    reloadTabTime = TabText(PanelAddNewTab(tabTime, Icon(CLOCK_ICON), WaitingText(*production)));
+    platform::GameObject& holder = gameObject().GetWorld().Instantiate(roomsPanelButton, &infoPanel->transform());
+    platform::Transform* button = holder.transform().Find("Button");
+    buttonAdd = button ? button->gameObject().GetComponent<ThisButtonAdd>() : nullptr;
+    if (!buttonAdd) return;
+    if (buttonAdd->button) speedUpClick = buttonAdd->button->onClick.Subscribe([this] { SpeedUp(); });
+    DataSetUpButtonSpeedUp(room, *production);
+}
+
+void ThisPanelRoom::SetUpUpgradeButton(ThisRoom& room) {
+    ManagerUpgrades* upgrades = managerUpgrades.Get();
+    if (!upgrades || !upgrades->IsUpgradeAvailable(room)) return;
+    platform::GameObject& copy = gameObject().GetWorld().Instantiate(roomsPanelUpgrade, &infoPanel->transform());
+    if (upgrades->CanAffordUpgrade(room))
+        if (auto* arrow = copy.GetComponent<ThisPanelRoomUpgradeButton>()) arrow->AnimateArrow();
+    platform::Ref<ThisRoom> target = &room;
+    platform::Ref<ManagerUpgrades> manager = upgrades;
+    if (auto* button = copy.GetComponent<platform::ui::Button>())
+        upgradeClick = button->onClick.Subscribe([target, manager] {
+            if (target && manager) manager->OpenUpgradePanel(*target);
+        });
+}
+
+void ThisPanelRoom::ShowOnBreak() {
+    if (reloadTabTime) reloadTabTime->SetText(NO_TIME);
+    if (!buttonAdd) return;
+    buttonAdd->StopCheckingAndSetText("ON BREAK");
+    if (buttonAdd->button) buttonAdd->button->SetInteractable(false);
+}
+
+void ThisPanelRoom::DataSetUpButtonSpeedUp(const ThisRoom& room, const ThisRoomProduction& production) {
+    if (Rooms::WorkingPeopleCount(room) == 0) {
+        ShowOnBreak();
+        return;
+    }
+    ButtonSpeedUpSetTimeText(production);
+    if (buttonAdd && Tokens() == 0) buttonAdd->CheckAvailabilityAdd("");
+}
+
+void ThisPanelRoom::ButtonSpeedUpSetTimeText(const ThisRoomProduction& production) {
+    if (!buttonAdd) return;
+    std::string text = "SPEED UP  <sprite=" + std::to_string(Tokens() > 0 ? 1 : 0) + ">";
+    const float remaining = production.GetProductionTime() * (1 - production.completePrecent());
+    const ManagerTokens* tokens = Payments();
+    if (tokens && remaining > static_cast<float>(tokens->finalSpeedUpInterval)) text += "+ 50%";
+    buttonAdd->SetButtonText(text);
+}
+
+void ThisPanelRoom::DataUpdate() {
     const ThisRoom* room = SelectedRoom();
-    const ManagerUpgrades* upgrades = ManagerUpgrades::GetInstance();
-    const ManagerResource* resources = ManagerResource::Instance();
-    if (!room || !upgrades || !resources) return "";
-    std::string missing;
-    for (const auto& [resource, amount] : upgrades->GetUpgradePrice(*room))
-        if (const float lacking = amount - resources->Get(resource); lacking > 0)
-            missing += (missing.empty() ? "" : ", ") + Whole(std::ceil(lacking)) + " " + Icon(resource);
-    if (missing.empty()) return "Too few " + Icon("token") + " for this upgrade";
-    return "Missing " + missing + ", and too few " + Icon("token") + " to make up for it";
+    if (!room) return;
+    if (!room->electricity()) {
+        PanelClose();
+        return;
+    }
+    if (Rooms::GetRoomPurpose(room->roomId) != Rooms::Purpose::production || !WillRoomHaveNewData(*room)) return;
+    const auto* production = room->gameObject().GetComponent<ThisRoomProduction>();
+    if (!production) return;
+    // The button is made interactable again only by the next set-up.
+    if (Rooms::WorkingPeopleCount(*room) == 0) {
+        ShowOnBreak();
+        return;
+    }
+    if (reloadTabTime) reloadTabTime->SetText(WaitingText(*production));
+    if (buttonAdd && !buttonAdd->checking) ButtonSpeedUpSetTimeText(*production);
+}
+
+void ThisPanelRoom::SpeedUp() {
+    ThisRoom* room = SelectedRoom();
+    ManagerTokens* tokens = Payments();
+    auto* production = room ? room->gameObject().GetComponent<ThisRoomProduction>() : nullptr;
+    if (!tokens || !production || production->complete || Rooms::WorkingPeopleCount(*room) == 0) return;
+    tokens->SpeedUpRoomProductionTime(*production);
 }
 
 void ThisPanelRoom::RoomDestroyShowButton() {
     const ThisRoom* room = SelectedRoom();
-    Show(buttonDestroy.Get(), room && room->people.empty() && managerBuilding &&
-                                  managerBuilding->IsRoomAvailableForDestroy(room->minMapIndex, room->maxMapIndex));
-}
-
-void ThisPanelRoom::Upgrade() {
-    ThisRoom* room = SelectedRoom();
-    ManagerUpgrades* upgrades = ManagerUpgrades::GetInstance();
-    if (!room || !upgrades) return;
-    ThisRoom* upgraded = upgrades->PayAndUpgrade(*room);
-    if (!upgraded) return;
-    managerUI->selectedRoom = &upgraded->gameObject();
-    // The old room object goes at the end of the frame; the view moves to the one that replaced it.
-    if (managerCamera)
-        managerCamera->ChangeToObjectCM(&upgraded->gameObject(), true);
-    else
-        PanelOpen();
+    const bool show = room && room->people.empty() && !IsPartyInRoom(*room) &&
+                      !(managerHumans && managerHumans->AnyHumanAtRoomPavement(*room)) && managerBuilding &&
+                      managerBuilding->IsRoomAvailableForDestroy(room->minMapIndex, room->maxMapIndex);
+    if (buttonDestroy) buttonDestroy->gameObject().SetActive(show);
 }
 
 void ThisPanelRoom::Destroy() {

@@ -1,11 +1,11 @@
 #include "shelter/ThisPanelSchool.h"
 
 #include <stdexcept>
-#include <vector>
 
 #include "framework/camera/ManagerCamera.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/hud/ThisPanelBottomBar.h"
+#include "framework/widgets/PanelRows.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ThisHuman.h"
@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerIncome.h"
+#include "shelter/ManagerTokens.h"
 #include "shelter/ThisPanelDestroyBuilding.h"
 #include "shelter/ThisPanelHoboSchool.h"
 #include "shelter/ThisRoom.h"
@@ -100,7 +101,8 @@ void ThisPanelSchool::PanelSetUpAllData() {
         if (!human) continue;
         auto* row = world.Instantiate(cardPrefab, &content->transform()).GetComponent<ThisPanelHoboSchool>();
         if (!row) throw std::runtime_error("The school row template \"" + cardPrefab + "\" makes no row.");
-        row->managerTokens = managerTokens;
+        // Unset, it is the main scene's one, published once the scene is made.
+        row->managerTokens = managerTokens ? managerTokens.Get() : ManagerTokens::GetInstance();
         row->stat = stat;
         row->lastTokens = ThisButtonAdd::INIT_LAST_TOKENS;
         row->human = human;
@@ -111,17 +113,7 @@ void ThisPanelSchool::PanelSetUpAllData() {
 }
 
 void ThisPanelSchool::PanelDestroyAllData() {
-    if (!content) return;
-    platform::World& world = gameObject().GetWorld();
-    // The engine destroys at the end of the frame; out of the list at once, so that the new rows
-    // are laid out alone.
-    const std::vector<platform::Transform*> children = content->transform().Children();
-    for (platform::Transform* child : children) {
-        platform::GameObject& row = child->gameObject();
-        row.SetActive(false);
-        child->SetParent(nullptr, false);
-        world.Destroy(&row);
-    }
+    if (content) PanelRows::Clear(*content);
 }
 
 void ThisPanelSchool::ButtonDestroySchoolShow() {

@@ -1,4 +1,8 @@
+#include <utility>
+#include <vector>
+
 #include "framework/content/ContentDataTable.h"
+#include "framework/events/ResourceGameEvent.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "platform/ui/Text.h"
@@ -7,6 +11,8 @@
 #include "shelter/ManagerUpgrades.h"
 #include "shelter/ThisPanelDestroyBuilding.h"
 #include "shelter/ThisPanelRoom.h"
+#include "shelter/ThisPanelRoomUpgrade.h"
+#include "shelter/ThisPanelRoomUpgradeButton.h"
 #include "tests/hud/HudTestWorld.h"
 
 using hudtest::HudTest;
@@ -19,14 +25,13 @@ protected:
     RoomPanel() {
         {
             platform::World::CreationBatch batch(world());
-            auto& resource = income->gameObject().AddComponent<ManagerResource>();
-            resource.mgrIncome = income;
-            resource.resourcesData = &content.Table("resources");
+            resource->resourcesData = &content.Table("resources");
             GameScenes::MainGameParts parts;
             parts.managers = income->gameObject().GetComponent<Static_Managers>();
             panel = &MainGameRoomPanel::Build(content, parts, *ui, ui->canvas->transform());
         }
         StepFrame();
+        popup = world().FindObjectOfType<ThisPanelRoomUpgrade>(true);
         Cans() = 10000;
         Pick(Room::production_0);
         TapPlace(3, 0);
@@ -39,12 +44,35 @@ protected:
         StepFrame();
     }
     bool Shown(const platform::ui::Button* button) const { return button->gameObject().IsActiveSelf(); }
-    void ClickUpgrade() {
-        panel->buttonUpgrade->onClick.Invoke();
-        StepFrame();
+    // The texts of the tabs, in their order.
+    std::vector<std::string> Tabs() const {
+        std::vector<std::string> texts;
+        for (platform::Transform* child : panel->infoPanel->transform().Children())
+            if (platform::Transform* text = child->Find("Text"))
+                if (child->gameObject().GetComponent<ThisPanelRoomUpgradeButton>() == nullptr)
+                    texts.push_back(text->gameObject().GetComponent<platform::ui::Text>()->GetText());
+        return texts;
     }
+    platform::ui::Button* UpgradeButton() const {
+        for (platform::Transform* child : panel->infoPanel->transform().Children())
+            if (child->gameObject().GetComponent<ThisPanelRoomUpgradeButton>())
+                return child->gameObject().GetComponent<platform::ui::Button>();
+        return nullptr;
+    }
+    // The panel's upgrade button, then the popup's.
+    void ClickUpgrade() {
+        ASSERT_NE(UpgradeButton(), nullptr);
+        UpgradeButton()->onClick.Invoke();
+        StepFrame();
+        ASSERT_TRUE(popup->IsShown());
+        popup->upgradeButton->onClick.Invoke();
+        RunFor(0.5);  // the popup's closing effect
+    }
+    // The room the upgrade made, as the camera would frame it.
+    void Reselect(int x) { Select(*RoomAt(x, 0)); }
 
     ThisPanelRoom* panel = nullptr;
+    ThisPanelRoomUpgrade* popup = nullptr;
 };
 }  // namespace
 
@@ -54,11 +82,10 @@ TEST_F(RoomPanel, SelectingARoomShowsItAndDeselectingHidesIt) {
     ASSERT_TRUE(panel->IsShown());
     EXPECT_EQ(ui->selectedRoom.Get(), &Scrapyard().gameObject());
     EXPECT_EQ(panel->namePanel->GetText(), Scrapyard().gameObject().name);
-    EXPECT_EQ(panel->levelText->GetText(), "LEVEL 1");
-    EXPECT_EQ(panel->occupantsText->GetText(), "HOBOS 0/2");
-    EXPECT_TRUE(Shown(panel->buttonUpgrade.Get()));
-    // Each resource after its icon; what is short is made up in tokens, shown as well (no cans: 250 at 0.02).
-    EXPECT_EQ(panel->upgradeText->GetText(), "UPGRADE  <sprite name=\"can\"> 250  + <sprite name=\"token\"> 5");
+    // Nobody works: no time left and no speed-up.
+    EXPECT_EQ(Tabs(), (std::vector<std::string>{"0/2", "0", "---"}));
+    EXPECT_EQ(panel->buttonAdd.Get(), nullptr);
+    EXPECT_NE(UpgradeButton(), nullptr);
     EXPECT_TRUE(Shown(panel->buttonDestroy.Get())) << "an empty room may go";
 
     Scrapyard().SelectedByCamera(false);
@@ -72,7 +99,7 @@ TEST_F(RoomPanel, SelectingARoomShowsItAndDeselectingHidesIt) {
     platform::GameObject& hobo = headless.Create("Hobo");
     Scrapyard().people.push_back(&hobo);
     Select(Scrapyard());
-    EXPECT_EQ(panel->occupantsText->GetText(), "HOBOS 1/2");
+    EXPECT_EQ(Tabs()[0], "1/2");
     EXPECT_FALSE(Shown(panel->buttonDestroy.Get()));
     Scrapyard().people.clear();
 }
@@ -94,21 +121,28 @@ TEST_F(RoomPanel, RoomsWithoutTheirOwnPanelDoNotOpenIt) {
     EXPECT_FALSE(buildMode->buttonDestroyLift->IsActiveSelf());
 }
 
-TEST_F(RoomPanel, UpgradingChargesTheCansAndRaisesTheLevel) {
+// The popup shows the price against the stock and pays only when its own button is pressed.
+TEST_F(RoomPanel, ThePopupShowsThePriceAndUpgradingChargesIt) {
     Select(Scrapyard());
     Cans() = 1000;
-    ClickUpgrade();
+    UpgradeButton()->onClick.Invoke();
+    StepFrame();
+    ASSERT_TRUE(popup->IsShown());
+    EXPECT_EQ(Cans(), 1000) << "opening pays nothing";
+    EXPECT_EQ(popup->upgradeButtonText->GetText(), "UPGRADE");
+    popup->upgradeButton->onClick.Invoke();
+    RunFor(0.5);
+    EXPECT_FALSE(popup->IsShown());
     EXPECT_EQ(Cans(), 750);
     ASSERT_EQ(RoomAt(3, 0)->lvl(), 2);
-    EXPECT_EQ(ui->selectedRoom.Get(), &RoomAt(3, 0)->gameObject()) << "the panel follows the rebuilt room";
-    EXPECT_TRUE(panel->IsShown());
-    EXPECT_EQ(panel->levelText->GetText(), "LEVEL 2");
-    EXPECT_EQ(panel->upgradeText->GetText(), "UPGRADE  <sprite name=\"can\"> 500");
+    EXPECT_EQ(popup->requiredContent->transform().ChildCount(), 0u) << "the rows go with the popup";
 
+    Reselect(3);
     ClickUpgrade();
     EXPECT_EQ(Cans(), 250);
     EXPECT_EQ(RoomAt(3, 0)->lvl(), 3);
-    EXPECT_FALSE(Shown(panel->buttonUpgrade.Get())) << "level 3 is the last";
+    Reselect(3);
+    EXPECT_EQ(UpgradeButton(), nullptr) << "level 3 is the last";
 }
 
 TEST_F(RoomPanel, AnUpgradeToTheNeighboursLevelMergesAndPricesTheWholeRoom) {
@@ -125,26 +159,33 @@ TEST_F(RoomPanel, AnUpgradeToTheNeighboursLevelMergesAndPricesTheWholeRoom) {
     ThisRoom& merged = *RoomAt(5, 0);
     EXPECT_EQ(RoomAt(3, 0), &merged);
     EXPECT_EQ(merged.size(), 2);
-    EXPECT_EQ(ui->selectedRoom.Get(), &merged.gameObject());
-    EXPECT_EQ(panel->upgradeText->GetText(), "UPGRADE  <sprite name=\"can\"> 1000") << "250 x size 2 x level 2";
+    EXPECT_EQ(ManagerUpgrades::GetInstance()->GetUpgradePrice(merged),
+              (ManagerResource::Price{{"can", 1000}})) << "250 x size 2 x level 2";
 }
 
-TEST_F(RoomPanel, AShortUpgradeTakesTokensOrChangesNothing) {
+TEST_F(RoomPanel, AShortUpgradeShowsItsTokensAndTakesThemOrChangesNothing) {
     Select(Scrapyard());
     Cans() = 200;
     income->currentTokens(0);
-    panel->DataSetUp();
-    EXPECT_FALSE(panel->buttonUpgrade->IsInteractable()) << "it cannot be paid: it looks so";
-    EXPECT_EQ(panel->UpgradeRefusal(),
+    UpgradeButton()->onClick.Invoke();
+    StepFrame();
+    EXPECT_FALSE(popup->upgradeButton->IsInteractable()) << "it cannot be paid: it looks so";
+    EXPECT_EQ(popup->UpgradeRefusal(),
               "Missing 50 <sprite name=\"can\">, and too few <sprite name=\"token\"> to make up for it");
+    popup->PanelClose();
+    RunFor(0.5);
     ClickUpgrade();
     EXPECT_EQ(Cans(), 200);
     EXPECT_EQ(RoomAt(3, 0)->lvl(), 1);
 
     income->currentTokens(1);  // 50 cans short at 50 cans a token
-    panel->DataSetUp();
-    EXPECT_TRUE(panel->buttonUpgrade->IsInteractable());
-    ClickUpgrade();
+    UpgradeButton()->onClick.Invoke();
+    StepFrame();
+    EXPECT_EQ(popup->upgradeButtonText->GetText(), "UPGRADE  <sprite name=\"token\">1");
+    EXPECT_EQ(income->currentTokens(), 1) << "nothing is spent before the button";
+    EXPECT_TRUE(popup->upgradeButton->IsInteractable());
+    popup->upgradeButton->onClick.Invoke();
+    RunFor(0.5);
     EXPECT_EQ(Cans(), 0);
     EXPECT_EQ(income->currentTokens(), 0);
     EXPECT_EQ(RoomAt(3, 0)->lvl(), 2);
@@ -163,9 +204,16 @@ TEST_F(RoomPanel, DestroyingGoesThroughThePopupAndRefunds) {
     ASSERT_TRUE(popup.gameObject().IsActiveSelf());
     EXPECT_EQ(popup.room(), &Scrapyard().gameObject());
 
+    std::vector<std::pair<float, float>> cans;  // change, stock
+    GameEventBus::GetInstance()->Register(GameEventType::RESOURCE, GameEventCallback::From([&](GameEvent& e) {
+        const auto& r = static_cast<ResourceGameEvent&>(e);
+        if (r.resource == "can") cans.emplace_back(r.change, r.current);
+    }));
     popup.buttonAdd->button->onClick.Invoke();
     StepFrame();
     EXPECT_EQ(Cans(), 100 + static_cast<int>(refund));
+    // The refund is reported after it is counted, so the badge and the sound follow it.
+    EXPECT_EQ(cans, (std::vector<std::pair<float, float>>{{refund, 100 + refund}}));
     EXPECT_EQ(income->currentTokens(), 0);
     EXPECT_EQ(grid().Cell(3, 0).roomId, Room::free_room);
     EXPECT_FALSE(popup.gameObject().IsActiveSelf());

@@ -60,8 +60,9 @@ protected:
 };
 
 // A 540 x 960 window shows the 1080 x 1920 canvas at half size.
-constexpr Vector2 upgradeButton{360, 905};
-constexpr Vector2 destroyButton{95, 905};
+constexpr Vector2 upgradeButton{330, 910};       // after the hobo, batch and time tabs
+constexpr Vector2 popupUpgradeButton{270, 657};  // the upgrade popup's own button
+constexpr Vector2 destroyButton{465, 837};
 constexpr Vector2 popupDestroyButton{270, 565};
 
 TEST_F(ShelterWindowTest, BuildMergeUpgradeAndDestroyRooms) {
@@ -84,6 +85,9 @@ TEST_F(ShelterWindowTest, BuildMergeUpgradeAndDestroyRooms) {
     EXPECT_EQ(ui->selectedRoom.Get(), &scrapyard.gameObject());
     Save("shelter-room-panel.png");
     Tap(upgradeButton);
+    Save("shelter-upgrade-popup.png");
+    EXPECT_EQ(income->currentCans, afterBuilding) << "the popup pays nothing yet";
+    Tap(popupUpgradeButton);
     Save("shelter-upgraded.png");
     EXPECT_EQ(income->currentCans, afterBuilding - 500) << "250 cans x size 2 x level 1";
     EXPECT_EQ(RoomAt(3, 0).lvl(), 2);
