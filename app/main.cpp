@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/WindowBackends.h"
+#include "framework/content/ContentCheck.h"
 #include "framework/content/ContentLibrary.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
@@ -20,6 +21,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Clock.h"
 #include "scenes/GameScenes.h"
+#include "shelter/Rooms.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ int Run(const CommandLine& cl) {
     std::optional<platform::ScriptedInput> script;
     if (!cl.script.empty()) script.emplace(platform::ScriptedInput::Load(cl.script, {"screenshot", "quit"}));
     const ContentLibrary content(SHELTER_CONTENT_DIR "/tables");
+    // Before any scene, so that none starts on content it cannot use.
+    ContentCheck::Require(content, [](std::string_view name) { return Rooms::RoomFromName(name).has_value(); });
 
     // The window outlives the world, so that everything the world drew is gone first.
     std::optional<WindowBackends> window;

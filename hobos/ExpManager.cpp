@@ -58,7 +58,9 @@ int ExpManager::ExpRequired(int humanCurrentLevel) const {
 }
 
 int ExpManager::StatsCap(int humanCurrentLevel) const {
-    return m_startStatsCap + (humanCurrentLevel - 1) * m_statsCapPerLevel;
+    // In 64 bits and held to an int: a saved level far up cannot overflow the cap.
+    const std::int64_t cap = m_startStatsCap + (std::int64_t{humanCurrentLevel} - 1) * m_statsCapPerLevel;
+    return static_cast<int>(std::clamp<std::int64_t>(cap, INT32_MIN, INT32_MAX));
 }
 
 std::int64_t ExpManager::ExpInterval() const { return static_cast<std::int64_t>(m_minutesToGetExpPoint * 60); }

@@ -205,8 +205,9 @@ void ThisHuman::RebuildHumansLifeHP(float hpCurrent, float hpMax) {
 void ThisHuman::HumanDie(bool instant, bool dieWhereStanding) {
     HumanDieCLoseHeadFogs();
     HumanDieUnselect();
+    const bool wasAlive = isAlive;
     isAlive = false;
-    platform::GameObject& place = HumanDieGetPosition();
+    platform::GameObject& place = DeathPlace(wasAlive);
     if (agent) agent->SetEnabled(false);
     if (!dieWhereStanding) transform().SetPosition(place.transform().GetPosition());
     transform().SetRotation(place.transform().GetRotation());
@@ -217,7 +218,9 @@ void ThisHuman::HumanDie(bool instant, bool dieWhereStanding) {
     if (animator) animator->SetBool("wannaQuit", false);
 }
 
-platform::GameObject& ThisHuman::HumanDieGetPosition() {
+platform::GameObject& ThisHuman::HumanDieGetPosition() { return DeathPlace(isAlive); }
+
+platform::GameObject& ThisHuman::DeathPlace(bool standing) {
     platform::GameObject* deathRoom = roomParty ? roomParty.Get() : _room.Get();
     ThisRoomPlace* places = deathRoom ? deathRoom->GetComponent<ThisRoomPlace>() : nullptr;
     ThisRoomPlace::RoomPlace* held = places ? places->FindPlaceOf(gameObject()) : nullptr;
@@ -226,7 +229,8 @@ platform::GameObject& ThisHuman::HumanDieGetPosition() {
     // The body lies sideways: the place faces along the view axis again.
     place.transform().SetRotation(0);
     platform::Vector3 position = place.transform().GetPosition();
-    position.y = transform().GetPosition().y - DEATH_DROP;
+    // A body already lying keeps its height: a new room or a warp places it, it does not sink again.
+    position.y = transform().GetPosition().y - (standing ? DEATH_DROP : 0);
     place.transform().SetPosition(position);
     return place;
 }

@@ -166,6 +166,13 @@ public:
     void HumanDie(bool instant, bool dieWhereStanding);
     // The place he dies on, turned and lowered for the body; fails with "No place to die."
     platform::GameObject& HumanDieGetPosition();
+    // The place he stands at: his party place when the party has power, else his work place.
+    struct Spot {
+        platform::GameObject* warpTo = nullptr;
+        bool freePosition = false;
+        int animationId = 0;
+    };
+    Spot CurrentSpot() const;
     void HumanDieCLoseHeadFogs();
     // Closes the hobo card, whichever hobo it shows.
     void HumanDieUnselect();
@@ -233,16 +240,11 @@ public:
     void HumanAssignHideRooms();
 
 private:
+    // The death place; a hobo still standing is lowered onto it, a body already lying keeps its height.
+    platform::GameObject& DeathPlace(bool standing);
     void InitStats();
     void InitName();
     int StatsCap() const;
-    // The place he stands at: his party place when the party has power, else his work place.
-    struct Spot {
-        platform::GameObject* warpTo = nullptr;
-        bool freePosition = false;
-        int animationId = 0;
-    };
-    Spot CurrentSpot() const;
     ThisHumanBody* Body() const;
     void ShowWorn(My_Enums::ItemType itemType);
     // The top bar's hobo count in a colour: red while a queued hobo is dragged into a full shelter.

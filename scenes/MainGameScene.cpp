@@ -148,7 +148,7 @@ void GameScenes::BuildMainGameManagers(const ContentLibrary& content, MainGamePa
     scripts.AddComponent<Static_Objects>();
     scripts.AddComponent<Static_Factories>();
     scripts.AddComponent<ManagerSaveLoad>();
-    scripts.AddComponent<ManagerRebuildAll>();
+    scripts.AddComponent<ManagerRebuildAll>().hoboSettings = &content.Row("hoboSettings");
     auto& phone = world.CreateGameObject("MobileNotificationsManager").AddComponent<MobileNotificationsManager>();
     phone.notificationsData = &content.Table("mobileNotifications");
     auto& sounds = world.CreateGameObject("ManagerSounds").AddComponent<ManagerSounds>();

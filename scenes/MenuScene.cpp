@@ -45,6 +45,7 @@ void GameScenes::BuildMenu(const ContentLibrary& content, const LaunchSettings& 
     auto& menu = world.CreateGameObject("ManagerMenu").AddComponent<ManagerMenuUI>();
     menu.settings = &content.Table("menuSettings");
     menu.savePath = SaveFile::Path();
+    menu.clearSave = [] { SaveFile::ClearForNewGame(SaveFile::Path()); };
 
     auto& cont = Button("ButtonContinue", root, Anchor::Centre(), {0, 60}, {620, 150}, "Continue");
     cont.gameObject().AddComponent<ButtonAction>().action = [&menu] { menu.OnClick_ButtonPlay(); };

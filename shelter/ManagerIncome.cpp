@@ -100,7 +100,8 @@ void ManagerIncome::OnFrame() {
     // Stored first, so a step that throws cannot make the next frame apply the interval again.
     const std::int64_t from = lastUpdateTime;
     lastUpdateTime = now;
-    Tick(static_cast<float>(now - from));
+    // In double: a stored time from far off cannot overflow the gap.
+    Tick(static_cast<float>(static_cast<double>(now) - static_cast<double>(from)));
 }
 
 void ManagerIncome::Tick(float dt) {

@@ -24,7 +24,7 @@ void ThisCardBuild::buildedRooms(int value) {
 }
 
 void ThisCardBuild::UpdateCurrenPrice() {
-    roomPirceCurrent = roomPriceBase + roomAddPrice * _buildedRooms;
+    roomPirceCurrent = PriceAfter(_buildedRooms);
     if (buttonText) buttonText->SetText("<sprite=0> " + std::to_string(roomPirceCurrent));
 }
 
@@ -38,5 +38,11 @@ void ThisCardBuild::AddTextInfo(const std::string& info1, const std::string& inf
 }
 
 float ThisCardBuild::WahtIsBuildingDestroyReturn() const {
-    return static_cast<float>(roomPriceBase + roomAddPrice * (_buildedRooms - 1));
+    return static_cast<float>(PriceAfter(_buildedRooms - 1));
+}
+
+int ThisCardBuild::PriceAfter(int built) const {
+    // In 64 bits and held to an int: a saved count far up cannot overflow the price.
+    const std::int64_t price = roomPriceBase + std::int64_t{roomAddPrice} * built;
+    return static_cast<int>(std::clamp<std::int64_t>(price, INT32_MIN, INT32_MAX));
 }

@@ -48,6 +48,8 @@ public:
     float WahtIsBuildingDestroyReturn() const;
 
 private:
+    // The price of the next room once `built` rooms of the kind stand.
+    int PriceAfter(int built) const;
     int _buildedRooms = 0;
 };
 

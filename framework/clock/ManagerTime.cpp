@@ -56,13 +56,19 @@ std::uint64_t ManagerTime::NTPTime(int tryNumber) const {
         platform::UdpSocket socket;
         socket.SendTo(server, request);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(RECEIVE_TIMEOUT_MS);
+        std::string refused;  // why the last answer of the server was not taken
         for (;;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) throw std::runtime_error("no valid answer from " + server.ToString() + " in time");
+            if (left.count() <= 0)
+                throw std::runtime_error(refused.empty() ? "no answer from " + server.ToString() + " in time"
+                                                         : "no valid answer from " + server.ToString() +
+                                                               " in time; its answer was refused: " + refused);
             const auto answer = socket.ReceiveFrom(static_cast<int>(left.count()));
             // Datagrams from elsewhere, or that do not answer this request, are skipped.
             if (answer.sender != server) continue;
             if (auto ms = NtpPacket::ReadTransmitMillis(answer.bytes, stamp)) return *ms;
+            refused = NtpPacket::Refusal(answer.bytes, stamp);
+            platform::Log::Message("The time server's answer was refused: " + refused + ".");
         }
     } catch (const std::exception& e) {
         platform::Log::Message("Could not get NTP time");

@@ -19,14 +19,25 @@ std::uint64_t NtpPacket::ExtendEra(std::uint32_t seconds) {
     return (seconds & 0x80000000u) ? seconds : seconds + (1ULL << 32);
 }
 
+std::string NtpPacket::Refusal(std::span<const std::uint8_t> reply, std::uint64_t requestTransmitTimestamp) {
+    if (reply.size() < Size) return "short: " + std::to_string(reply.size()) + " of " + std::to_string(Size) + " bytes";
+    if (const int mode = reply[0] & 0x07; mode != 4) return "mode " + std::to_string(mode) + ", not a server's answer (4)";
+    if (reply[1] == 0) {
+        // The kiss code stands in the reference id, four ASCII letters such as RATE or DENY.
+        std::string code;
+        for (std::size_t i = 12; i < 16; ++i)
+            if (reply[i] >= 0x20 && reply[i] < 0x7f) code += static_cast<char>(reply[i]);
+        return "kiss-of-death (stratum 0" + (code.empty() ? "" : ", " + code) + ")";
+    }
+    if (ReadBigEndian64(reply, 24) != requestTransmitTimestamp) return "its origin time does not echo our request";
+    if (ReadBigEndian64(reply, 40) == 0) return "its transmit time is zero";
+    return {};
+}
+
 std::optional<std::uint64_t> NtpPacket::ReadTransmitMillis(std::span<const std::uint8_t> reply,
                                                            std::uint64_t requestTransmitTimestamp) {
-    if (reply.size() < Size) return std::nullopt;
-    if ((reply[0] & 0x07) != 4) return std::nullopt;   // only a server's answer
-    if (reply[1] == 0) return std::nullopt;            // stratum 0: kiss-of-death, no time
-    if (ReadBigEndian64(reply, 24) != requestTransmitTimestamp) return std::nullopt;
+    if (!Refusal(reply, requestTransmitTimestamp).empty()) return std::nullopt;
     const std::uint64_t transmit = ReadBigEndian64(reply, 40);
-    if (transmit == 0) return std::nullopt;
     const std::uint64_t seconds = ExtendEra(static_cast<std::uint32_t>(transmit >> 32));
     const std::uint64_t fraction = transmit & 0xFFFFFFFFu;
     return seconds * 1000 + ((fraction * 1000) >> 32);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 // The SNTP client exchange (RFC 5905): a 48-byte request in client mode, and the
 // checks an answer must pass before its transmit time may set the game clock.
@@ -20,6 +21,8 @@ struct NtpPacket {
     // transmit time, or does not echo our request.
     static std::optional<std::uint64_t> ReadTransmitMillis(std::span<const std::uint8_t> reply,
                                                            std::uint64_t requestTransmitTimestamp);
+    // Why ReadTransmitMillis refuses the answer, for the log; empty when it takes it.
+    static std::string Refusal(std::span<const std::uint8_t> reply, std::uint64_t requestTransmitTimestamp);
 
     // NTP seconds since 1900 (64-bit, era-extended) from the 32-bit field: values with the top
     // bit clear belong to era 1 (from 2036 on), so the clock keeps working past the wrap.

@@ -1,8 +1,13 @@
 #include "framework/rebuild/ManagerRebuildAll.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "combat/ShelterAttackManager.h"
+#include "framework/clock/ManagerTime.h"
+#include "framework/content/ContentDataRow.h"
+#include "framework/content/ContentDataTable.h"
 #include "framework/rebuild/SaveIdCheck.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerMoods.h"
@@ -20,6 +25,7 @@
 #include "shelter/ManagerElectricity.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerResource.h"
+#include "shelter/ManagerUpgrades.h"
 #include "shelter/ThisPanelBuilding.h"
 #include "shelter/ThisRoom.h"
 #include "shelter/ThisRoomProduction.h"
@@ -41,6 +47,8 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     const int height = managerBuilding ? managerBuilding->mapSizeY : 0;
     for (const std::string& line : SaveIdCheck::Repair(all, width, height))
         platform::Log::Error("The save disagrees with itself: " + line + ".");
+    for (const std::string& line : SaveValueCheck::Repair(all, Limits()))
+        platform::Log::Error("The save holds a value the game cannot use: " + line + ".");
 
     if (managerQueue) managerQueue->DeleteAllQueue();
     DeleteOldHumans();
@@ -65,6 +73,68 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     RebuildResources(all);
     if (managerIncome) managerIncome->UpdateAllUsageAndDemand();
     RebuildShelterAttack(all.dataShelterAttack);
+}
+
+SaveValueCheck::Limits ManagerRebuildAll::Limits() const {
+    SaveValueCheck::Limits limits;
+    limits.now = ManagerTime::Now();
+    if (panelBuilding) limits.buildCards = static_cast<int>(panelBuilding->Cards().size());
+    if (hoboSettings) limits.initHPMax = hoboSettings->data["initHPMax"].ToFloat();
+    // Before the load the mood stands at its start level.
+    if (managerMoods) limits.startMood = managerMoods->GetCurrentMoodLevel();
+    if (const ManagerUpgrades* upgrades = ManagerUpgrades::GetInstance(); upgrades && upgrades->upgradesData)
+        for (int kind = 0; kind <= static_cast<int>(Room::metro); ++kind)
+            if (const ContentRow* row = upgrades->upgradesData->GetRow(Rooms::RoomName(static_cast<Room>(kind))))
+                limits.maxRoomLevel[static_cast<Room>(kind)] = (*row)["max_level"].ToInt();
+    return limits;
+}
+
+namespace {
+
+// A saved body list fitted to the groups of the body it is shown on: entries past the groups are
+// left out, a missing entry and a model past its group's take model 0.
+void FitList(std::vector<int>& chosen, const platform::Ref<platform::GameObject>& container, const std::string& what) {
+    if (!container) return;
+    const auto groups = container->transform().Children();
+    if (chosen.size() > groups.size()) {
+        platform::Log::Error(what + " lists " + std::to_string(chosen.size()) + " groups of " +
+                             std::to_string(groups.size()) + ": the extra ones are left out.");
+        chosen.resize(groups.size());
+    }
+    for (std::size_t g = 0; g < chosen.size(); ++g)
+        if (chosen[g] < 0 || chosen[g] >= std::max(1, groups[g]->ChildCount())) {
+            platform::Log::Error(what + " shows model " + std::to_string(chosen[g]) + " of group " + std::to_string(g) +
+                                 ", which has " + std::to_string(groups[g]->ChildCount()) + ": model 0 is shown.");
+            chosen[g] = 0;
+        }
+}
+
+}  // namespace
+
+void ManagerRebuildAll::FitBody(ThisHumanBody& body, ThisHuman& human, int id) {
+    const std::string hobo = "The body of hobo " + std::to_string(id);
+    FitList(body.humanGeneticsList, body.humanGenetics, hobo);
+    FitList(body.humanMainList, body.humanMain, hobo + "'s clothes");
+    // A worn item shows a model of its type's group.
+    ThisHuman::ItemsWear worn = human.itemsWear();
+    bool mended = false;
+    for (std::size_t type = 0; type < worn.size(); ++type) {
+        DataItem* item = worn[type].get();
+        if (!item || !item->dataInited || !body.humanItems) continue;
+        const auto groups = body.humanItems->transform().Children();
+        const int models = type < groups.size() ? groups[type]->ChildCount() : 0;
+        if (item->dataItemIndex >= 0 && item->dataItemIndex < models) continue;
+        platform::Log::Error(hobo + " wears model " + std::to_string(item->dataItemIndex) + " of item type " +
+                             std::to_string(type) + ", which has " + std::to_string(models) + ": " +
+                             (models > 0 ? "model 0 is shown." : "the item is left out."));
+        if (models > 0) {
+            item->dataItemIndex = 0;
+        } else {
+            worn[type].reset();
+        }
+        mended = true;
+    }
+    if (mended) human.itemsWear(worn);
 }
 
 void ManagerRebuildAll::DeleteOldHumans() {
@@ -105,10 +175,17 @@ void ManagerRebuildAll::RebuildRooms(DataAll& all) {
             RoomSetData(room, cell.room);
         }
     if (lost.empty()) return;
+    // Their occupants wait at the back door, to be given a room again, with their levels and items.
     std::set<int> homeless;
     for (int id : lost)
-        for (int person : allRoomsDict.at(id)->people) homeless.insert(person);
-    std::erase_if(all.dataAllHumans, [&](const DataHuman& h) { return homeless.contains(h.humanInstanceID); });
+        for (int person : allRoomsDict.at(id)->people)
+            if (homeless.insert(person).second) all.DataBackQueue.people.push_back(person);
+    for (DataHuman& hobo : all.dataAllHumans)
+        if (homeless.contains(hobo.humanInstanceID) && hobo.hpCurrent <= 0) {
+            platform::Log::Error("Hobo " + std::to_string(hobo.humanInstanceID) +
+                                 " lay dead in a room that is not rebuilt: he comes back alive to the back door.");
+            hobo.hpCurrent = std::min(1.0f, hobo.hpMax);
+        }
     std::erase_if(all.dataElectiricty.roomsOfIDs, [&](int id) { return lost.contains(id); });
 }
 
@@ -155,6 +232,7 @@ void ManagerRebuildAll::RebuildHumans(const DataAll& all) {
         if (auto* body = object.GetComponent<ThisHumanBody>()) {
             body->humanGeneticsList = data.humanGeneticsList;
             body->humanMainList = data.humanMainList;
+            FitBody(*body, *human, data.humanInstanceID);
             body->InitRebuildAll();
         }
         human->ItemWearAll();
@@ -199,7 +277,11 @@ void ManagerRebuildAll::MoveInto(ThisRoom& room, const std::vector<int>& people)
         ThisHuman* human = Human(id);
         if (!human) continue;
         if (!room.MoveHumanHere(*human, true, false)) {
-            platform::Log::Error("Hobo " + std::to_string(id) + " finds no place in his saved room.");
+            platform::Log::Error("Hobo " + std::to_string(id) + " finds no place in his saved room: he waits at the back door.");
+            if (managerQueueBack) {
+                managerQueueBack->QueueAdd(*human, true);
+                Agent(*human, true);
+            }
             continue;
         }
         Agent(*human, true);
@@ -233,7 +315,8 @@ void ManagerRebuildAll::RebuildIncome(const DataIncome& saved) {
     income.currentPills = saved.currentPills;
     income.currentWater = saved.currentWater;
     income.currentTokens(saved.currentTokens);
-    income.ChangeCansValue(saved.currentCans - income.currentCans);
+    const std::int64_t change = std::int64_t{saved.currentCans} - income.currentCans;
+    income.ChangeCansValue(static_cast<int>(std::clamp<std::int64_t>(change, INT32_MIN, INT32_MAX)));
     income.currentAlcohol(saved.currentAlcohol);
     income.currentTabaco(saved.currentTabaco);
     income.currentScrap(saved.currentScrap);

@@ -3,13 +3,16 @@
 #include <map>
 #include <set>
 
+#include "framework/rebuild/SaveValueCheck.h"
 #include "framework/save/SaveRecords.h"
 #include "framework/save/SaveTargets.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
+class ContentDataRow;
 class ThisHuman;
+class ThisHumanBody;
 class ThisRoom;
 
 // Replays a loaded save into the world on the main scene's first frame. The save's ids are checked
@@ -22,6 +25,8 @@ public:
     std::map<int, ThisHuman*> allHumansDict;
     std::map<int, const DataRoom*> allRoomsDict;
     std::map<int, ThisRoom*> allRoomsDictRebuilded;
+    // Editor-set: "initHPMax", the health of a hobo whose saved maximum is no number.
+    const ContentDataRow* hoboSettings = nullptr;
 
     // Nothing for null.
     void SaveLoad(DataAll* allData);
@@ -30,6 +35,10 @@ public:
     void RoomSetData(ThisRoom& room, int roomID);
 
 private:
+    // What the value check holds the save to: the clock, the build cards, the room levels.
+    SaveValueCheck::Limits Limits() const;
+    // The saved body lists and worn models fitted to the groups of the hobo's body.
+    static void FitBody(ThisHumanBody& body, ThisHuman& human, int id);
     void DeleteOldHumans();
     // Builds every room of the map; a room whose cells are not free building places now is left
     // out with its occupants.

@@ -159,12 +159,13 @@ private:
             }
         Place(all.DataBackQueue.people, "the back-door queue");
         Place(all.dataOutside.people, "the street");
-        std::erase_if(all.dataAllHumans, [&](const DataHuman& h) {
-            if (placed.contains(h.humanInstanceID)) return false;
-            Mend("hobo " + Id(h.humanInstanceID) + " has no place in the shelter: left out");
-            hobos.erase(h.humanInstanceID);
-            return true;
-        });
+        // A hobo with no place keeps his levels and items: he waits at the back door for a room.
+        for (const DataHuman& h : all.dataAllHumans) {
+            if (placed.contains(h.humanInstanceID)) continue;
+            Mend("hobo " + Id(h.humanInstanceID) + " has no place in the shelter: he waits at the back door");
+            placed.insert(h.humanInstanceID);
+            all.DataBackQueue.people.push_back(h.humanInstanceID);
+        }
     }
 
     void Known(std::vector<int>& ids, const std::set<int>& known, const std::string& what, const std::string& where) {

@@ -73,6 +73,7 @@ void ManagerSaveLoad::OnFirstFrame() {
         platform::Log::Error("The save is neither loaded nor written: the game did not start whole.");
         return;
     }
+    SaveFile::RemoveStaleTemporaries(SaveFile::Path());
     SaveFile::Result loaded = SaveFile::Load(SaveFile::Path());
     if (loaded.status == SaveFile::Status::Loaded) {
         allData = std::move(loaded.data);
@@ -265,11 +266,34 @@ void ManagerSaveLoad::ScheduleSpawnNotifications(const DataSpawn& spawn) {
 }
 
 void ManagerSaveLoad::WarpAllHumans() {
-    ForEachChild<ThisHuman>(allHumans, [&](ThisHuman& human) { WarpHuman(&human); });
+    // One hobo who cannot be put back leaves the others where they belong.
+    ForEachChild<ThisHuman>(allHumans, [&](ThisHuman& human) {
+        try {
+            WarpHuman(&human);
+        } catch (const std::exception& e) {
+            platform::Log::Error("Hobo " + human.humanName + " cannot be put back on his spot: " + e.what());
+        }
+    });
 }
 
 void ManagerSaveLoad::WarpHuman(ThisHuman* human) {
     if (!human || human->IsAttacked) return;
     auto* agent = human->gameObject().GetComponent<platform::NavMeshAgent>();
-    if (agent && agent->IsActiveAndEnabled()) agent->Warp(agent->GetDestination());
+    if (agent && agent->IsActiveAndEnabled()) {
+        agent->Warp(agent->GetDestination());
+        return;
+    }
+    platform::Transform& body = human->transform();
+    if (!human->isAlive) {
+        if (!human->room() && !human->roomParty) return;  // no room holds his body
+        const platform::Transform& death = human->HumanDieGetPosition().transform();
+        body.SetPosition({death.GetPosition().x, body.GetPosition().y, death.GetPosition().z});
+        body.SetRotation(death.GetRotation());
+        return;
+    }
+    const ThisHuman::Spot spot = human->CurrentSpot();
+    if (!spot.warpTo) return;
+    const platform::Transform& to = spot.warpTo->transform();
+    body.SetPosition({to.GetPosition().x, spot.freePosition ? to.GetPosition().y : body.GetPosition().y, to.GetPosition().z});
+    body.SetRotation(to.GetRotation());
 }

@@ -1,6 +1,11 @@
 #include "framework/save/SaveFile.h"
 
+#include <cerrno>
 #include <exception>
+#include <filesystem>
+#include <stdexcept>
+
+#include <signal.h>
 
 #include "framework/save/SaveGraphReader.h"
 #include "framework/save/SaveGraphWriter.h"
@@ -66,4 +71,40 @@ std::string SaveFile::MoveAside(const std::string& path, const std::string& reas
     }
     platform::Log::Message("The save file was moved aside to " + target + "; a new game starts.");
     return target;
+}
+
+void SaveFile::ClearForNewGame(const std::string& path) {
+    if (const std::string other = platform::Files::NotAFile(path); !other.empty()) {
+        platform::Log::Error("There is " + other + " where the save belongs, at " + path + ".");
+        if (MoveAside(path, "not-a-file").empty()) throw std::runtime_error("The save's place " + path + " cannot be cleared.");
+        return;
+    }
+    platform::Files::Delete(path);
+}
+
+int SaveFile::RemoveStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path save(path);
+    // A write goes through "<name>.tmp-<pid>-<n>" beside the save.
+    const std::string prefix = save.filename().string() + ".tmp-";
+    std::error_code ec;
+    int removed = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(save.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !entry.is_regular_file(ec)) continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dash = rest.find('-');
+        long pid = 0;
+        try {
+            pid = std::stol(rest.substr(0, dash));
+        } catch (const std::exception&) {
+            continue;  // not one of ours
+        }
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0) continue;  // its writer still runs
+        if (pid > 0 && errno == EPERM) continue;
+        if (fs::remove(entry.path(), ec)) ++removed;
+    }
+    if (removed > 0)
+        platform::Log::Message("Removed " + std::to_string(removed) + " temporary file(s) of interrupted saves.");
+    return removed;
 }

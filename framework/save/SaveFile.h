@@ -29,6 +29,12 @@ struct SaveFile {
     static std::string Bytes(const DataAll& all);
     // Fails when the file cannot be written; the old file then stays.
     static void Write(const std::string& path, const DataAll& all);
+    // Clears the path for a new game: deletes the save file, or moves aside whatever else stands
+    // there; logs what it did and fails when neither can be done.
+    static void ClearForNewGame(const std::string& path);
+    // Removes the temporary files that writes of this save left when the game was killed mid-write;
+    // one whose writer still runs is kept. Returns how many went.
+    static int RemoveStaleTemporaries(const std::string& path);
     // Renames the file to "<path>.<reason>-<time>" beside it, byte for byte; the new path, or
     // empty when it could not be moved (logged).
     static std::string MoveAside(const std::string& path, const std::string& reason);

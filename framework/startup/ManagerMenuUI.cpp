@@ -46,6 +46,9 @@ void ManagerMenuUI::OnCreate() {
 void ManagerMenuUI::OnFirstFrame() {
     firstRun = false;
     if (connectionPanel) connectionPanel->SetActive(true);
+    if (const std::string other = platform::Files::NotAFile(savePath); !other.empty())
+        platform::Log::Error("There is " + other + " where the save belongs, at " + savePath +
+                             ": there is no game to continue, and New game moves it aside.");
     if (!platform::Files::Exists(savePath) && buttonContinue)
         if (auto* button = buttonContinue->GetComponent<platform::ui::Button>()) button->SetInteractable(false);
     check = StartRoutine(UpdateInternetTime());
@@ -61,7 +64,16 @@ void ManagerMenuUI::OnFocus(bool hasFocus) {
 void ManagerMenuUI::OnClick_ButtonPlay() { platform::World::Get().LoadScene("LoadGame"); }
 
 void ManagerMenuUI::OnClick_ButtonNewGame() {
-    platform::Files::Delete(savePath);
+    try {
+        if (clearSave)
+            clearSave();
+        else
+            platform::Files::Delete(savePath);
+    } catch (const std::exception& e) {
+        // The old save stays; the new game would be written over it at its first save.
+        platform::Log::Error(std::string("A new game cannot start: ") + e.what());
+        return;
+    }
     platform::World::Get().LoadScene("LoadGame");
 }
 

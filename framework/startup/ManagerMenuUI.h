@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -25,6 +26,9 @@ public:
     bool waitForTime = false;
     bool lastConnection = false;
     std::string savePath;   // editor-set: the save file, whose presence turns Continue on
+    // Editor-set: clears the save's place for New game (deletes the file, moves anything else
+    // aside); fails when it cannot. Without it the file is deleted.
+    std::function<void()> clearSave;
 
     void OnCreate() override;
     void OnFirstFrame() override;

@@ -37,6 +37,15 @@ bool Files::Exists(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
+std::string Files::NotAFile(const std::string& path) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(path, ec);
+    if (ec || !fs::exists(status) || fs::is_regular_file(status)) return {};
+    if (fs::is_directory(status)) return fs::is_empty(path, ec) ? "an empty directory" : "a directory with files in it";
+    if (fs::is_symlink(status)) return "a link";
+    return "something that is not a file";
+}
+
 std::optional<std::string> Files::Read(const std::string& path, std::size_t maxBytes) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return std::nullopt;

@@ -11,7 +11,11 @@ namespace platform {
 // crash leaves either the old file or the new one, never a torn one.
 class Files {
 public:
+    // True only for a regular file.
     static bool Exists(const std::string& path);
+    // What stands at the path when it is there but is no regular file ("a directory", ...);
+    // empty when nothing or a file is there.
+    static std::string NotAFile(const std::string& path);
     // The whole file, or nullopt when it does not exist; fails when it cannot be read
     // or is larger than maxBytes.
     static std::optional<std::string> Read(const std::string& path, std::size_t maxBytes = 256u << 20);

@@ -30,6 +30,7 @@ struct ReplyCase {
     const char* label;
     NtpPacket::Bytes reply;
     std::optional<std::int64_t> unixSeconds;
+    const char* refusal = "";
 };
 
 TEST(NtpPacketTest, AnswersAreCheckedAndConvertedToUnixTime) {
@@ -42,13 +43,14 @@ TEST(NtpPacketTest, AnswersAreCheckedAndConvertedToUnixTime) {
     const ReplyCase cases[] = {
         {"a server answer", Reply(4, 2, ourStamp, t2026), unix2026},
         {"after the era wrap", Reply(4, 1, ourStamp, t2040), unix2040},
-        {"a zero transmit time", Reply(4, 2, ourStamp, 0), std::nullopt},
-        {"client mode echoed back", Reply(3, 2, ourStamp, t2026), std::nullopt},
-        {"broadcast mode", Reply(5, 2, ourStamp, t2026), std::nullopt},
-        {"kiss of death", Reply(4, 0, ourStamp, t2026), std::nullopt},
-        {"someone else's request", Reply(4, 2, ourStamp + 1, t2026), std::nullopt},
+        {"a zero transmit time", Reply(4, 2, ourStamp, 0), std::nullopt, "its transmit time is zero"},
+        {"client mode echoed back", Reply(3, 2, ourStamp, t2026), std::nullopt, "mode 3, not a server's answer (4)"},
+        {"broadcast mode", Reply(5, 2, ourStamp, t2026), std::nullopt, "mode 5, not a server's answer (4)"},
+        {"kiss of death", Reply(4, 0, ourStamp, t2026), std::nullopt, "kiss-of-death (stratum 0)"},
+        {"someone else's request", Reply(4, 2, ourStamp + 1, t2026), std::nullopt, "its origin time does not echo our request"},
     };
     for (const auto& c : cases) {
+        EXPECT_EQ(NtpPacket::Refusal(c.reply, ourStamp), c.refusal) << c.label;
         const auto ms = NtpPacket::ReadTransmitMillis(c.reply, ourStamp);
         ASSERT_EQ(ms.has_value(), c.unixSeconds.has_value()) << c.label;
         if (ms) {
@@ -57,6 +59,10 @@ TEST(NtpPacketTest, AnswersAreCheckedAndConvertedToUnixTime) {
     }
     const auto full = Reply(4, 2, ourStamp, t2026);
     EXPECT_EQ(NtpPacket::ReadTransmitMillis(std::span(full).first(47), ourStamp), std::nullopt);
+    EXPECT_EQ(NtpPacket::Refusal(std::span(full).first(47), ourStamp), "short: 47 of 48 bytes");
+    auto denied = Reply(4, 0, ourStamp, t2026);
+    std::copy_n("DENY", 4, denied.begin() + 12);
+    EXPECT_EQ(NtpPacket::Refusal(denied, ourStamp), "kiss-of-death (stratum 0, DENY)");
     EXPECT_EQ(*NtpPacket::ReadTransmitMillis(full, ourStamp) % 1000, 500u);
 }
 

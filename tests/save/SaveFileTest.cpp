@@ -11,6 +11,7 @@
 
 #include "framework/save/SaveFile.h"
 #include "platform/core/Log.h"
+#include "platform/storage/Files.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Writer.h"
 #include "tests/save/SaveFixtures.h"
@@ -161,6 +162,41 @@ TEST_F(SaveFileTest, ASaveThatDiesHalfWayLeavesTheOldSaveWhole) {
                 fs::remove(dir / name);
             }
     }
+}
+
+TEST_F(SaveFileTest, TemporariesOfKilledWritesGoAndOnesOfARunningWriterStay) {
+    // A child that exits at once leaves a pid nobody runs.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string name = fs::path(path).filename().string();
+    const std::string stale = name + ".tmp-" + std::to_string(gone) + "-17";
+    const std::string running = name + ".tmp-" + std::to_string(::getpid()) + "-18";
+    for (const std::string& file : {stale, running, name + ".tmp-x", std::string("other.tmp-1-1")})
+        WriteFile((dir / file).string(), "part of a save");
+    testsupport::HeadlessWorld quiet;  // its log takes the line
+    EXPECT_EQ(SaveFile::RemoveStaleTemporaries(path), 1);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"other.tmp-1-1", name + ".tmp-" + std::to_string(::getpid()) + "-18",
+                                                 name + ".tmp-x"}));
+}
+
+TEST_F(SaveFileTest, ANewGameMovesADirectoryAtTheSavePathAsideAndDeletesAFile) {
+    fs::create_directories(path);
+    WriteFile(path + "/inside", "x");
+    EXPECT_EQ(platform::Files::NotAFile(path), "a directory with files in it");
+    testsupport::HeadlessWorld quiet;
+    SaveFile::ClearForNewGame(path);
+    EXPECT_FALSE(fs::exists(path));
+    const std::vector<std::string> names = Files();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(names[0].starts_with("persistentMain_Data.data.not-a-file-")) << names[0];
+    EXPECT_TRUE(fs::exists(dir / names[0] / "inside")) << "moved whole";
+    EXPECT_TRUE(quiet.log().ContainsError("There is a directory with files in it where the save belongs"));
+
+    WriteFile(path, "a save");
+    EXPECT_EQ(platform::Files::NotAFile(path), "");
+    SaveFile::ClearForNewGame(path);
+    EXPECT_FALSE(fs::exists(path));
 }
 
 }  // namespace

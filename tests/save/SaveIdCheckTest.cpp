@@ -83,18 +83,19 @@ TEST(SaveIdCheckTest, BadEntriesAreLeftOutWithALineEach) {
           "map cell 8,1 names room 999, which the save does not hold: cleared"},
          [](DataAll& a) { EXPECT_EQ(a.dataMap.At(7, 1).room, -1); }},
         {"a room bigger on the map than its size", [](DataAll& a) { RoomOf(a, 400).size = 1; },
-         {"room 400 is left out: it covers 4 cells instead of 2", "hobo 4 has no place in the shelter: left out"},
+         {"room 400 is left out: it covers 4 cells instead of 2", "hobo 4 has no place in the shelter: he waits at the back door"},
          [](DataAll& a) {
              EXPECT_EQ(RoomIds(a), (std::vector<int>{100, 200, 300}));
-             EXPECT_EQ(HoboIds(a), (std::vector<int>{1, 2, 3, 5, 6}));
+             EXPECT_EQ(HoboIds(a), (std::vector<int>{1, 2, 3, 4, 5, 6})) << "he keeps his levels and items";
+             EXPECT_EQ(a.DataBackQueue.people, (std::vector<int>{6, 4}));
              EXPECT_EQ(a.dataMap.At(3, 1).room, -1) << "its cells are cleared";
          }},
         {"a room of two kinds", [](DataAll& a) { a.dataMap.At(5, 1).roomType = Room::warehouse_0; },
          {"room 400 is left out: its map cells are not one row of one kind",
-          "hobo 4 has no place in the shelter: left out"},
+          "hobo 4 has no place in the shelter: he waits at the back door"},
          {}},
         {"a room off the grid", {},
-         {"room 400 is left out: it lies off the building grid", "hobo 4 has no place in the shelter: left out"}, {},
+         {"room 400 is left out: it lies off the building grid", "hobo 4 has no place in the shelter: he waits at the back door"}, {},
          5},
         {"a hobo in two places", [](DataAll& a) { RoomOf(a, 300).people = {2, 5, 3}; },
          {"room 300 lists hobo 5, who has a place already: left out"},
@@ -109,9 +110,10 @@ TEST(SaveIdCheckTest, BadEntriesAreLeftOutWithALineEach) {
              a.dataAllHumans.push_back(Hobo(7));
              RoomOf(a, 300).people = {2, 3, 7};
          },
-         {"room 300 has no place left for hobo 7: left out", "hobo 7 has no place in the shelter: left out"}, {}},
+         {"room 300 has no place left for hobo 7: left out", "hobo 7 has no place in the shelter: he waits at the back door"}, {}},
         {"a hobo in no place", [](DataAll& a) { a.DataBackQueue.people.clear(); },
-         {"hobo 6 has no place in the shelter: left out"}, {}},
+         {"hobo 6 has no place in the shelter: he waits at the back door"},
+         [](DataAll& a) { EXPECT_EQ(a.DataBackQueue.people, std::vector<int>{6}); }},
         {"switched-off rooms unknown and twice", [](DataAll& a) { a.dataElectiricty.roomsOfIDs = {300, 555, 300}; },
          {"the switched-off rooms lists room 555, which the save does not hold: left out",
           "the switched-off rooms lists room 300 twice: the second is left out"},
