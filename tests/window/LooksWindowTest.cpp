@@ -255,6 +255,23 @@ TEST_F(LooksWindowTest, InALandscapeWindowNothingIsCutOff) {
     const Rect box = ScreenRect(Static_Managers::ManagerBuildMode()->buildPanel->transform().Find("Box")->gameObject());
     EXPECT_GE(box.y, 0) << "the build panel's top on the screen";
     EXPECT_LE(box.YMax(), 540);
+    Static_Panels::s_panelBuilding->ShowOrHideBuildingPanel();
+    Play(1.0);
+
+    // A waiting batch's panel and the drag highlight over the same room.
+    ThisRoom& room = BuildRoom(Room::production_0, 1, 1);
+    auto& production = *room.gameObject().GetComponent<ThisRoomProduction>();
+    production.complete = true;
+    production.panelMaterial->PanelOpen(production.production);
+    Play(0.6);
+    Save("looks-landscape-collect.png");
+    const Rect panel = ScreenRect(*production.panelMaterial->GetPanelMaterialOnOff());
+    EXPECT_GE(panel.x, 0);
+    EXPECT_LE(panel.XMax(), 960);
+    Rooms::HumanAssignRoomsShow(Queued());
+    Play(0.2);
+    Save("looks-landscape-drag-highlight.png");
+    Rooms::HumanAssignRoomsHide();
     Resize(540, 960);
 }
 
