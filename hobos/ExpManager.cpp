@@ -8,6 +8,7 @@
 #include "framework/content/ContentDataRow.h"
 #include "framework/content/ContentDataTable.h"
 #include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/GameObject.h"
@@ -68,7 +69,7 @@ std::int64_t ExpManager::ExpInterval() const { return static_cast<std::int64_t>(
 void ExpManager::LevelUp(int hoboOldLevel, platform::Transform& hobo) {
     const int cans = hoboOldLevel * m_scrapsRewardPerLevel;
     // Paid when earned; the icons that follow are only the picture of it.
-    if (ManagerResource* resource = ManagerResource::Instance())
+    if (ManagerResource* resource = Static_Managers::ManagerResource())
         resource->Add("can", static_cast<float>(cans), "level_up");
     else
         platform::Log::Error("No ManagerResource: the " + std::to_string(cans) + " cans of a level-up are not paid.");
@@ -80,7 +81,7 @@ void ExpManager::GainExpPoint(ThisHuman& human) { ++human.CurrentExp; }
 
 std::vector<ThisHuman*> ExpManager::GetHumansWhoCanPossiblyGainExp() const {
     std::vector<ThisHuman*> humans;
-    const ManagerObjectHumans* registry = ManagerObjectHumans::Instance();
+    const ManagerObjectHumans* registry = Static_Managers::ManagerObjectHumans();
     if (!registry) return humans;
     for (const auto* list : {&registry->humansInStreet, &registry->humansInShelter})
         for (const auto& object : *list)
@@ -94,7 +95,7 @@ platform::Routine ExpManager::CansReward(platform::Ref<platform::GameObject> hob
     platform::Vector3 from = hobo ? hobo->transform().GetPosition() : platform::Vector3{};
     for (int i = 0; i < REWARD_ICONS; ++i) {
         if (hobo) from = hobo->transform().GetPosition();
-        if (ManagerUI* ui = ManagerUI::Instance()) ui->FlyCansFromGlobal(from, REWARD_FLIGHT_TIME);
+        if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->FlyCansFromGlobal(from, REWARD_FLIGHT_TIME);
         co_await platform::WaitSeconds(REWARD_ICON_INTERVAL);
     }
 }

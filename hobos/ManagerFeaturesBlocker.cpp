@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/content/ContentDataRow.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerObjectHumans.h"
 
 namespace {
@@ -45,7 +46,7 @@ void ManagerFeaturesBlocker::OnDestroy() {
 }
 
 bool ManagerFeaturesBlocker::GetIsFeatureIsUnlocked(Feature feature) const {
-    const ManagerObjectHumans* humans = ManagerObjectHumans::Instance();
+    const ManagerObjectHumans* humans = Static_Managers::ManagerObjectHumans();
     const int count = humans ? humans->GetTotalHumansCount() : 0;
     switch (feature) {
         case Feature::Notifications: return count >= m_notificationsRequiredHoboCount;

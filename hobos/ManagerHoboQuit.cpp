@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/events/PlainGameEvents.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerFeaturesBlocker.h"
 #include "hobos/ManagerMoods.h"
 #include "hobos/ManagerObjectHumans.h"
@@ -11,7 +12,7 @@
 
 void ManagerHoboQuit::OnFirstFrame() {
     if (!m_managerMoods) m_managerMoods = ManagerMoods::Instance();
-    if (!m_managerObjectHumans) m_managerObjectHumans = ManagerObjectHumans::Instance();
+    if (!m_managerObjectHumans) m_managerObjectHumans = Static_Managers::ManagerObjectHumans();
 }
 
 void ManagerHoboQuit::TryMakeHoboQuit() {

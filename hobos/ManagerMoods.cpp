@@ -101,7 +101,7 @@ void ManagerMoods::ForceTick() { Tick(); }
 void ManagerMoods::Tick() {
     m_timeWithoutTick = 0;
     // Only hobos at home make the mood; the queue, the street and the back door do not.
-    const ManagerObjectHumans* humans = ManagerObjectHumans::Instance();
+    const ManagerObjectHumans* humans = Static_Managers::ManagerObjectHumans();
     if (!humans || humans->GetHumansInShelterCount() == 0) return;
     UpdateModeValue();
     if (m_managerHoboQuit) m_managerHoboQuit->TryMakeHoboQuit();

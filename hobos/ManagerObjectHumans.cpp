@@ -4,6 +4,7 @@
 
 #include "framework/events/GameEventBus.h"
 #include "framework/events/HoboCountGameEvent.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ThisHuman.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisRoom.h"
@@ -19,12 +20,6 @@ int Alive(const ManagerObjectHumans::HumanList& list) {
 }
 
 } // namespace
-
-void ManagerObjectHumans::OnCreate() { instance = this; }
-
-void ManagerObjectHumans::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 ThisHuman* ManagerObjectHumans::Human(const platform::Ref<platform::GameObject>& object) {
     return object ? object->GetComponent<ThisHuman>() : nullptr;
@@ -44,7 +39,7 @@ void ManagerObjectHumans::RemoveHumanFromLists(ThisHuman& human) {
 void ManagerObjectHumans::MoveTo(ThisHuman& human, HumanList& list) {
     RemoveHumanFromLists(human);
     list.emplace_back(&human.gameObject());
-    if (ManagerIncome* income = ManagerIncome::Instance()) {
+    if (ManagerIncome* income = Static_Managers::ManagerIncome()) {
         income->UpdateAllUsageAndDemand();
         income->UpdateHumansCount();
     }

@@ -17,17 +17,12 @@ class ManagerObjectHumans : public platform::Component {
 public:
     using HumanList = std::vector<platform::Ref<platform::GameObject>>;
 
-    static ManagerObjectHumans* Instance() { return instance; }
-
     HumanList humansInQueue;
     HumanList humansInQueueBack;
     HumanList humansInStreet;
     HumanList humansInShelter;  // assigned to a room, alive or dead
     // The lists that count as the shelter's population, in this order.
     std::array<HumanList*, 3> humansAllAssigned{&humansInQueueBack, &humansInStreet, &humansInShelter};
-
-    void OnCreate() override;
-    void OnDestroy() override;
 
     // Street, shelter and back-door queue; the entrance queue does not count.
     int GetTotalHumansCount() const;
@@ -53,6 +48,4 @@ public:
 private:
     static ThisHuman* Human(const platform::Ref<platform::GameObject>& object);
     void MoveTo(ThisHuman& human, HumanList& list);
-
-    static inline ManagerObjectHumans* instance = nullptr;
 };

@@ -167,7 +167,7 @@ void ThisHuman::SetRandomAnimationProgress() {
 void ThisHuman::GoAway() {
     HumanDieUnselect();
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->ChangeToMainCM();
-    if (ManagerObjectHumans* humans = ManagerObjectHumans::Instance()) humans->RemoveHumanFromQueue(*this);
+    if (ManagerObjectHumans* humans = Static_Managers::ManagerObjectHumans()) humans->RemoveHumanFromQueue(*this);
     // Out of the hobo parent, so that he is not saved.
     transform().SetParent(Static_Objects::s_trash ? &Static_Objects::s_trash->transform() : nullptr);
     goAway = true;

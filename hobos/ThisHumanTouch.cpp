@@ -36,7 +36,7 @@ void ShowCard(platform::GameObject& human) {
 // The card is open and shows this hobo.
 bool CardShows(const platform::GameObject& human) {
     const ThisPanelHoboStats* card = ThisPanelHoboStats::Instance();
-    const ManagerUI* ui = ManagerUI::Instance();
+    const ManagerUI* ui = Static_Managers::ManagerUI();
     return card && card->IsShown() && ui && ui->selectedHuman.Get() == &human;
 }
 
@@ -159,20 +159,20 @@ void ThisHuman::HumanDieSelect() { ShowCardSelected(); }
 void ThisHuman::HumanWannaQuitSelect() { ShowCardSelected(); }
 
 void ThisHuman::SetHumanCountText(const char* colour) {
-    if (ManagerIncome* income = ManagerIncome::Instance()) income->ShowHumansCount(colour);
+    if (ManagerIncome* income = Static_Managers::ManagerIncome()) income->ShowHumansCount(colour);
 }
 
 void ThisHuman::HumanAssignShowRooms() {
     Rooms::HumanAssignRoomsShow(*this);
-    const ManagerIncome* income = ManagerIncome::Instance();
+    const ManagerIncome* income = Static_Managers::ManagerIncome();
     if (income && inQueue && income->currentHumanCap <= static_cast<float>(income->currentHumansCount)) {
-        if (ManagerUI* ui = ManagerUI::Instance()) ui->AnimationShelterIsFullStart(false);
+        if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->AnimationShelterIsFullStart(false);
         SetHumanCountText("red");
     }
 }
 
 void ThisHuman::HumanAssignHideRooms() {
     Rooms::HumanAssignRoomsHide();
-    if (ManagerUI* ui = ManagerUI::Instance()) ui->SheletrIsFullAnimationStop();
+    if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->SheletrIsFullAnimationStop();
     SetHumanCountText("#063200");
 }

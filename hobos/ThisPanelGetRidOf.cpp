@@ -1,6 +1,7 @@
 #include "hobos/ThisPanelGetRidOf.h"
 
 #include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/GameObject.h"
@@ -33,7 +34,7 @@ void ThisPanelGetRidOf::GetRidOf() {
     ThisHuman* leaving = human.Get();
     if (!leaving) return;
     leaving->GoAway();
-    const ManagerObjectHumans* humans = ManagerObjectHumans::Instance();
+    const ManagerObjectHumans* humans = Static_Managers::ManagerObjectHumans();
     Analytics::Analytics::CreateEvent("hobo_remove", 2)
         .AddParam("place", "queue")
         .AddParam("value", humans ? humans->GetHumansInShelterCount() : 0)

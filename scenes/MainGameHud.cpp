@@ -97,7 +97,7 @@ void RegisterCardTemplates(platform::World& world) {
         card.buttonText->spriteAsset = GameIcons::CansAsset(sprites);  // "<sprite=0> 150": a can
         platform::Ref<ThisCardBuild> owner = &card;
         Refuses(buy, [owner]() -> std::string {
-            const ManagerIncome* income = ManagerIncome::Instance();
+            const ManagerIncome* income = Static_Managers::ManagerIncome();
             if (!owner || !income) return "";
             return "This room costs " + std::to_string(owner->roomPirceCurrent) + " <sprite name=\"can\">, you have " +
                    std::to_string(income->currentCans);

@@ -39,12 +39,6 @@ ThisRoom* RoomOf(const platform::Ref<GameObject>& object) {
 bool IsPlaceholder(Room kind) { return kind == Room::free_room || kind == Room::free_lift; }
 }  // namespace
 
-void ManagerBuilding::OnCreate() { instance = this; }
-
-void ManagerBuilding::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void ManagerBuilding::OnFirstFrame() {
     stepAxis = 0.001f;
     zAxis = 0;
@@ -410,7 +404,7 @@ int ManagerBuilding::DestroyRoom(ThisRoom& room) {
 }
 
 void ManagerBuilding::DestroyRoomDone(Room roomId) {
-    ManagerIncome* income = ManagerIncome::Instance();
+    ManagerIncome* income = Static_Managers::ManagerIncome();
     if (!income) return;
     if (Rooms::GetRoomPurpose(roomId) == Rooms::Purpose::bedroom) income->UpdateHumanCap();
     if (Rooms::GetRoomPurpose(roomId) == Rooms::Purpose::warehouse) income->UpdateScrapCap();

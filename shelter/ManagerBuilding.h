@@ -25,8 +25,6 @@ public:
     using Room = Rooms::Room;
     using Cells = std::vector<int>;
 
-    static ManagerBuilding* Instance() { return instance; }
-
     // Raised at the end of every build.
     platform::Hook<> NewBuildingCreated;
     // An upgrade or a merge replaces a room by a new one: raised for each replaced room, after the
@@ -54,8 +52,6 @@ public:
     int mapSizeY = 0;
     float giveBackCansPrecentage = 0;
 
-    void OnCreate() override;
-    void OnDestroy() override;
     void OnFirstFrame() override;
 
     void InitMap();
@@ -118,6 +114,4 @@ private:
     int Refund(float price) const;
     int PayBack(Room roomId, float price) const;
     platform::Vector3 CellSize() const;
-
-    static inline ManagerBuilding* instance = nullptr;
 };

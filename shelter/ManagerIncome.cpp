@@ -55,12 +55,6 @@ void Dispatch(GameEvent& e) {
 
 }  // namespace
 
-void ManagerIncome::OnCreate() { instance = this; }
-
-void ManagerIncome::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 int ManagerIncome::SettingInt(const char* key) const {
     const ContentRow* row = settings ? settings->GetRow(key) : nullptr;
     if (!row) throw std::runtime_error(std::string("The economy settings have no row \"") + key + "\".");
@@ -210,7 +204,7 @@ void ManagerIncome::UpdateAllUsageAndDemand() {
                 if (room && UsesScrap(room->roomId)) AddScrapUsage(*room);
             }
     usageAlcoholPerM = usageTabacoPerM = demandAlcoholPerM = demandTabacoPerM = 0;
-    if (const ManagerObjectHumans* humans = ManagerObjectHumans::Instance())
+    if (const ManagerObjectHumans* humans = Static_Managers::ManagerObjectHumans())
         humans->ForEachAssigned([&](const ThisHuman& human) {
             demandAlcoholPerM += human.usageAlcohol;
             demandTabacoPerM += human.usageTabaco;
@@ -257,7 +251,7 @@ void ManagerIncome::UpdateScrapCap() {
 }
 
 void ManagerIncome::UpdateHumansCount() {
-    const ManagerObjectHumans* humans = ManagerObjectHumans::Instance();
+    const ManagerObjectHumans* humans = Static_Managers::ManagerObjectHumans();
     currentHumansCount = humans ? humans->GetTotalHumansCount() : 0;
     ShowHumansCount();
 }

@@ -22,8 +22,6 @@ class Text;
 // whole gap in one step, which is the shelter's offline progress.
 class ManagerIncome : public platform::Component {
 public:
-    static ManagerIncome* Instance() { return instance; }
-
     int currentWater = 0;
     int currentPills = 0;
     int currentCans = 0;
@@ -57,8 +55,6 @@ public:
     // Raised when tokens are written: open collect panels refresh their x2 button.
     platform::Hook<> tokensChanged;
 
-    void OnCreate() override;
-    void OnDestroy() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
@@ -105,5 +101,4 @@ private:
     float _currentScrap = 0;
     float m_cansShown = 0;
     platform::RoutineHandle m_cansCoroutine;
-    static inline ManagerIncome* instance = nullptr;
 };

@@ -51,12 +51,6 @@ std::string MaterialName(Rooms::Material material) {
 
 }  // namespace
 
-void ManagerResource::OnCreate() { instance = this; }
-
-void ManagerResource::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 ManagerIncome& ManagerResource::Income() const {
     ManagerIncome* income = mgrIncome.Get();
     if (!income) throw std::runtime_error("ManagerResource has no ManagerIncome.");
@@ -102,8 +96,10 @@ void ManagerResource::Add(const std::string& resource, float value, const std::s
 
 void ManagerResource::CreditRefund(int cans) {
     if (cans <= 0) return;
-    if (!instance) throw std::runtime_error("No ManagerResource to credit a refund of " + std::to_string(cans) + " cans.");
-    instance->Add("can", static_cast<float>(cans), "");
+    ManagerResource* resources = Static_Managers::ManagerResource();
+    if (!resources)
+        throw std::runtime_error("No ManagerResource to credit a refund of " + std::to_string(cans) + " cans.");
+    resources->Add("can", static_cast<float>(cans), "");
 }
 
 bool ManagerResource::Pay(const std::string& resource, float value, const std::string& source) {

@@ -23,16 +23,11 @@ public:
     // A price in the order its entries are paid, each resource once.
     using Price = std::vector<std::pair<std::string, float>>;
 
-    static ManagerResource* Instance() { return instance; }
-
     platform::Ref<ManagerIncome> mgrIncome;
     const ContentDataTable* resourcesData = nullptr;  // by id: "img", "img_big", "token_price"
     // In the order alcohol, can, pill, scrap, tabacco, token, water, bottle, box.
     std::vector<std::shared_ptr<const platform::Sprite>> m_resourceIcons;
     std::map<std::string, float> otherResources;  // saved with the game
-
-    void OnCreate() override;
-    void OnDestroy() override;
 
     float Get(const std::string& resource) const;
     // A signed change; an empty source sends no analytics.
@@ -67,5 +62,4 @@ public:
 private:
     ManagerIncome& Income() const;
     void CollectCans(platform::Vector3 point, int amount, float moveTime, const char* place);
-    static inline ManagerResource* instance = nullptr;
 };

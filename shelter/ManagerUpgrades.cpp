@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/content/ContentDataTable.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -35,14 +36,14 @@ ManagerResource::Price ManagerUpgrades::GetUpgradePrice(const ThisRoom& room) co
 }
 
 bool ManagerUpgrades::CanAffordUpgrade(const ThisRoom& room) const {
-    const ManagerResource* resources = ManagerResource::Instance();
+    const ManagerResource* resources = Static_Managers::ManagerResource();
     for (const auto& [resource, amount] : GetUpgradePrice(room))
         if (!resources || amount > resources->Get(resource)) return false;
     return true;
 }
 
 ThisRoom& ManagerUpgrades::UpgradeRoom(ThisRoom& room) {
-    ManagerBuilding* building = ManagerBuilding::Instance();
+    ManagerBuilding* building = Static_Managers::ManagerBuilding();
     if (!building) throw std::runtime_error("no building grid to upgrade the room on");
     const ManagerBuilding::Cells x{room.minMapIndex.x, room.maxMapIndex.x};
     const ManagerBuilding::Cells y{room.minMapIndex.y, room.maxMapIndex.y};

@@ -4,6 +4,7 @@
 #include "framework/helpers/Conversion.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/hud/ThisPanelBottomBar.h"
+#include "framework/registries/Static_Managers.h"
 #include "framework/settings/SettingsView.h"
 #include "framework/widgets/PanelRows.h"
 #include "framework/widgets/ThisButtonAdd.h"
@@ -71,7 +72,7 @@ void ThisPanelRoom::OnDestroy() {
 }
 
 void ThisPanelRoom::OnFirstFrame() {
-    if (ManagerIncome* income = ManagerIncome::Instance())
+    if (ManagerIncome* income = Static_Managers::ManagerIncome())
         refresh = income->openPanelsUpdate.Subscribe([this] {
             if (IsShown() && SelectedRoom()) DataUpdate();
         });
@@ -101,7 +102,7 @@ ManagerTokens* ThisPanelRoom::Payments() const {
 }
 
 int ThisPanelRoom::Tokens() const {
-    const ManagerIncome* income = ManagerIncome::Instance();
+    const ManagerIncome* income = Static_Managers::ManagerIncome();
     return income ? income->currentTokens() : 0;
 }
 

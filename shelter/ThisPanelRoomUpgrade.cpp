@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/camera/ManagerCamera.h"
+#include "framework/registries/Static_Managers.h"
 #include "framework/widgets/PanelRows.h"
 #include "framework/widgets/UIAppearEffectBase.h"
 #include "platform/core/GameObject.h"
@@ -82,7 +83,7 @@ void ThisPanelRoomUpgrade::PanelOpen(ThisRoom& target) {
 void ThisPanelRoomUpgrade::SetupRequired() {
     const ThisRoom* target = room.Get();
     const ManagerUpgrades* upgrades = managerUpgrades.Get();
-    const ManagerResource* resources = ManagerResource::Instance();
+    const ManagerResource* resources = Static_Managers::ManagerResource();
     if (!target || !upgrades || !resources || !requiredContent || !upgrades->IsUpgradeAvailable(*target)) return;
     platform::World& world = gameObject().GetWorld();
     float tokens = 0;
@@ -105,7 +106,7 @@ void ThisPanelRoomUpgrade::SetupRequired() {
 std::string ThisPanelRoomUpgrade::UpgradeRefusal() const {
     const ThisRoom* target = room.Get();
     const ManagerUpgrades* upgrades = managerUpgrades.Get();
-    const ManagerResource* resources = ManagerResource::Instance();
+    const ManagerResource* resources = Static_Managers::ManagerResource();
     if (!target || !upgrades || !resources || !upgrades->IsUpgradeAvailable(*target)) return "";
     std::string missing;
     for (const auto& [resource, amount] : upgrades->GetUpgradePrice(*target))
@@ -145,7 +146,7 @@ void ThisPanelRoomUpgrade::Upgrade() {
     if (isClosing.IsClosing()) return;
     ThisRoom* target = room.Get();
     ManagerUpgrades* upgrades = managerUpgrades.Get();
-    ManagerResource* resources = ManagerResource::Instance();
+    ManagerResource* resources = Static_Managers::ManagerResource();
     // The room may have gone, or gone up already, since the popup opened.
     if (target && upgrades && resources && upgrades->IsUpgradeAvailable(*target) &&
         resources->Pay(upgrades->GetUpgradePrice(*target), "room_upgrade", true)) {

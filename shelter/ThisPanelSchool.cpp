@@ -5,6 +5,7 @@
 #include "framework/camera/ManagerCamera.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/hud/ThisPanelBottomBar.h"
+#include "framework/registries/Static_Managers.h"
 #include "framework/widgets/PanelRows.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "hobos/ManagerObjectHumans.h"
@@ -42,7 +43,7 @@ void ThisPanelSchool::OnDestroy() {
 }
 
 void ThisPanelSchool::OnFirstFrame() {
-    if (ManagerIncome* income = ManagerIncome::Instance())
+    if (ManagerIncome* income = Static_Managers::ManagerIncome())
         refresh = income->openPanelsUpdate.Subscribe([this] {
             if (IsShown()) PanelUpdateAllData();
         });

@@ -166,14 +166,14 @@ void ThisRoom::AssignHuman(ThisHuman& human) {
 }
 
 void ThisRoom::OnTriggerExitManual() {
-    const ManagerUI* ui = ManagerUI::Instance();
+    const ManagerUI* ui = Static_Managers::ManagerUI();
     ThisHuman* human = ui && ui->selectedHuman ? ui->selectedHuman->GetComponent<ThisHuman>() : nullptr;
     if (human) AssignHuman(*human);
 }
 
 // swapHobos tells the fight in an attacked room how to re-position its hobos.
 bool ThisRoom::MoveHumanHere(ThisHuman& human, bool instant, bool /*swapHobos*/) {
-    const ManagerIncome* income = ManagerIncome::Instance();
+    const ManagerIncome* income = Static_Managers::ManagerIncome();
     const int count = income ? income->currentHumansCount : 0;
     // A newcomer needs room in the shelter; the load puts its own hobos back whatever the cap.
     if (!human.room() && !instant && income && !(income->currentHumanCap > static_cast<float>(count))) return false;
@@ -192,7 +192,7 @@ bool ThisRoom::MoveHumanHere(ThisHuman& human, bool instant, bool /*swapHobos*/)
     human.room(&gameObject());
     TryAddHuman(human);
     human.inQueue = false;
-    if (ManagerObjectHumans* humans = ManagerObjectHumans::Instance()) humans->MoveHumanToShelter(human);
+    if (ManagerObjectHumans* humans = Static_Managers::ManagerObjectHumans()) humans->MoveHumanToShelter(human);
     if (auto* agent = human.gameObject().GetComponent<platform::NavMeshAgent>()) agent->SetEnabled(true);
 
     free->human = &human.gameObject();
@@ -235,7 +235,7 @@ void ThisRoom::HumanGoBackToWorkDestinity(ThisHuman& human, bool instant) {
 }
 
 void ThisRoom::UpdateDependices() {
-    ManagerIncome* income = ManagerIncome::Instance();
+    ManagerIncome* income = Static_Managers::ManagerIncome();
     switch (Rooms::GetRoomPurpose(roomId)) {
         case Rooms::Purpose::bedroom:
             if (ThisRoomBedroom* bedroom = gameObject().GetComponent<ThisRoomBedroom>()) bedroom->CalculateCap();
@@ -288,7 +288,7 @@ ThisRoomSelect::SelectColor ThisRoom::GetSelectColor(const ThisHuman& human) con
     if (IsHumanInRoom(human)) return Color::None;
     const bool space = static_cast<int>(people.size()) < humansCap;
     if (!human.room()) {
-        const ManagerIncome* income = ManagerIncome::Instance();
+        const ManagerIncome* income = Static_Managers::ManagerIncome();
         const bool roomInShelter =
             !income || income->currentHumanCap > static_cast<float>(income->currentHumansCount);
         return space && roomInShelter ? Color::Green : Color::Red;
@@ -354,7 +354,7 @@ void ThisRoom::SelectedByCamera(bool select) {
 }
 
 void ThisRoom::ShowInfoPanel() {
-    ManagerUI* ui = ManagerUI::Instance();
+    ManagerUI* ui = Static_Managers::ManagerUI();
     if (ui) ui->selectedRoom = &gameObject();
     RoomSelected.Invoke(*this, true);
 }

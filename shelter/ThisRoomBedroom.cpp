@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/content/ContentDataTable.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/math/Mathf.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisRoom.h"
@@ -25,7 +26,7 @@ void ThisRoomBedroom::OnCreate() {
 
 void ThisRoomBedroom::OnFirstFrame() {
     CalculateCap();
-    if (ManagerIncome* income = ManagerIncome::Instance()) income->UpdateHumanCap();
+    if (ManagerIncome* income = Static_Managers::ManagerIncome()) income->UpdateHumanCap();
 }
 
 const ThisRoom* ThisRoomBedroom::Room() const { return gameObject().GetComponent<ThisRoom>(); }

@@ -96,7 +96,7 @@ void Dispatch(GameEvent& e) {
 }
 
 ManagerIncome& Income() {
-    ManagerIncome* income = ManagerIncome::Instance();
+    ManagerIncome* income = Static_Managers::ManagerIncome();
     if (!income) throw std::runtime_error("A collection needs ManagerIncome.");
     return *income;
 }
@@ -126,7 +126,7 @@ void ThisRoomMaterial::OnDisable() {
 }
 
 const ThisPanelTopMain* ThisRoomMaterial::TopBar() {
-    const ManagerUI* hub = ManagerUI::Instance();
+    const ManagerUI* hub = Static_Managers::ManagerUI();
     return hub && hub->mainTopPanel ? hub->mainTopPanel->GetComponent<ThisPanelTopMain>() : nullptr;
 }
 
@@ -227,7 +227,7 @@ void ThisRoomMaterial::PanelSetUp() {
 
 void ThisRoomMaterial::SetUpButtonCollect2x() {
     if (!buttonAdd) return;
-    const bool tokens = ManagerIncome::Instance() && ManagerIncome::Instance()->currentTokens() > 0;
+    const bool tokens = Static_Managers::ManagerIncome() && Static_Managers::ManagerIncome()->currentTokens() > 0;
     buttonAdd->SetButtonText("<sprite=" + std::string(tokens ? "1" : "0") + "> COLLECT");
     if (!tokens) buttonAdd->CheckAvailabilityAdd("");
 }
@@ -249,10 +249,10 @@ void ThisRoomMaterial::TweenOff() {
 
 bool ThisRoomMaterial::IsCapScrapFull(bool animate) const {
     if (material != Rooms::Material::scrap) return false;
-    const ManagerIncome* income = ManagerIncome::Instance();
+    const ManagerIncome* income = Static_Managers::ManagerIncome();
     const bool full = income && income->currentScrap() > income->currentScrapCap;
     if (full && animate)
-        if (ManagerUI* ui = ManagerUI::Instance()) ui->AnimationScrapCapIsFullStart();
+        if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->AnimationScrapCapIsFullStart();
     return full;
 }
 

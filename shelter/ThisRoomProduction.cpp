@@ -91,7 +91,7 @@ void ThisRoomProduction::CalculateProductionTime() {
 
 float ThisRoomProduction::GetProductionTime() const {
     const float t = productionTimeM * 60;
-    const ManagerIncome* income = ManagerIncome::Instance();
+    const ManagerIncome* income = Static_Managers::ManagerIncome();
     if (!income || !thisRoom) return t;
     switch (thisRoom->roomId) {
         case Rooms::Room::production_0: return t * (1 - income->boostScrap / 100);
@@ -117,7 +117,7 @@ void ThisRoomProduction::UpdateProgressInstant(float deltaTime) {
 
 void ThisRoomProduction::ShowProductedMaterial() {
     if (panelMaterial) panelMaterial->PanelOpen(production);
-    ManagerUI* ui = ManagerUI::Instance();
+    ManagerUI* ui = Static_Managers::ManagerUI();
     if (!ui || ui->selectedRoom.Get() != &gameObject()) return;
     if (ThisPanelRoom* panel = ThisPanelRoom::Instance()) panel->PanelClose();
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/content/ContentDataTable.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/math/Mathf.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/Rooms.h"
@@ -34,7 +35,7 @@ void ThisRoomWarehouse::OnFirstFrame() { CalculateCap(); }
 
 void ThisRoomWarehouse::cap(int value) {
     _cap = value;
-    if (ManagerIncome* income = ManagerIncome::Instance()) income->UpdateScrapCap();
+    if (ManagerIncome* income = Static_Managers::ManagerIncome()) income->UpdateScrapCap();
 }
 
 void ThisRoomWarehouse::CalculateCap() {

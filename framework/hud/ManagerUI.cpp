@@ -10,12 +10,6 @@
 
 using platform::GameObject;
 
-void ManagerUI::OnCreate() { instance = this; }
-
-void ManagerUI::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void ManagerUI::OnFirstFrame() { lastClickCloseUI = false; }
 
 platform::Vector3 ManagerUI::CanvasPointOf(platform::Vector3 world) const {

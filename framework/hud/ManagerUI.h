@@ -20,8 +20,6 @@ public:
     static constexpr float COLLECT_MOVE_TIME = 1.0f;
     static constexpr platform::Ease COLLECT_EASE = platform::Ease::OutCubic;
 
-    static ManagerUI* Instance() { return instance; }
-
     // Editor-set.
     platform::Ref<platform::GameObject> canvas;  // parent of the flying icons
     platform::Ref<platform::GameObject> mainTopPanel;
@@ -34,8 +32,6 @@ public:
     platform::Sequence sequenceHumans;
     platform::Sequence sequenceScrap;
 
-    void OnCreate() override;
-    void OnDestroy() override;
     void OnFirstFrame() override;
 
     void CollectItemsUIFromGlobal(platform::Vector3 point, float moveTime);
@@ -59,6 +55,4 @@ public:
 
 private:
     platform::Sequence Pulse(const char* counter);
-
-    static inline ManagerUI* instance = nullptr;
 };

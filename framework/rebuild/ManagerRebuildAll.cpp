@@ -324,7 +324,7 @@ void ManagerRebuildAll::RebuildIncome(const DataIncome& saved) {
 }
 
 void ManagerRebuildAll::RebuildResources(const DataAll& all) {
-    ManagerResource* resource = ManagerResource::Instance();
+    ManagerResource* resource = Static_Managers::ManagerResource();
     if (!resource || !all.dataResources) return;
     const DataResources& saved = *all.dataResources;
     for (std::size_t i = 0; i < saved.resources.size() && i < saved.values.size(); ++i) {

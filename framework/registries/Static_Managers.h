@@ -33,24 +33,25 @@ struct Static_ManagersFields {
 };
 
 // Publishes the main managers when created, so that others can read them from their
-// first frame on. The statics are weak handles: a manager that is gone reads as null.
+// first frame on. The references are read where they are set, so one set later counts too;
+// they are weak handles: a manager that is gone, or a publisher that is, reads as null.
 class Static_Managers : public platform::Component, public Static_ManagersFields {
 public:
-    void OnCreate() override { s = *this; }
+    void OnCreate() override { current = this; }
 
-    static ::ManagerUI* ManagerUI() { return s.managerUI.Get(); }
-    static ::ManagerIncome* ManagerIncome() { return s.managerIncome.Get(); }
-    static ::ManagerCamera* ManagerCamera() { return s.managerCamera.Get(); }
-    static ::ManagerBuilding* ManagerBuilding() { return s.managerBuilding.Get(); }
-    static ::ManagerObjectRooms* ManagerObjectRooms() { return s.managerObjectRooms.Get(); }
-    static ::ManagerObjectHumans* ManagerObjectHumans() { return s.managerObjectHumans.Get(); }
-    static ::ManagerEventsAlcohol* ManagerEventsAlcohol() { return s.managerEventsAlcohol.Get(); }
-    static ::ManagerResource* ManagerResource() { return s.managerResource.Get(); }
-    static ::ManagerLootboxes* ManagerLootboxes() { return s.managerLootboxes.Get(); }
-    static ::ManagerEventsTabaco* ManagerEventsTobacco() { return s.managerEventsTobacco.Get(); }
-    static ::ManagerQueue* ManagerQueue() { return s.managerQueue.Get(); }
-    static ::ManagerBuildMode* ManagerBuildMode() { return s.managerBuildMode.Get(); }
+    static ::ManagerUI* ManagerUI() { return current ? current->managerUI.Get() : nullptr; }
+    static ::ManagerIncome* ManagerIncome() { return current ? current->managerIncome.Get() : nullptr; }
+    static ::ManagerCamera* ManagerCamera() { return current ? current->managerCamera.Get() : nullptr; }
+    static ::ManagerBuilding* ManagerBuilding() { return current ? current->managerBuilding.Get() : nullptr; }
+    static ::ManagerObjectRooms* ManagerObjectRooms() { return current ? current->managerObjectRooms.Get() : nullptr; }
+    static ::ManagerObjectHumans* ManagerObjectHumans() { return current ? current->managerObjectHumans.Get() : nullptr; }
+    static ::ManagerEventsAlcohol* ManagerEventsAlcohol() { return current ? current->managerEventsAlcohol.Get() : nullptr; }
+    static ::ManagerResource* ManagerResource() { return current ? current->managerResource.Get() : nullptr; }
+    static ::ManagerLootboxes* ManagerLootboxes() { return current ? current->managerLootboxes.Get() : nullptr; }
+    static ::ManagerEventsTabaco* ManagerEventsTobacco() { return current ? current->managerEventsTobacco.Get() : nullptr; }
+    static ::ManagerQueue* ManagerQueue() { return current ? current->managerQueue.Get() : nullptr; }
+    static ::ManagerBuildMode* ManagerBuildMode() { return current ? current->managerBuildMode.Get() : nullptr; }
 
 private:
-    static inline Static_ManagersFields s;
+    static inline platform::Ref<Static_Managers> current;
 };

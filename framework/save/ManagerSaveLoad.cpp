@@ -11,6 +11,7 @@
 #include "framework/events/GameEventBus.h"
 #include "framework/events/PlainGameEvents.h"
 #include "framework/rebuild/ManagerRebuildAll.h"
+#include "framework/registries/Static_Managers.h"
 #include "framework/save/SaveFile.h"
 #include "hobos/ManagerMoods.h"
 #include "hobos/ManagerQueue.h"
@@ -242,7 +243,7 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
         all.dataTutorial.reset();
     all.allQuestsProgress.reset();
     all.dataTrashSearch.reset();
-    if (ManagerResource* resource = ManagerResource::Instance()) {
+    if (ManagerResource* resource = Static_Managers::ManagerResource()) {
         for (const auto& [id, value] : resource->otherResources) {
             all.dataResources->resources.emplace_back(id);
             all.dataResources->values.push_back(value);

@@ -20,6 +20,7 @@ protected:
             income = &headless.Create("ManagerScripts").AddComponent<ManagerIncome>();
             income->settings = &content.Table("economySettings");
             income->usageData = &content.Row("scrapUsage").data;
+            humans->gameObject().GetComponent<Static_Managers>()->managerIncome = income;
             platform::GameObject& object = headless.Create("Room");
             object.transform().SetPosition({10, 0, -2.5f});
             room = &object.AddComponent<ThisRoom>();

@@ -41,6 +41,7 @@ public:
             parts.managers->managerUI = ui;
             resource = &scripts.AddComponent<ManagerResource>();
             resource->mgrIncome = income;
+            parts.managers->managerResource = resource;
             tokens = &scripts.AddComponent<ManagerTokens>();
             tokens->settings = income->settings;
             tokens->managerIncome = income;

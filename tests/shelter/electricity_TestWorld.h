@@ -65,6 +65,7 @@ public:
             electricity->settings = &settings;
             income->electricityDecision = [this] { electricity->MakeRoomOnOffDecision(); };
             building->managerElectricity = electricity;
+            rooms->gameObject().GetComponent<Static_Managers>()->managerIncome = income;
         }
         StepFrame();
     }
