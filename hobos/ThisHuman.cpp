@@ -6,6 +6,7 @@
 #include "framework/content/ContentDataRow.h"
 #include "framework/content/ContentDataTable.h"
 #include "hobos/ExpManager.h"
+#include "hobos/ManagerObjectHumans.h"
 #include "hobos/SkillUpView.h"
 #include "hobos/ThisHumanBody.h"
 #include "hobos/ThisHumanHeadFogs.h"
@@ -13,8 +14,12 @@
 #include "platform/anim/Animator.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
+#include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "shelter/ManagerIncome.h"
 #include "shelter/ThisPosition.h"
+#include "shelter/ThisRoom.h"
+#include "shelter/ThisRoomBedroom.h"
 #include "shelter/ThisRoomPlace.h"
 
 namespace {
@@ -244,10 +249,34 @@ void ThisHuman::HumanDieUnselect() {
     if (ThisPanelHoboStats* card = ThisPanelHoboStats::Instance()) card->ButtonClosePanel();
 }
 
+void ThisHuman::HumanRessurect() {
+    if (animator) {
+        animator->SetBool("die", false);
+        animator->SetBool("dieInstant", false);
+    }
+    // No angel flies yet to end the revival later.
+    HumanRessurectFinish();
+}
+
 void ThisHuman::HumanRessurectFinish() {
     hpCurrent(_hpMax);
     isAlive = true;
     if (agent) agent->SetEnabled(true);
+    if (ThisRoom* home = _room ? _room->GetComponent<ThisRoom>() : nullptr) home->HumanResurectSetDestinity(*this);
+}
+
+void ThisHuman::LeaveTheShelter() {
+    if (ThisRoomBedroom* party = roomParty ? roomParty->GetComponent<ThisRoomBedroom>() : nullptr)
+        std::erase_if(party->peopleOnParty, [this](const auto& h) { return h.Get() == &gameObject(); });
+    roomParty.Reset();
+    if (ThisRoom* home = _room ? _room->GetComponent<ThisRoom>() : nullptr) home->RemoveHuman(*this);
+    if (ManagerObjectHumans* humans = ManagerObjectHumans::Instance()) humans->RemoveHumanFromLists(*this);
+    if (ManagerIncome* income = ManagerIncome::Instance()) income->UpdateHumansCount();
+}
+
+void ThisHuman::HumandDieForever() {
+    LeaveTheShelter();
+    gameObject().GetWorld().Destroy(&gameObject());
 }
 
 int ThisHuman::StatOf(const StatMap& map, People::Stats stat) {

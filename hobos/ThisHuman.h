@@ -176,8 +176,16 @@ public:
     void HumanDieCLoseHeadFogs();
     // Closes the hobo card, whichever hobo it shows.
     void HumanDieUnselect();
-    // The end of a revival: full HP and alive again.
+    // A dead hobo brought back: out of the death pose; the revival ends at once.
+    void HumanRessurect();
+    // The end of a revival: full HP, alive again, and back to his place.
     void HumanRessurectFinish();
+    // A dead hobo given up: out of his party, room and lists, and gone.
+    void HumandDieForever();
+    // Kept after he wanted to quit: out of the quitting pose, where he stood.
+    void HumanStopWannaQuit();
+    // Let go after he wanted to quit: out of his party, room and lists, and he walks away.
+    void HumanQuitForever();
     // The angel is flying: taps on him are ignored meanwhile.
     bool SkipHumanClick() const;
 
@@ -242,6 +250,9 @@ public:
 private:
     // The death place; a hobo still standing is lowered onto it, a body already lying keeps its height.
     platform::GameObject& DeathPlace(bool standing);
+    // Leaves his party, his room and the shelter's lists, and the hobo count follows.
+    void LeaveTheShelter();
+    void EndQuitting();
     void InitStats();
     void InitName();
     int StatsCap() const;

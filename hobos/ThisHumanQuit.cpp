@@ -24,3 +24,19 @@ void ThisHuman::RebuildHumansWannaQuit(bool wannaQuit) {
     HumanTakeOfefenseFromMood();
     PerformQuitting();
 }
+
+void ThisHuman::EndQuitting() {
+    m_wannaQuit = false;
+    if (animator) animator->SetBool("wannaQuit", false);
+}
+
+void ThisHuman::HumanStopWannaQuit() {
+    EndQuitting();
+    transform().SetPosition(lastPosition);
+}
+
+void ThisHuman::HumanQuitForever() {
+    LeaveTheShelter();
+    EndQuitting();
+    GoAway();
+}

@@ -1,5 +1,6 @@
 #include "shelter/ProductionTick.h"
 
+#include "framework/connection/ManagerConnection.h"
 #include "platform/core/GameObject.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerIncome.h"
@@ -18,6 +19,7 @@ void ProductionTick::OnFirstFrame() {
         tick = income->productionTick.Subscribe([this](float dt) { MakeAllProductionTicks(dt); });
         tokens = income->tokensChanged.Subscribe([this] { RefreshAllProductedMaterials(); });
     }
+    connectionBack = ManagerConnection::ConnectionBack.Subscribe([this] { RefreshAllProductedMaterials(); });
     if (ManagerBuilding* building = managerBuilding.Get())
         takenOver = building->RoomTakenOver.Subscribe([](ThisRoom& old, ThisRoom& now) {
             const auto* from = old.gameObject().GetComponent<ThisRoomProduction>();

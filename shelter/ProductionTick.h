@@ -25,5 +25,5 @@ public:
     void RefreshAllProductedMaterials() const;
 
 private:
-    platform::Subscription tick, tokens, takenOver;
+    platform::Subscription tick, tokens, takenOver, connectionBack;
 };

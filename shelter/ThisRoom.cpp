@@ -234,6 +234,11 @@ void ThisRoom::HumanGoBackToWorkDestinity(ThisHuman& human, bool instant) {
     if (slot && slot->place) PlaceHuman(human, *slot->place, instant);
 }
 
+void ThisRoom::HumanResurectSetDestinity(ThisHuman& human) {
+    ThisRoom* party = human.roomParty ? human.roomParty->GetComponent<ThisRoom>() : nullptr;
+    (party ? *party : *this).HumanGoBackToWorkDestinity(human, true);
+}
+
 void ThisRoom::UpdateDependices() {
     ManagerIncome* income = Static_Managers::ManagerIncome();
     switch (Rooms::GetRoomPurpose(roomId)) {

@@ -86,6 +86,8 @@ public:
     // for kinds without a stat); nullptr when there is none.
     ThisHuman* GetWorstHuman() const;
     void HumanGoBackToWorkDestinity(ThisHuman& human, bool instant);
+    // A revived hobo of this room goes back to his place (his party's, while he is at one).
+    void HumanResurectSetDestinity(ThisHuman& human);
 
     // The front of the room: a finished batch shows its collect panel, otherwise the sign
     // "Electricity" shows exactly while the room has no power.

@@ -25,6 +25,7 @@ void ManagerConnection::UpdateConnectionStatus() {
         if (camera) camera->locker.RemoveLock(CameraLocker::LockType::CONNECTION);
         if (panelConnection) panelConnection->PanelClose();
         platform::Time::SetTimeScale(1);
+        ConnectionBack.Invoke();
     } else {
         if (camera) camera->locker.AddLock(CameraLocker::LockType::CONNECTION);
         if (panelConnection) {

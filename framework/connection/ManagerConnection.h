@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/events/Hook.h"
 #include "platform/events/Subscription.h"
 
 class ThisPanel_Connection;
@@ -11,6 +12,9 @@ class ThisPanel_Connection;
 class ManagerConnection : public platform::Component {
 public:
     static ManagerConnection* GetInstance() { return instance; }
+    // Raised once the freeze is lifted (the connection panel closed): what was shown frozen, such
+    // as the open collect panels, is set up again.
+    static inline platform::Hook<> ConnectionBack;
 
     // Editor-set.
     platform::Ref<ThisPanel_Connection> panelConnection;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "framework/connection/ManagerConnection.h"
+#include "framework/widgets/ThisButtonAdd.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "tests/production/ProductionTestWorld.h"
 
 namespace {
@@ -137,6 +140,23 @@ TEST_F(CollectTest, X2WithATokenPaysTheTokenAndDoublesAtOnce) {
     EXPECT_FLOAT_EQ(income->currentAlcohol(), alcohol + 14);
     EXPECT_EQ(income->currentCans, cans + 7);
     EXPECT_TRUE(ads->shown.empty());
+}
+
+// A check for a video that ended while the game was frozen leaves x2 off; the connection's return
+// sets the open panel up again.
+TEST_F(CollectTest, OpenCollectPanelsAreSetUpAgainWhenTheConnectionComesBack) {
+    ThisRoom& room = CompleteAlcoholRoom();
+    income->currentTokens(1);
+    ThisButtonAdd& x2 = *PanelOf(room).buttonAdd;
+    x2.button->SetInteractable(false);
+    x2.buttonText->SetText("");
+    {
+        platform::World::CreationBatch batch(world());
+        headless.Create("Connection").AddComponent<ManagerConnection>();
+    }
+    headless.Step();  // its first frame finds the clock valid
+    EXPECT_TRUE(x2.button->IsInteractable());
+    EXPECT_EQ(x2.buttonText->GetText(), "<sprite=1> COLLECT");
 }
 
 // Without tokens x2 shows a video; only its first reward pays, and only for the batch that still
