@@ -5,6 +5,7 @@
 
 #include "framework/content/ContentDataRow.h"
 #include "framework/content/ContentDataTable.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ExpManager.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/SkillUpView.h"
@@ -270,8 +271,8 @@ void ThisHuman::LeaveTheShelter() {
         std::erase_if(party->peopleOnParty, [this](const auto& h) { return h.Get() == &gameObject(); });
     roomParty.Reset();
     if (ThisRoom* home = _room ? _room->GetComponent<ThisRoom>() : nullptr) home->RemoveHuman(*this);
-    if (ManagerObjectHumans* humans = ManagerObjectHumans::Instance()) humans->RemoveHumanFromLists(*this);
-    if (ManagerIncome* income = ManagerIncome::Instance()) income->UpdateHumansCount();
+    if (ManagerObjectHumans* humans = Static_Managers::ManagerObjectHumans()) humans->RemoveHumanFromLists(*this);
+    if (ManagerIncome* income = Static_Managers::ManagerIncome()) income->UpdateHumansCount();
 }
 
 void ThisHuman::HumandDieForever() {
