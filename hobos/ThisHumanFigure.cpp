@@ -6,6 +6,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "shelter/ThisPositionParty.h"
 
 namespace {
 constexpr float TWO_PI = 2 * std::numbers::pi_v<float>;
@@ -42,6 +43,10 @@ void ThisHumanFigure::OnLateFrame() {
         // Each place works its tool its own way: hammering, lifting or sweeping.
         const int id = std::atoi(state.c_str() + 5);
         const float s = std::sin(phase);
+        if (id == ThisPositionParty::DANCE_ANIMATION_ID) {  // a partier sways and hops with his bottle up
+            Pose(20 * s, 0.08f * std::abs(std::sin(phase * 2)), 10 * s, 0, 0, -60, {handAt.x, handAt.y + 0.3f, handAt.z});
+            return;
+        }
         float turn = 0;
         if (id % 3 == 1) turn = -35 + 35 * s;
         if (id % 3 == 2) handAt.y += 0.12f * s;

@@ -8,6 +8,7 @@
 #include "framework/hud/ManagerUI.h"
 #include "framework/widgets/UIAppearEffectBase.h"
 #include "hobos/ExpManager.h"
+#include "hobos/ManagerEventsAlcohol.h"
 #include "hobos/ManagerFeaturesBlocker.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisPanelAllHobos.h"
@@ -63,6 +64,17 @@ void ThisPanelHoboStats::OnCreate() {
     if (closeButton) closeClick = closeButton->onClick.Subscribe([this] { ButtonClosePanel(); });
     if (bottomButtonRoom) roomClick = bottomButtonRoom->onClick.Subscribe([this] { ButtonRoom(); });
     if (m_streetAssignButton) streetClick = m_streetAssignButton->onClick.Subscribe([this] { AssignHoboToStreet(); });
+    partyChanged = ManagerEventsAlcohol::PartyMemberChanged.Subscribe(
+        [this](ThisHuman& hobo, bool joined) { OnPartyChanged(hobo, joined); });
+}
+
+void ThisPanelHoboStats::OnPartyChanged(ThisHuman& hobo, bool joined) {
+    if (listCard || !IsShown() || human.Get() != &hobo.gameObject()) return;
+    if (managerUI && managerUI->selectedHuman.Get() != &hobo.gameObject()) return;
+    hobo.ShowWaterOrPill(true);
+    PanelReload();
+    // A partier cannot be assigned.
+    if (joined) ButtonHumanCancel();
 }
 
 void ThisPanelHoboStats::OnDestroy() { ReleasePortrait(); }

@@ -113,6 +113,8 @@ private:
     // The top bar's hobo count in a colour.
     void HumanCountText(const std::string& colour);
     bool ShownElsewhere(const platform::GameObject& hobo) const;
+    // The shown hobo's party started or ended: his pill button or HP, the card again.
+    void OnPartyChanged(ThisHuman& hobo, bool joined);
 
     std::shared_ptr<ThisHumanCamera::RenderTarget> m_renderTarget;
     PanelCloser closer;
@@ -122,6 +124,7 @@ private:
     platform::Subscription roomClick;
     platform::Subscription streetClick;
     platform::Subscription assigned;
+    platform::Subscription partyChanged;  // the shown hobo joined or left a party
 
     static inline std::vector<ThisPanelHoboStats*> cards;  // every card, created or not
 };

@@ -7,6 +7,7 @@
 #include "scenes/MainGameCaps.h"
 #include "scenes/MainGameHobos.h"
 #include "scenes/MainGameParts.h"
+#include "scenes/MainGameParty.h"
 #include "scenes/MainGameProduction.h"
 #include "scenes/MainGameSchool.h"
 #include "scenes/humans/HumanTemplates.h"
@@ -48,4 +49,5 @@ void GameScenes::BuildMainGameShelter(const ContentLibrary& content, MainGamePar
     graph.AddStrip(pavement);
     grid.bake->BakeFloors();
     MainGameHobos::Build(content, parts);
+    MainGameParty::Build(content, parts);
 }

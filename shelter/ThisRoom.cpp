@@ -59,6 +59,7 @@ void ThisRoom::electricity(bool value) {
     if (roomId == Rooms::Room::transport_0) return;
     _electricity = value;
     RoomFrontPanelSet();
+    if (ThisRoomBedroom* bedroom = gameObject().GetComponent<ThisRoomBedroom>()) bedroom->PartyElectricityChanged();
 }
 
 void ThisRoom::OnEnable() {
@@ -124,25 +125,28 @@ void ThisRoom::SetHumans(const std::vector<platform::Ref<platform::GameObject>>&
             if (position && position->signBRB) position->signBRB->SetActive(true);
             continue;
         }
-        if (!slot.place) continue;
-        human->workDestination = slot.place;
-        human->workDestinationThisPos = position;
-        platform::Transform& body = human->transform();
-        auto* agent = human->gameObject().GetComponent<platform::NavMeshAgent>();
-        if (agent && agent->IsEnabled()) {
-            const platform::Vector3 at = slot.place->transform().GetPosition();
-            agent->SetDestination({at.x, at.y, body.GetPosition().z});
-            agent->Warp({at.x, at.y, body.GetPosition().z});
-            body.SetRotation(slot.place->transform().GetRotation());
-        } else {
-            const platform::Transform& warp =
-                position && position->warpTo ? position->warpTo->transform() : slot.place->transform();
-            const platform::Vector3 to = warp.GetPosition();
-            body.SetPosition({to.x, body.GetPosition().y, to.z});
-            body.SetRotation(warp.GetRotation());
-        }
+        if (slot.place) PlaceAtOnce(*human, *slot.place);
     }
     UpdateDependices();
+}
+
+void ThisRoom::PlaceAtOnce(ThisHuman& human, platform::GameObject& place) {
+    auto* position = place.GetComponent<ThisPosition>();
+    human.workDestination = &place;
+    human.workDestinationThisPos = position;
+    platform::Transform& body = human.transform();
+    auto* agent = human.gameObject().GetComponent<platform::NavMeshAgent>();
+    if (agent && agent->IsEnabled()) {
+        const platform::Vector3 at = place.transform().GetPosition();
+        agent->SetDestination({at.x, at.y, body.GetPosition().z});
+        agent->Warp({at.x, at.y, body.GetPosition().z});
+        body.SetRotation(place.transform().GetRotation());
+    } else {
+        const platform::Transform& warp = position && position->warpTo ? position->warpTo->transform() : place.transform();
+        const platform::Vector3 to = warp.GetPosition();
+        body.SetPosition({to.x, body.GetPosition().y, to.z});
+        body.SetRotation(warp.GetRotation());
+    }
 }
 
 void ThisRoom::AssignHuman(ThisHuman& human) {

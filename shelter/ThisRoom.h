@@ -73,6 +73,8 @@ public:
     // The occupants of a room made by the grid (empty for a new building), each on the place of
     // his index.
     void SetHumans(const std::vector<platform::Ref<platform::GameObject>>& newPeople);
+    // Puts the hobo on the place at once, as the grid and the load do: his destination, spot and facing.
+    static void PlaceAtOnce(ThisHuman& human, platform::GameObject& place);
 
     // The player dropped a hobo on the room.
     void AssignHuman(ThisHuman& human);

@@ -10,6 +10,7 @@
 #include "framework/content/ContentDataTable.h"
 #include "framework/rebuild/SaveIdCheck.h"
 #include "framework/registries/Static_Managers.h"
+#include "hobos/ManagerEventsAlcohol.h"
 #include "hobos/ManagerMoods.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerQueue.h"
@@ -60,6 +61,7 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     RebuildQueueBack(all);
     RebuildIncome(all.dataIncome);
     if (panelBuilding) panelBuilding->SetUpBuildedRoomsCount(all.dataBuildedRooms.buildedRooms);
+    RebuildEventsAlcohol(all.dataEventsAlcohol);
     for (const DataHuman& data : all.dataAllHumans)
         if (ThisHuman* human = Human(data.humanInstanceID)) human->RebuildHumansLifeHP(data.hpCurrent, data.hpMax);
     if (managerMoods) managerMoods->LoadMood(all.dataMood.MoodLevel, all.dataMood.TicksOnThisLevel);
@@ -321,6 +323,20 @@ void ManagerRebuildAll::RebuildIncome(const DataIncome& saved) {
     income.currentTabaco(saved.currentTabaco);
     income.currentScrap(saved.currentScrap);
     income.lastUpdateTime = saved.lastUpdateTime;
+}
+
+void ManagerRebuildAll::RebuildEventsAlcohol(const DataEventsAlcohol& saved) {
+    if (!managerEventsAlcohol) return;
+    for (int id : saved.humansPillUsed)
+        if (ThisHuman* human = Human(id)) managerEventsAlcohol->PillUsedAdd(*human);
+    for (int id : saved.humansOnParty) {
+        ThisHuman* human = Human(id);
+        if (!human) continue;
+        // Only a hobo of the shelter parties; with no free party place he stays at work.
+        const bool sheltered = human->room() && human->room()->GetComponent<ThisRoom>();
+        if (!sheltered || !managerEventsAlcohol->PartyHumanGoInstant(*human))
+            platform::Log::Error("Hobo " + std::to_string(id) + " was at a party but has no party place now: he stays at work.");
+    }
 }
 
 void ManagerRebuildAll::RebuildResources(const DataAll& all) {

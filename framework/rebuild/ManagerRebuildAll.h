@@ -50,6 +50,7 @@ private:
     void RebuildOccupants(const DataAll& all);
     void MoveInto(ThisRoom& room, const std::vector<int>& people);
     void RebuildIncome(const DataIncome& income);
+    void RebuildEventsAlcohol(const DataEventsAlcohol& saved);
     void RebuildResources(const DataAll& all);
     void RebuildShelterAttack(const DataShelterAttack& attack);
     ThisHuman* Human(int id) const;

@@ -13,6 +13,7 @@
 #include "framework/rebuild/ManagerRebuildAll.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/save/SaveFile.h"
+#include "hobos/ManagerEventsAlcohol.h"
 #include "hobos/ManagerMoods.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ManagerQueueBack.h"
@@ -225,6 +226,12 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
     if (managerElectricity)
         for (const auto& room : managerElectricity->roomsOff)
             if (room) all.dataElectiricty.roomsOfIDs.push_back(room->GetInstanceID());
+    if (managerEventsAlcohol) {
+        for (const auto& human : managerEventsAlcohol->humansOnParty)
+            if (human) all.dataEventsAlcohol.humansOnParty.push_back(human->gameObject().GetInstanceID());
+        for (const auto& human : managerEventsAlcohol->humansPillUsed)
+            if (human) all.dataEventsAlcohol.humansPillUsed.push_back(human->gameObject().GetInstanceID());
+    }
     if (managerMoods)
         all.dataMood = {managerMoods->GetCurrentMoodLevel(), managerMoods->GetTicksOnThisLevel()};
     // At the lowest mood nobody arrives while the game is closed.

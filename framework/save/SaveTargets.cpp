@@ -2,6 +2,7 @@
 
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Panels.h"
+#include "hobos/ManagerEventsAlcohol.h"
 #include "hobos/ManagerMoods.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ManagerQueueBack.h"
@@ -26,4 +27,5 @@ void SaveTargets::FillMissingTargets() {
             managerQueueBack = rooms->street->GetComponent<ManagerQueueBack>();
     if (!managerSpawn) managerSpawn = ManagerSpawn::Instance();
     if (!managerMoods) managerMoods = ManagerMoods::Instance();
+    if (!managerEventsAlcohol) managerEventsAlcohol = Static_Managers::ManagerEventsAlcohol();
 }

@@ -5,6 +5,7 @@
 
 class ManagerBuilding;
 class ManagerElectricity;
+class ManagerEventsAlcohol;
 class ManagerIncome;
 class ManagerMoods;
 class ManagerQueue;
@@ -24,6 +25,7 @@ struct SaveTargets {
     platform::Ref<ManagerQueueBack> managerQueueBack;
     platform::Ref<ManagerSpawn> managerSpawn;
     platform::Ref<ManagerMoods> managerMoods;
+    platform::Ref<ManagerEventsAlcohol> managerEventsAlcohol;
 
     void FillMissingTargets();
 };

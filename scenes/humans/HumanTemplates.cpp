@@ -21,6 +21,7 @@
 #include "platform/core/World.h"
 #include "platform/nav/NavGraph.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteLibrary.h"
@@ -153,7 +154,8 @@ std::shared_ptr<const platform::AnimatorController> MakeController() {
         .AddState("die", {"die", 1.0f, false})
         .AddState("dieInstant", {"dieInstant", 0.1f, false})
         .AddState("wannaQuit", {"wannaQuit", 1.5f, true});
-    for (int id = 1; id <= 3; ++id)
+    // Places 1 to 3 work, 4 is the dance of a party place.
+    for (int id = 1; id <= 4; ++id)
         c->AddState("work_" + std::to_string(id), {"work_" + std::to_string(id), 1.0f, true});
 
     const std::vector<C> living{C::IfNot("die"), C::IfNot("dieInstant"), C::IfNot("wannaQuit")};
@@ -168,7 +170,7 @@ std::shared_ptr<const platform::AnimatorController> MakeController() {
     const C notRunning = C::NotEqual("workId", ThisHuman::WORK_ID_RUN);
     c->AddAnyStateTransition("walk_drunk", with({C::If("move"), C::If("drunk"), notRunning}));
     c->AddAnyStateTransition("walk_normal", with({C::If("move"), C::IfNot("drunk"), notRunning}));
-    for (int id = 1; id <= 3; ++id)
+    for (int id = 1; id <= 4; ++id)
         c->AddAnyStateTransition("work_" + std::to_string(id),
                                  with({C::If("work"), C::IfNot("move"), C::Equals("workId", id)}));
     c->AddAnyStateTransition("idle", with({C::IfNot("move"), C::IfNot("work"), notRunning}));
@@ -281,6 +283,9 @@ void Tools(Build& b, Transform& hand) {
     Transform& broom = tool("3_a");
     b.Quad("Stick", broom, {0, 0.05f, -0.01f}, {0.04f, 0.55f}, {0.6f, 0.45f, 0.25f}, 8);
     b.Quad("Bristles", broom, {0, -0.25f, -0.01f}, {0.2f, 0.1f}, {0.8f, 0.7f, 0.35f}, 8);
+    Transform& party = tool("4_a");
+    b.Quad("Glass", party, {0, 0.08f, -0.01f}, {0.1f, 0.2f}, {0.55f, 0.3f, 0.15f}, 8);
+    b.Quad("Neck", party, {0, 0.21f, -0.01f}, {0.04f, 0.08f}, {0.55f, 0.3f, 0.15f}, 8);
     Transform& club = tool("20_a");
     b.Quad("Club", club, {0, 0.15f, -0.01f}, {0.07f, 0.38f}, {0.35f, 0.22f, 0.12f}, 8);
     Transform& hose = tool("fireWater_a");
@@ -361,6 +366,21 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
     GameObject& pill = b.Quad("Pill", ui.transform(), {-0.46f, 0.25f, 0}, {0.2f, 0.2f}, {0.9f, 0.45f, 0.75f}, 11, DISC);
     pill.SetActive(false);
 
+    // The pill's sparkles rise round the head while it acts.
+    GameObject& pills = b.Node("ParticlePills", ui.transform(), {0, -0.2f, -0.05f});
+    auto& sparkles = pills.AddComponent<platform::ParticleSystem>();
+    sparkles.playOnEnable = true;
+    sparkles.rate = 6;
+    sparkles.lifetime = 0.9f;
+    sparkles.spread = {0.3f, 0.1f, 0};
+    sparkles.velocity = {0, 0.5f, 0};
+    sparkles.startSize = 0.09f;
+    sparkles.endSize = 0.03f;
+    sparkles.startColor = {0.95f, 0.6f, 0.9f, 1};
+    sparkles.endColor = {1, 1, 1, 0};
+    sparkles.sortingOrder = SHOW_LAYER + 12;
+    pills.SetActive(false);
+
     auto& fogs = root.AddComponent<ThisHumanHeadFogs>();
     fogs.containerHP = &hp;
     fogs.containerPill = &pill;
@@ -373,6 +393,7 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
     human.humanMaleNames = &content.Table("hoboNamesMale");
     human.humanFemaleNames = &content.Table("hoboNamesFemale");
     human.headFogs = &fogs;
+    human.particlePills = &pills;
     human.modelHuman = &model;
     human.animationTools = &hand;
     const Vector3 icons{0, 0.62f, 0};

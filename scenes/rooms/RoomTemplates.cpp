@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/GameIcons.h"
 #include "scenes/MainGameCaps.h"
+#include "scenes/MainGameParty.h"
 #include "scenes/MainGameProduction.h"
 #include "scenes/MainGameSchool.h"
 #include "scenes/UiKit.h"
@@ -164,6 +165,7 @@ GameObject& BuildRoom(platform::World& world, Transform* parent, const Look& loo
     if (Rooms::GetRoomPurpose(look.kind) == Rooms::Purpose::production)
         MainGameProduction::Equip(world, room, look.kind, width, h);
     MainGameCaps::Equip(world, room, look.kind);
+    MainGameParty::Equip(room, look.kind);
     MainGameSchool::Equip(world, room, look.kind);
     return room;
 }
