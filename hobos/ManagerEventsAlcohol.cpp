@@ -24,12 +24,6 @@
 
 namespace {
 
-float Setting(const ContentDataTable& settings, const char* key) {
-    const ContentRow* row = settings.GetRow(key);
-    if (!row) throw std::runtime_error("Content table \"" + settings.name + "\" has no row \"" + key + "\".");
-    return (*row)["value"].ToFloat();
-}
-
 bool Holds(const std::vector<platform::Ref<ThisHuman>>& list, const ThisHuman& human) {
     return std::ranges::any_of(list, [&](const auto& h) { return h.Get() == &human; });
 }
@@ -41,10 +35,10 @@ void Show(const platform::Ref<platform::GameObject>& object, bool show) {
 }  // namespace
 
 void ManagerEventsAlcohol::ValidateSettings(const ContentDataTable& settings) {
-    if (!(Setting(settings, "eventAlcoholCapRatio") > 1))
+    if (!(settings.SettingValue("eventAlcoholCapRatio").ToFloat() > 1))
         throw std::runtime_error("Content table \"" + settings.name +
                                  "\": \"eventAlcoholCapRatio\" must be above 1, the full mark of the alcohol bar.");
-    if (Setting(settings, "pillTimeM") < 0)
+    if (settings.SettingValue("pillTimeM").ToFloat() < 0)
         throw std::runtime_error("Content table \"" + settings.name + "\": \"pillTimeM\" cannot be negative.");
 }
 
@@ -52,8 +46,8 @@ void ManagerEventsAlcohol::OnCreate() {
     instance = this;
     if (!settingsData) throw std::runtime_error("ManagerEventsAlcohol has no settings.");
     ValidateSettings(*settingsData);
-    pillTimeM = Setting(*settingsData, "pillTimeM");
-    eventAlcoholRatio = Setting(*settingsData, "eventAlcoholCapRatio");
+    pillTimeM = settingsData->SettingValue("pillTimeM").ToFloat();
+    eventAlcoholRatio = settingsData->SettingValue("eventAlcoholCapRatio").ToFloat();
 }
 
 void ManagerEventsAlcohol::OnDestroy() {

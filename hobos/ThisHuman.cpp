@@ -130,7 +130,11 @@ void ThisHuman::stats(StatMap value) {
     StatsFinalSetUp();
 }
 
-void ThisHuman::room(platform::GameObject* value) { _room = value; }
+void ThisHuman::room(platform::GameObject* value) {
+    PanicStop();
+    HumanFireWaterStop();
+    _room = value;
+}
 
 void ThisHuman::hpMax(float value) { _hpMax = value; }
 
@@ -209,6 +213,8 @@ void ThisHuman::RebuildHumansLifeHP(float hpCurrent, float hpMax) {
 }
 
 void ThisHuman::HumanDie(bool instant, bool dieWhereStanding) {
+    PanicStop();
+    HumanFireWaterStop();
     HumanDieCLoseHeadFogs();
     HumanDieUnselect();
     const bool wasAlive = isAlive;

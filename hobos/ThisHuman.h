@@ -15,10 +15,13 @@
 #include "platform/core/Ref.h"
 #include "platform/events/Hook.h"
 #include "platform/math/Vector.h"
+#include "platform/routines/RoutineRunner.h"
 
 class ContentDataRow;
 class ContentDataTable;
 class SkillUpView;
+class ThisFire;
+class ThisPlacesFire;
 class ThisGhost;
 class ThisHumanBody;
 class ThisHumanHeadFogs;
@@ -113,6 +116,9 @@ public:
     platform::Vector3 startTouch;    // screen point where the current touch began
     platform::Ref<platform::NavMeshAgent> agent;
     platform::Ref<platform::Animator> animator;
+    platform::RoutineHandle panic;      // the panic run in a burning room
+    platform::RoutineHandle fireWater;  // the walk to his fire place
+    bool m_fightsFire = false;          // holds a hose on a fire place (set while he walks there too)
     platform::Ref<platform::GameObject> ghost;  // the drag ghost while he is dragged
     std::string ghostPrefab;                    // the ghost's template, named at the first drag
 
@@ -198,6 +204,24 @@ public:
     // The saved wish: one who wanted to quit is offended and takes the pose at once.
     void RebuildHumansWannaQuit(bool wannaQuit);
 
+    // Panic in a burning room: the card closes and he runs from side to side of the room.
+    void PanicStart();
+    void PanicStop();
+    bool IsPanicking() const { return panic.IsRunning(); }
+    // A tap on his extinguisher icon: he takes the hose to a burning place nobody fights; false
+    // when there is none.
+    bool HumanFireWaterStart();
+    // He lets go of his hose, and his place is free for another.
+    void HumanFireWaterStop();
+    // A saved fighter: straight back at his place with the hose.
+    bool HumanFireWaterBack(ThisFire& fire);
+    // The extinguisher icon shows while he panics and a burning place of his room has no fighter.
+    void HeadFogExtinguisherSet();
+    // Where he stands to fight the place: beside it, on either side.
+    platform::Vector3 FirePositionGet(const ThisFire& fire) const;
+    // The fire holder of his party bedroom, else of his room.
+    ThisPlacesFire* FireHolder() const;
+
     // The per-frame steps, in the order the frame runs them.
     void TryDisplayLevelUpButton();
     bool IsLevelUpButtonShown() const;
@@ -253,6 +277,8 @@ private:
     // Leaves his party, his room and the shelter's lists, and the hobo count follows.
     void LeaveTheShelter();
     void EndQuitting();
+    platform::Routine PanicHuman();
+    platform::Routine HumanChockFire(platform::Ref<ThisFire> fire);
     void InitStats();
     void InitName();
     int StatsCap() const;

@@ -197,7 +197,7 @@ void ThisHuman::HumanUnselect() {
 }
 
 void ThisHuman::ShowWaterOrPill(bool show) {
-    const bool pill = show && IsOnTheParty();  // panicking and fire fighting join with fires
+    const bool pill = show && IsOnTheParty() && !IsPanicking() && !m_fightsFire;
     if (headFogs) Show(headFogs->containerPill, pill);
     if (pill)
         ShowBarHP(false, false, true);

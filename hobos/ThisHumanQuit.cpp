@@ -2,6 +2,8 @@
 #include "platform/anim/Animator.h"
 
 void ThisHuman::HumanTakeOfefenseFromMood() {
+    PanicStop();
+    HumanFireWaterStop();
     HumanDieCLoseHeadFogs();
     HumanDieUnselect();
 }

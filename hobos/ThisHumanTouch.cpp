@@ -119,9 +119,10 @@ void ThisHuman::OnMouseUpManual() {
         }
         HumanAssignHideRooms();
     } else if (!movedClick) {
-        // The first match wins; fires, scavenger loot and the popups of the dead and the
-        // quitting join with their own parts.
-        if (!isAlive)
+        // The first match wins; scavenger loot joins with its own part.
+        if (Shown(headFogExtinguisher))
+            HumanFireWaterStart();
+        else if (!isAlive)
             HumanDieSelect();
         else if (m_wannaQuit)
             HumanWannaQuitSelect();

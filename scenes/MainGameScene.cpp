@@ -32,6 +32,7 @@
 #include "scenes/CameraRig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainGameEconomy.h"
+#include "scenes/MainGameFire.h"
 #include "scenes/MainGameHoboPanels.h"
 #include "scenes/MainGameHud.h"
 #include "scenes/MainGameParts.h"
@@ -188,6 +189,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     MainGameRoomPanel::Build(content, parts, managerUI, hud.transform());
     MainGameSchool::BuildPanel(parts, managerUI, hud.transform());
     MainGameHoboPanels::Build(parts, managerUI, hud.transform());
+    MainGameFire::BuildPopups(content, hud.transform());
     auto& start = world.CreateGameObject("MainGame").AddComponent<ManagerStart>();
     start.panelBuilding = parts.managers->gameObject().GetComponent<Static_Panels>()->panelBuilding;
     start.panelHoboStats = ThisPanelHoboStats::Instance();

@@ -7,6 +7,7 @@
 #include "scenes/MainGameCaps.h"
 #include "scenes/MainGameHobos.h"
 #include "scenes/MainGameParts.h"
+#include "scenes/MainGameFire.h"
 #include "scenes/MainGameParty.h"
 #include "scenes/MainGameProduction.h"
 #include "scenes/MainGameSchool.h"
@@ -50,4 +51,5 @@ void GameScenes::BuildMainGameShelter(const ContentLibrary& content, MainGamePar
     grid.bake->BakeFloors();
     MainGameHobos::Build(content, parts);
     MainGameParty::Build(content, parts);
+    MainGameFire::Build(content, parts);
 }

@@ -83,19 +83,7 @@ void ManagerIncome::OnFirstFrame() {
 }
 
 void ManagerIncome::OnFrame() {
-    if (!ManagerTime::IsValid()) return;
-    const std::int64_t now = ManagerTime::Now();
-    if (lastUpdateTime == 0) {
-        lastUpdateTime = now;
-        return;
-    }
-    // A clock that went back ticks again once it passes the stored time.
-    if (lastUpdateTime >= now) return;
-    // Stored first, so a step that throws cannot make the next frame apply the interval again.
-    const std::int64_t from = lastUpdateTime;
-    lastUpdateTime = now;
-    // In double: a stored time from far off cannot overflow the gap.
-    Tick(static_cast<float>(static_cast<double>(now) - static_cast<double>(from)));
+    if (const double dt = ManagerTime::StepSince(lastUpdateTime); dt > 0) Tick(static_cast<float>(dt));
 }
 
 void ManagerIncome::Tick(float dt) {

@@ -4,6 +4,7 @@
 
 #include "framework/events/ResourceGameEvent.h"
 #include "framework/registries/Static_Managers.h"
+#include "hobos/ManagerEventsTabaco.h"
 #include "hobos/ThisHuman.h"
 #include "shelter/ThisRoom.h"
 
@@ -61,10 +62,11 @@ std::vector<ThisRoom*> ManagerObjectRooms::GetRoomsWithAliveHobos() const {
 }
 
 std::vector<ThisRoom*> ManagerObjectRooms::GetRoomWithAliveHobosWithoutFire() const {
-    // Nothing burns yet, so only the duplicates go.
     std::vector<ThisRoom*> rooms;
+    const ManagerEventsTabaco* fires = ManagerEventsTabaco::Instance();
     for (ThisRoom* room : GetRoomsWithAliveHobos())
-        if (std::find(rooms.begin(), rooms.end(), room) == rooms.end()) rooms.push_back(room);
+        if (std::find(rooms.begin(), rooms.end(), room) == rooms.end() && !(fires && fires->IsInFire(*room)))
+            rooms.push_back(room);
     return rooms;
 }
 

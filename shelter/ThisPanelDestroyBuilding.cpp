@@ -3,6 +3,7 @@
 #include "framework/camera/ManagerCamera.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/widgets/ThisButtonAdd.h"
+#include "hobos/ManagerEventsTabaco.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -16,6 +17,11 @@ namespace {
 // A refund is whole cans: shown without a fraction, as a float prints an integral value.
 std::string CansText(float cans) { return std::to_string(static_cast<long long>(cans)); }
 }  // namespace
+
+ThisPanelDestroyBuilding::ThisPanelDestroyBuilding()
+    : roomOnFire(ManagerEventsTabaco::RoomSetOnFire.Subscribe([this](ThisRoom& burning) {
+          if (gameObject().IsActiveSelf() && _room.Get() == &burning.gameObject()) HidePanel();
+      })) {}
 
 void ThisPanelDestroyBuilding::ShowPanel(Action buttonDestroyAction, platform::GameObject* target) {
     _room = target;

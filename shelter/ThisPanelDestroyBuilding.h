@@ -25,6 +25,8 @@ class ThisPanelDestroyBuilding : public platform::Component {
 public:
     using Action = std::function<void()>;
 
+    ThisPanelDestroyBuilding();
+
     platform::Ref<platform::ui::Text> cansText;
     platform::Ref<ThisButtonAdd> buttonAdd;
     platform::Ref<platform::GameObject> backlightPanel;
@@ -49,4 +51,7 @@ private:
     bool HasTokens() const;
     platform::Ref<platform::GameObject> _room;
     platform::Subscription buttonClick;
+    // A room set on fire while the popup asks to destroy it: the popup goes. Held from the start,
+    // while the popup is still hidden and so not yet created.
+    platform::Subscription roomOnFire;
 };

@@ -61,7 +61,7 @@ void ThisPanelRoom::OnCreate() {
 
 void ThisPanelRoom::OnRoomSelected(const ThisRoom& room, bool selected) {
     if (!selected || room.IsPassage()) return PanelClose();
-    if (!room.electricity() || Rooms::GetRoomPurpose(room.roomId) == Rooms::Purpose::school) return;
+    if (!room.electricity() || room.HasFire() || Rooms::GetRoomPurpose(room.roomId) == Rooms::Purpose::school) return;
     // The school gives the bottom bar back as it closes; closed first, the room panel hides it again.
     if (ThisPanelSchool* school = ThisPanelSchool::Instance(); school && school->IsShown()) school->PanelClose();
     PanelOpen();

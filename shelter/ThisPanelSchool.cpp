@@ -31,7 +31,7 @@ void ThisPanelSchool::OnCreate() {
 
 void ThisPanelSchool::OnRoomSelected(const ThisRoom& room, bool selected) {
     if (!selected) return PanelClose();
-    if (room.IsPassage() || !room.electricity()) return;
+    if (room.IsPassage() || !room.electricity() || room.HasFire()) return;
     if (Rooms::GetRoomPurpose(room.roomId) == Rooms::Purpose::school)
         PanelOpen();
     else if (IsShown())

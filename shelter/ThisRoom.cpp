@@ -12,6 +12,7 @@
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerQueueBack.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/ThisPlacesFire.h"
 #include "hobos/ThisPanelHoboStats.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -19,6 +20,7 @@
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisPosition.h"
 #include "shelter/ThisRoomBedroom.h"
+#include "shelter/ThisRoomMaterial.h"
 #include "shelter/ThisRoomPlace.h"
 #include "shelter/ThisRoomProduction.h"
 #include "shelter/ThisRoomWarehouse.h"
@@ -61,6 +63,10 @@ void ThisRoom::electricity(bool value) {
     RoomFrontPanelSet();
     if (ThisRoomBedroom* bedroom = gameObject().GetComponent<ThisRoomBedroom>()) bedroom->PartyElectricityChanged();
 }
+
+bool ThisRoom::IsBurning() const { return roomFire && roomFire->Burns(); }
+
+bool ThisRoom::HasFire() const { return roomFire && (roomFire->isFire || roomFire->waitForFireTimeSec > 0); }
 
 void ThisRoom::OnEnable() {
     if (std::ranges::find(AllRooms, this) == AllRooms.end()) AllRooms.push_back(this);
@@ -202,6 +208,11 @@ bool ThisRoom::MoveHumanHere(ThisHuman& human, bool instant, bool /*swapHobos*/)
     free->human = &human.gameObject();
     human.DoTeleportStuffOut();
     if (free->place) PlaceHuman(human, *free->place, instant);
+    if (IsBurning()) {
+        human.workDestination.Reset();
+        human.workDestinationThisPos.Reset();
+        human.PanicStart();
+    }
     return true;
 }
 
@@ -239,8 +250,53 @@ void ThisRoom::HumanGoBackToWorkDestinity(ThisHuman& human, bool instant) {
 }
 
 void ThisRoom::HumanResurectSetDestinity(ThisHuman& human) {
+    const platform::GameObject* where = human.roomParty ? human.roomParty.Get() : human.room().Get();
+    const ThisRoom* burning = where ? where->GetComponent<ThisRoom>() : nullptr;
+    if (burning && burning->IsBurning()) {
+        human.DoTeleportStuffOut();
+        human.workDestination.Reset();
+        human.workDestinationThisPos.Reset();
+        human.PanicStart();
+        return;
+    }
     ThisRoom* party = human.roomParty ? human.roomParty->GetComponent<ThisRoom>() : nullptr;
     (party ? *party : *this).HumanGoBackToWorkDestinity(human, true);
+}
+
+std::vector<ThisHuman*> ThisRoom::PeopleOfFire() const {
+    if (roomFire) return roomFire->PeopleInFire();
+    return PeopleNotOnTheParty();
+}
+
+void ThisRoom::PanicInRoomStart() {
+    for (ThisHuman* human : PeopleOfFire()) {
+        human->DoTeleportStuffOut();
+        human->workDestination.Reset();
+        human->workDestinationThisPos.Reset();
+        human->PanicStart();
+    }
+    RoomFrontPanelSet();
+}
+
+void ThisRoom::PanicInRoomStop() {
+    const bool bedroom = gameObject().GetComponent<ThisRoomBedroom>() != nullptr;
+    for (ThisHuman* human : PeopleOfFire()) {
+        if (!human->isAlive) continue;
+        human->PanicStop();
+        if (bedroom) {
+            // A partier goes back to his party place.
+            if (ThisRoomPlace* places = Places())
+                if (ThisRoomPlace::RoomPlace* held = places->FindPlaceOf(human->gameObject()); held && held->place)
+                    PlaceHuman(*human, *held->place, false);
+        } else {
+            HumanGoBackToWorkDestinity(*human, false);
+        }
+    }
+    RoomFrontPanelSet();
+}
+
+void ThisRoom::HeadFogExtinguisherSetAll() {
+    for (ThisHuman* human : PeopleOfFire()) human->HeadFogExtinguisherSet();
 }
 
 void ThisRoom::UpdateDependices() {
@@ -266,6 +322,11 @@ void ThisRoom::UpdateDependices() {
 void ThisRoom::RoomFrontPanelSet() {
     platform::GameObject* sign = Child(gameObject(), "Electricity");
     ThisRoomProduction* production = gameObject().GetComponent<ThisRoomProduction>();
+    if (IsBurning()) {
+        if (sign) sign->SetActive(false);
+        if (production && production->panelMaterial) production->panelMaterial->PanelClose();
+        return;
+    }
     if (production && production->complete) {
         if (sign) sign->SetActive(false);
         production->ShowProductedMaterial();
@@ -342,7 +403,7 @@ void ThisRoom::OnMouseUpManual() {
         OnTriggerExitManual();
         return;
     }
-    if (!_electricity) return;
+    if (!_electricity || HasFire()) return;
     // A finished batch is collected from its panel; the tap does not open the room.
     if (const auto* production = gameObject().GetComponent<ThisRoomProduction>(); production && production->complete)
         return;

@@ -12,6 +12,7 @@
 #include "shelter/ThisRoomSelect.h"
 
 class ThisHuman;
+class ThisPlacesFire;
 class ThisRoomPlace;
 
 // A cell of the building grid.
@@ -45,6 +46,12 @@ public:
     bool movedClick = false;
     platform::Vector3 startTouch;
     bool IsRoomAttacked = false;
+    platform::Ref<ThisPlacesFire> roomFire;  // the fire places; rooms without them never burn
+
+    // Ignited and burning.
+    bool IsBurning() const;
+    // Smouldering or burning.
+    bool HasFire() const;
 
     int lvl() const { return _lvl; }
     void lvl(int value);
@@ -88,11 +95,18 @@ public:
     // for kinds without a stat); nullptr when there is none.
     ThisHuman* GetWorstHuman() const;
     void HumanGoBackToWorkDestinity(ThisHuman& human, bool instant);
-    // A revived hobo of this room goes back to his place (his party's, while he is at one).
+    // After a revival: into the panic when his room (party bedroom first) burns, else back to his place.
     void HumanResurectSetDestinity(ThisHuman& human);
 
-    // The front of the room: a finished batch shows its collect panel, otherwise the sign
-    // "Electricity" shows exactly while the room has no power.
+    // The fire caught: everybody it reaches leaves his place and panics.
+    void PanicInRoomStart();
+    // The fire is over: the living stop panicking and go back to their places.
+    void PanicInRoomStop();
+    void HeadFogExtinguisherSetAll();
+
+    // The front of the room: a burning room hides its sign and its collect panel; otherwise a
+    // finished batch shows its collect panel, or the sign "Electricity" shows exactly while the
+    // room has no power.
     void RoomFrontPanelSet();
     void HumanAssignShow(const ThisHuman& human);
     void SetSelected(const ThisHuman& human);
@@ -114,6 +128,8 @@ public:
 private:
     ThisRoomPlace* Places() const;
     ThisRoomSelect* Select() const;
+    // Whom the room's fire reaches: a bedroom's partiers, any other room's occupants not at a party.
+    std::vector<ThisHuman*> PeopleOfFire() const;
     // The hobo is put on the place: warped there (instant) or sent walking.
     void PlaceHuman(ThisHuman& human, platform::GameObject& place, bool instant);
 

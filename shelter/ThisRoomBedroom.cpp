@@ -85,6 +85,11 @@ void ThisRoomBedroom::PartyHumanAdd(ThisHuman& human, bool instant) {
     ShowSignOfWorkPlace(human, true);
     peopleOnParty.emplace_back(&human.gameObject());
     HumanWorkPlaceAdd(human, instant);
+    if (const ThisRoom* room = Room(); room && room->IsBurning()) {
+        human.workDestination.Reset();
+        human.workDestinationThisPos.Reset();
+        human.PanicStart();
+    }
 }
 
 void ThisRoomBedroom::PartyHumanRemove(ThisHuman& human, bool instant) {

@@ -114,15 +114,12 @@ void ThisRoomMaterial::OnCreate() {
 
 void ThisRoomMaterial::OnEnable() {
     ManagerCamera* camera = Static_Managers::ManagerCamera();
-    if (!camera || !raycaster) return;
-    auto& list = camera->raycasters;
-    if (std::ranges::none_of(list, [&](const auto& r) { return r.Get() == raycaster.Get(); }))
-        list.emplace_back(raycaster);
+    if (camera && raycaster) camera->AddRaycaster(*raycaster);
 }
 
 void ThisRoomMaterial::OnDisable() {
-    if (ManagerCamera* camera = Static_Managers::ManagerCamera())
-        std::erase_if(camera->raycasters, [&](const auto& r) { return !r || r.Get() == raycaster.Get(); });
+    ManagerCamera* camera = Static_Managers::ManagerCamera();
+    if (camera && raycaster) camera->RemoveRaycaster(*raycaster);
 }
 
 const ThisPanelTopMain* ThisRoomMaterial::TopBar() {

@@ -1,5 +1,6 @@
 #include "framework/camera/ManagerCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/camera/TouchReceiver.h"
@@ -303,6 +304,15 @@ GameObject* ManagerCamera::GetCurrentFollow() const {
 void ManagerCamera::WaitForNoTouchFixed() {
     waitForNoTouch = true;
     cameraMovement = true;
+}
+
+void ManagerCamera::AddRaycaster(platform::ui::GraphicRaycaster& raycaster) {
+    if (std::ranges::none_of(raycasters, [&](const auto& r) { return r.Get() == &raycaster; }))
+        raycasters.emplace_back(&raycaster);
+}
+
+void ManagerCamera::RemoveRaycaster(const platform::ui::GraphicRaycaster& raycaster) {
+    std::erase_if(raycasters, [&](const auto& r) { return !r || r.Get() == &raycaster; });
 }
 
 void ManagerCamera::ClearClickedGlobalCanvasObject() {

@@ -71,6 +71,9 @@ public:
     platform::GameObject* GetCurrentFollow() const;
     void WaitForNoTouchFixed();
     void ClearClickedGlobalCanvasObject();
+    // A world canvas whose buttons the camera must not take for touches on the world.
+    void AddRaycaster(platform::ui::GraphicRaycaster& raycaster);
+    void RemoveRaycaster(const platform::ui::GraphicRaycaster& raycaster);
     // The release forwarding of a frame without touches, on its own.
     void ZeroTouch();
 

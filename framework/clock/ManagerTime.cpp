@@ -12,6 +12,19 @@
 #include "platform/net/UdpSocket.h"
 #include "platform/time/Time.h"
 
+double ManagerTime::StepSince(std::int64_t& last) {
+    if (!IsValid()) return 0;
+    const std::int64_t now = Now();
+    if (last == 0) {
+        last = now;
+        return 0;
+    }
+    if (last >= now) return 0;
+    const double elapsed = static_cast<double>(now) - static_cast<double>(last);
+    last = now;
+    return elapsed;
+}
+
 std::int64_t ManagerTime::Now() {
     if (!instance) throw std::logic_error("The game clock is read before ManagerTime exists.");
     if (instance->lastSyncTime > 0)

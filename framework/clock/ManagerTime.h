@@ -33,6 +33,12 @@ public:
     // The synchronised time, or the device's UTC clock before that. Fails without an instance.
     static std::int64_t Now();
     static bool IsValid();
+    // The whole seconds from `last` to now for a clock-stepped system, `last` becoming now; 0 while
+    // the clock is not valid, on the first step (last 0, which only stores now), and while a clock
+    // that went back has not passed `last` again. `last` is stored before the caller steps, so a
+    // step that throws is not applied again on the next frame.
+    // In double, so that a stored time from far off cannot overflow the gap.
+    static double StepSince(std::int64_t& last);
     static platform::Hook<>& OnUpdate();
 
     void OnCreate() override;

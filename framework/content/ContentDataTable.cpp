@@ -11,6 +11,12 @@ const ContentRow* ContentDataTable::GetRow(std::string_view id) const {
     return nullptr;
 }
 
+const ContentValue& ContentDataTable::SettingValue(std::string_view id) const {
+    const ContentRow* row = GetRow(id);
+    if (!row) throw std::runtime_error("Content table \"" + name + "\" has no row \"" + std::string(id) + "\".");
+    return (*row)["value"];
+}
+
 void ContentDataTable::AddRow(const std::vector<std::string>& columnNames, const std::vector<std::string>& rowData) {
     ContentRow row(RowWhere(data.size()));
     ImportCells(row, columnNames, rowData);

@@ -15,6 +15,8 @@ public:
     // The first row whose "id" cell, as text, equals id exactly; nullptr when none does.
     // A row without an "id" cell fails with ContentMissingKeyError when the walk reaches it.
     const ContentRow* GetRow(std::string_view id) const;
+    // The "value" of the settings row id; fails naming the table and the row when there is none.
+    const ContentValue& SettingValue(std::string_view id) const;
 
     void AddRow(const std::vector<std::string>& columnNames, const std::vector<std::string>& rowData) override;
     void OnBeforeSerialize() override;

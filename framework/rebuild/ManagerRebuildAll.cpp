@@ -11,6 +11,9 @@
 #include "framework/rebuild/SaveIdCheck.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerEventsAlcohol.h"
+#include "hobos/ManagerEventsTabaco.h"
+#include "hobos/ThisFire.h"
+#include "hobos/ThisPlacesFire.h"
 #include "hobos/ManagerMoods.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerQueue.h"
@@ -62,6 +65,7 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     RebuildIncome(all.dataIncome);
     if (panelBuilding) panelBuilding->SetUpBuildedRoomsCount(all.dataBuildedRooms.buildedRooms);
     RebuildEventsAlcohol(all.dataEventsAlcohol);
+    RebuildEventsTabaco(all.dataEventTabaco);
     for (const DataHuman& data : all.dataAllHumans)
         if (ThisHuman* human = Human(data.humanInstanceID)) human->RebuildHumansLifeHP(data.hpCurrent, data.hpMax);
     if (managerMoods) managerMoods->LoadMood(all.dataMood.MoodLevel, all.dataMood.TicksOnThisLevel);
@@ -336,6 +340,43 @@ void ManagerRebuildAll::RebuildEventsAlcohol(const DataEventsAlcohol& saved) {
         const bool sheltered = human->room() && human->room()->GetComponent<ThisRoom>();
         if (!sheltered || !managerEventsAlcohol->PartyHumanGoInstant(*human))
             platform::Log::Error("Hobo " + std::to_string(id) + " was at a party but has no party place now: he stays at work.");
+    }
+}
+
+void ManagerRebuildAll::RebuildEventsTabaco(const DataEventTabaco& saved) {
+    if (!managerEventsTabaco) return;
+    ManagerEventsTabaco& fires = *managerEventsTabaco;
+    fires.lastUpdateTime = saved.lastUpdateTime;
+    for (const auto& [id, data] : saved.roomsInFire) {
+        const auto built = allRoomsDictRebuilded.find(id);
+        ThisRoom* room = built == allRoomsDictRebuilded.end() ? nullptr : built->second;
+        ThisPlacesFire* places = room ? room->roomFire.Get() : nullptr;
+        if (!data || !places) {
+            platform::Log::Error("The fire of room " + std::to_string(id) + " has no room to burn in: left out.");
+            continue;
+        }
+        if (data->fireInRoom.size() > places->fireInRoom.size())
+            platform::Log::Error("The fire of room " + std::to_string(id) + " has more places than the room: the rest are left out.");
+        fires.roomsInFire.emplace_back(room);
+        places->isFire = data->isFire;
+        places->waitForFireTimeSec = data->waitForFireTimeSec > 0 ? data->waitForFireTimeSec : 0;
+        if (places->smoke) places->smoke->SetActive(true);
+        for (std::size_t i = 0; i < places->fireInRoom.size(); ++i) {
+            ThisFire* fire = places->fireInRoom[i].Get();
+            if (!fire) continue;
+            // A place the save does not hold is out.
+            const DataEventTabaco::DataFire spot = i < data->fireInRoom.size() ? data->fireInRoom[i] : DataEventTabaco::DataFire{};
+            fire->initFireLifeTime = spot.initFireLifeTime;
+            fire->fireLifeTime(spot.fireLifeTime);
+            if (places->waitForFireTimeSec <= 0 && fire->Burns()) fire->gameObject().SetActive(true);
+        }
+        if (places->Burns()) room->PanicInRoomStart();
+        for (std::size_t i = 0; i < places->fireInRoom.size() && i < data->fireInRoom.size(); ++i) {
+            ThisFire* fire = places->fireInRoom[i].Get();
+            ThisHuman* fighter = Human(data->fireInRoom[i].humanID);
+            if (fire && fighter && fire->Burns() && places->Burns()) fighter->HumanFireWaterBack(*fire);
+        }
+        room->HeadFogExtinguisherSetAll();
     }
 }
 

@@ -51,6 +51,8 @@ private:
     void MoveInto(ThisRoom& room, const std::vector<int>& people);
     void RebuildIncome(const DataIncome& income);
     void RebuildEventsAlcohol(const DataEventsAlcohol& saved);
+    // A saved fire whose room is not rebuilt is left out, and so are its places past the room's.
+    void RebuildEventsTabaco(const DataEventTabaco& saved);
     void RebuildResources(const DataAll& all);
     void RebuildShelterAttack(const DataShelterAttack& attack);
     ThisHuman* Human(int id) const;

@@ -14,6 +14,9 @@
 #include "framework/registries/Static_Managers.h"
 #include "framework/save/SaveFile.h"
 #include "hobos/ManagerEventsAlcohol.h"
+#include "hobos/ManagerEventsTabaco.h"
+#include "hobos/ThisFire.h"
+#include "hobos/ThisPlacesFire.h"
 #include "hobos/ManagerMoods.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ManagerQueueBack.h"
@@ -231,6 +234,23 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
             if (human) all.dataEventsAlcohol.humansOnParty.push_back(human->gameObject().GetInstanceID());
         for (const auto& human : managerEventsAlcohol->humansPillUsed)
             if (human) all.dataEventsAlcohol.humansPillUsed.push_back(human->gameObject().GetInstanceID());
+    }
+    if (managerEventsTabaco) {
+        all.dataEventTabaco.lastUpdateTime = managerEventsTabaco->lastUpdateTime;
+        for (const auto& room : managerEventsTabaco->roomsInFire) {
+            const ThisPlacesFire* places = room ? room->roomFire.Get() : nullptr;
+            if (!places) continue;
+            auto saved = std::make_shared<DataEventTabaco::DataFirePlaces>();
+            saved->isFire = places->isFire;
+            saved->waitForFireTimeSec = places->waitForFireTimeSec;
+            for (const auto& fire : places->fireInRoom) {
+                if (!fire) continue;
+                const platform::GameObject* fighter = fire->human();
+                saved->fireInRoom.push_back({fighter ? fighter->GetInstanceID() : DataEventTabaco::NO_INSTANCE_ID,
+                                             fire->fireLifeTime(), fire->initFireLifeTime});
+            }
+            all.dataEventTabaco.roomsInFire.emplace_back(room->gameObject().GetInstanceID(), std::move(saved));
+        }
     }
     if (managerMoods)
         all.dataMood = {managerMoods->GetCurrentMoodLevel(), managerMoods->GetTicksOnThisLevel()};

@@ -3,6 +3,7 @@
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Panels.h"
 #include "hobos/ManagerEventsAlcohol.h"
+#include "hobos/ManagerEventsTabaco.h"
 #include "hobos/ManagerMoods.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ManagerQueueBack.h"
@@ -28,4 +29,5 @@ void SaveTargets::FillMissingTargets() {
     if (!managerSpawn) managerSpawn = ManagerSpawn::Instance();
     if (!managerMoods) managerMoods = ManagerMoods::Instance();
     if (!managerEventsAlcohol) managerEventsAlcohol = Static_Managers::ManagerEventsAlcohol();
+    if (!managerEventsTabaco) managerEventsTabaco = Static_Managers::ManagerEventsTobacco();
 }

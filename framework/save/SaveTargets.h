@@ -6,6 +6,7 @@
 class ManagerBuilding;
 class ManagerElectricity;
 class ManagerEventsAlcohol;
+class ManagerEventsTabaco;
 class ManagerIncome;
 class ManagerMoods;
 class ManagerQueue;
@@ -26,6 +27,7 @@ struct SaveTargets {
     platform::Ref<ManagerSpawn> managerSpawn;
     platform::Ref<ManagerMoods> managerMoods;
     platform::Ref<ManagerEventsAlcohol> managerEventsAlcohol;
+    platform::Ref<ManagerEventsTabaco> managerEventsTabaco;
 
     void FillMissingTargets();
 };

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/GameIcons.h"
 #include "scenes/MainGameCaps.h"
+#include "scenes/MainGameFire.h"
 #include "scenes/MainGameParty.h"
 #include "scenes/MainGameProduction.h"
 #include "scenes/MainGameSchool.h"
@@ -166,6 +167,7 @@ GameObject& BuildRoom(platform::World& world, Transform* parent, const Look& loo
         MainGameProduction::Equip(world, room, look.kind, width, h);
     MainGameCaps::Equip(world, room, look.kind);
     MainGameParty::Equip(room, look.kind);
+    MainGameFire::Equip(world, room, look.kind, width, h);
     MainGameSchool::Equip(world, room, look.kind);
     return room;
 }

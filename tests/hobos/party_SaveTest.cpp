@@ -24,11 +24,7 @@ protected:
     }
     // The next start, up to its load frame, then with the test's bar.
     void RestartAndRewire() {
-        world().LoadScene("MainGame");
-        headless.Step();
-        humans = Static_Managers::ManagerObjectHumans();
-        building = Static_Managers::ManagerBuilding();
-        ASSERT_TRUE(humans && building);
+        LoadAgain();
         Rewire();
     }
 };

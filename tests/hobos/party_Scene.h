@@ -11,16 +11,16 @@
 #include "shelter/ThisPosition.h"
 #include "shelter/ThisRoomBedroom.h"
 #include "shelter/ThisRoomPlace.h"
-#include "tests/save/SaveSceneWorld.h"
+#include "tests/hobos/incident_Scene.h"
 
 namespace partytest {
 
 // The game's own main scene with a size-3 bedroom on row 2 and ten hobos at work in five scrap
 // rooms on row 1; the party reads a bar of its own whose fill the test sets.
-class PartyScene : public savetest::SaveSceneTest {
+class PartyScene : public incidenttest::IncidentScene {
 protected:
     void SetUp() override {
-        SaveSceneTest::SetUp();
+        IncidentScene::SetUp();
         if (HasFatalFailure()) return;
         for (int row = 1; row <= 2; ++row) building->BuildRoom({0}, {row}, Rooms::Room::transport_0, 1);
         for (int x : {1, 3, 5, 7, 9}) building->BuildRoom({x, x + 1}, {1, 1}, Rooms::Room::production_0, 1);
@@ -31,25 +31,12 @@ protected:
             ASSERT_TRUE(RoomAt(1 + 2 * (i / 2), 1)->MoveHumanHere(*hobo, true, false));
             hobos.push_back(hobo);
         }
-        // The queue lets go of the hobos who left it, one a frame.
-        headless.StepFrames(12);
-        for (int frame = 0; frame < 120 && !ManagerTime::IsValid(); ++frame) headless.Step();
-        ASSERT_TRUE(ManagerTime::IsValid());
+        Settle();
+        if (HasFatalFailure()) return;
         Rewire();
         bus().Register(GameEventType::PARTY, GameEventCallback::From([this](GameEvent& e) {
             stages.push_back(static_cast<PartyGameEvent&>(e).stage);
         }));
-    }
-    ThisHuman* Queued() {
-        for (const auto& space : queue->queue)
-            if (ThisHuman* hobo = space.human ? space.human->GetComponent<ThisHuman>() : nullptr; hobo && hobo->inQueue)
-                return hobo;
-        // The queue lets go of the hobos who left it one a frame.
-        for (int frame = 0; frame < 10; ++frame) {
-            if (ThisHuman* hobo = queue->AddNewToQueue()) return hobo;
-            headless.Step();
-        }
-        return nullptr;
     }
     // After a restart the manager is a new one; it reads the test's bar again.
     void Rewire() {

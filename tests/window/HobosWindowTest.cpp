@@ -32,15 +32,6 @@ protected:
         ASSERT_TRUE(camera && building && ui && humans && queue);
     }
 
-    bool PlayUntil(const std::function<bool()>& done, double seconds) {
-        for (double t = 0; t < seconds && !done(); t += 1.0 / 60.0) Play(1.0 / 60.0);
-        return done();
-    }
-    void Look(Vector3 at) {
-        camera->ChangeToMainCM();
-        camera->cameraMainCM->transform().SetPosition({at.x, at.y, camera->cameraMainCM->transform().GetPosition().z});
-        Play(0.5);
-    }
     // The view with the hobo on its right, clear of his card on the left.
     void LookBesideCard(const ThisHuman& human) {
         Vector3 at = human.transform().GetPosition();

@@ -25,4 +25,15 @@ void MainSceneWindowTest::Tap(platform::Vector2 at) {
     Play(tapSettle);
 }
 
+bool MainSceneWindowTest::PlayUntil(const std::function<bool()>& done, double seconds) {
+    for (double t = 0; t < seconds && !done(); t += 1.0 / 60.0) Play(1.0 / 60.0);
+    return done();
+}
+
+void MainSceneWindowTest::Look(platform::Vector3 at) {
+    camera->ChangeToMainCM();
+    camera->cameraMainCM->transform().SetPosition({at.x, at.y, camera->cameraMainCM->transform().GetPosition().z});
+    Play(0.5);
+}
+
 } // namespace testsupport

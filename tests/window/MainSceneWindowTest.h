@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/math/Vector.h"
 #include "tests/support/MainSceneFixture.h"
 #include "tests/window/WindowWorldTest.h"
@@ -16,6 +18,10 @@ protected:
     void Play(double seconds);
     // A finger down and up at the point, then tapSettle seconds for what it sets going.
     void Tap(platform::Vector2 at);
+    // Plays frames until done, for at most the seconds; whether it is done.
+    bool PlayUntil(const std::function<bool()>& done, double seconds);
+    // The main view centred on the point, and half a second for it to get there.
+    void Look(platform::Vector3 at);
 
     double tapSettle = 0.8;
 };

@@ -1,0 +1,98 @@
+#include "shelter/ThisPanel_MaterialBuy.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "framework/content/ContentDataTable.h"
+#include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/settings/SettingsView.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progression/ManagerTutorial.h"
+#include "services/analytics/Analytics.h"
+#include "shelter/ManagerIncome.h"
+
+ThisPanel_MaterialBuy::~ThisPanel_MaterialBuy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ThisPanel_MaterialBuy::ValidateSettings(const ContentDataTable& settings) {
+    for (const char* key : {"priceWater", "pricePill"})
+        if (settings.SettingValue(key).ToInt() < 1)
+            throw std::runtime_error("Content table \"" + settings.name + "\": \"" + key + "\" must be at least 1 token.");
+}
+
+void ThisPanel_MaterialBuy::Init() {
+    if (!settingsData) throw std::runtime_error("The buy popup has no settings.");
+    ValidateSettings(*settingsData);
+    priceWater = settingsData->SettingValue("priceWater").ToInt();
+    pricePill = settingsData->SettingValue("pricePill").ToInt();
+}
+
+void ThisPanel_MaterialBuy::OnCreate() {
+    ModalPopup::OnCreate();
+    if (buttonBuy) buyClick = buttonBuy->onClick.Subscribe([this] { ButtonBuy(); });
+    if (buttonUp) upClick = buttonUp->onClick.Subscribe([this] { ButtonUp(); });
+    if (buttonDown) downClick = buttonDown->onClick.Subscribe([this] { ButtonDown(); });
+}
+
+void ThisPanel_MaterialBuy::PanelOpen(Rooms::Material material) {
+    buyAmmount = MIN_BUY;
+    if (material != Rooms::Material::pill && material != Rooms::Material::water) return;
+    const bool pill = material == Rooms::Material::pill;
+    if (imageMaterial) imageMaterial->color = pill ? colorPill : colorWater;
+    buyMaterial = material;
+    buyOnePrice = pill ? pricePill : priceWater;
+    SetUpButtonBuy();
+    Show();
+}
+
+void ThisPanel_MaterialBuy::SetUpButtonBuy() {
+    if (textMaterialCount) textMaterialCount->SetText(std::to_string(buyAmmount));
+    if (textButtonBuy) textButtonBuy->SetText("BUY " + std::to_string(buyOnePrice * buyAmmount) + "<sprite=1>");
+}
+
+void ThisPanel_MaterialBuy::ButtonUp() {
+    buyAmmount = std::min(buyAmmount + 1, MAX_BUY);
+    SetUpButtonBuy();
+}
+
+void ThisPanel_MaterialBuy::ButtonDown() {
+    buyAmmount = std::max(buyAmmount - 1, MIN_BUY);
+    SetUpButtonBuy();
+}
+
+void ThisPanel_MaterialBuy::ButtonBuy() {
+    if (!Answerable()) return;
+    ManagerIncome* income = Static_Managers::ManagerIncome();
+    const int total = buyOnePrice * buyAmmount;
+    // Short of tokens nothing is bought; there is no shop to send the player to yet.
+    if (!income || income->currentTokens() < total) {
+        PanelShake();
+        return;
+    }
+    income->currentTokens(income->currentTokens() - total);
+    Analytics::Analytics::CreateEvent("currency_token_spend", 2)
+        .AddParam("value", total)
+        .AddParam("place", "resource_buy")
+        .Send();
+    BuyMaterial();
+    PanelClose();
+}
+
+void ThisPanel_MaterialBuy::BuyMaterial() {
+    ManagerUI* ui = Static_Managers::ManagerUI();
+    if (!ui) return;
+    const platform::Vector3 from = imageMaterial ? imageMaterial->transform().GetPosition() : platform::Vector3{};
+    ui->CollectMaterialFromCanvas(buyMaterial, buyAmmount, from, 1);
+}
+
+void ThisPanel_MaterialBuy::OnFrame() {
+    if (!platform::Input::GetKeyDown(platform::Key::Escape) || !ManagerTutorial::NoTutorialRunning()) return;
+    SettingsView::SetEscapePressedThisFrame();
+    PanelClose();
+}

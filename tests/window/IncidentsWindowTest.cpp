@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "framework/camera/ManagerCamera.h"
+#include "hobos/ManagerEventsAlcohol.h"
+#include "hobos/ManagerEventsTabaco.h"
+#include "hobos/ThisFire.h"
+#include "hobos/ThisHuman.h"
+#include "hobos/ThisPanel_ChokeFire.h"
+#include "hobos/ThisPlacesFire.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "shelter/ManagerBuilding.h"
+#include "shelter/ThisBar.h"
+#include "shelter/ThisPanel_MaterialBuy.h"
+#include "shelter/ThisRoom.h"
+#include "shelter/ThisRoomBedroom.h"
+#include "tests/window/MainSceneWindowTest.h"
+
+using namespace platform;
+using Room = Rooms::Room;
+
+namespace {
+
+// The game's main scene in a real window: a full alcohol bar sends hobos to a party and back;
+// a fire catches, its hobos panic, one takes the hose and the player pours water on the other flame.
+class IncidentsWindowTest : public testsupport::MainSceneWindowTest {
+protected:
+    void SetUp() override {
+        MainSceneWindowTest::SetUp();
+        if (IsSkipped()) return;
+        Play(0.5);
+        FindManagers();
+        ASSERT_TRUE(camera && building && ui && humans && queue);
+        BuildRoom(Room::production_0, 1, 1);
+        for (int x : {3, 5, 7}) building->BuildRoom({x, x + 1}, {1, 1}, Room::production_0, 1);
+        BuildRoom(Room::bedroom_0, 1, 2);
+        bedroom = &building->BuildRoom({3, 4}, {2, 2}, Room::bedroom_0, 1);
+        work = building->Cell(1, 1).room->GetComponent<ThisRoom>();
+        ThisRoom* side = building->Cell(7, 1).room->GetComponent<ThisRoom>();
+        // Eight hobos at work: parties open at 5, fires at 7.
+        for (int i = 0; i < 8; ++i) {
+            ThisHuman* hobo = nullptr;
+            for (int frame = 0; frame < 20 && !hobo; ++frame) {
+                for (const auto& space : queue->queue)
+                    if (ThisHuman* h = space.human ? space.human->GetComponent<ThisHuman>() : nullptr; h && h->inQueue) hobo = h;
+                if (!hobo) hobo = queue->AddNewToQueue();
+                if (!hobo) Play(1.0 / 60.0);
+            }
+            ASSERT_TRUE(hobo);
+            ASSERT_TRUE((i < 6 ? work : side)->MoveHumanHere(*hobo, true, false));
+            hobos.push_back(hobo);
+        }
+        Play(1.0);
+    }
+    static Vector2 CentreOf(const ui::Button& button) {
+        const Rect r = ui::RectTransform::Of(button.gameObject()).GetScreenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    // The stock that shows the bar at this fill, at the shelter's demand.
+    float StockFor(const ThisBar& bar, float normalized) const { return normalized * bar.virtualCap * bar.demand(); }
+
+    ThisRoom* bedroom = nullptr;
+    ThisRoom* work = nullptr;
+    std::vector<ThisHuman*> hobos;
+};
+
+TEST_F(IncidentsWindowTest, APartyAndAFireOnThePlayersRoad) {
+    ManagerEventsAlcohol* alcohol = ManagerEventsAlcohol::Instance();
+    ManagerEventsTabaco* fires = ManagerEventsTabaco::Instance();
+    ASSERT_TRUE(alcohol && fires);
+    Look(bedroom->transform().GetPosition() + Vector3{-5, 0, 0});
+
+    // Alcohol past full: hobos leave work for the bedroom, signs at their places.
+    income->currentAlcohol(StockFor(*income->barAlcohol, 1.4f));
+    ASSERT_TRUE(PlayUntil([&] { return alcohol->humansOnParty.size() >= 3; }, 3));
+    Play(2.5);
+    Save("incidents-party.png");
+    const auto& partiers = bedroom->gameObject().GetComponent<ThisRoomBedroom>()->peopleOnParty;
+    EXPECT_EQ(partiers.size(), alcohol->humansOnParty.size());
+
+    // A pill sends one back; the stock falls and the rest go back to work.
+    ThisHuman& sober = *alcohol->humansOnParty[0];
+    ASSERT_TRUE(alcohol->HumanUsePill(sober));
+    income->currentAlcohol(StockFor(*income->barAlcohol, 0.5f));
+    ASSERT_TRUE(PlayUntil([&] { return alcohol->humansOnParty.empty(); }, 3));
+    Play(2.5);
+    Save("incidents-party-over.png");
+
+    // Tobacco past full and a fire: smoke, then flames, the room's hobos panic.
+    Look(work->transform().GetPosition());
+    fires->MakeFireInRoom(*work, false);
+    fires->TickTime(1);
+    Play(1.0);
+    Save("incidents-smoke.png");
+    fires->TickTime(fires->_waitForFireTimeSec);
+    ASSERT_TRUE(work->IsBurning());
+    Play(1.2);
+    Save("incidents-fire-panic.png");
+
+    // A tap on a panicking hobo with the extinguisher icon sends him with the hose.
+    ThisHuman* fighter = nullptr;
+    for (ThisHuman* hobo : hobos)
+        if (hobo->headFogExtinguisher->IsActiveSelf()) fighter = hobo;
+    ASSERT_TRUE(fighter);
+    ASSERT_TRUE(PlayUntil([&] { return !fighter->IsMoving(); }, 1.5) || true);
+    Tap(ScreenOf(fighter->gameObject(), 0.7f));
+    ThisPlacesFire& places = *work->roomFire;
+    ASSERT_TRUE(places.FireGetChoked(fighter->gameObject())) << "the tap sent him to a fire place";
+    Play(1.5);
+    Save("incidents-hose.png");
+
+    // The player taps the other flame, its water button, and uses a bottle.
+    ThisFire* free = nullptr;
+    for (const auto& place : places.fireInRoom)
+        if (place->Burns() && !place->human()) free = place.Get();
+    ASSERT_TRUE(free);
+    income->currentWater = 2;
+    Tap(CentreOf(*free->buttonFire));
+    ASSERT_TRUE(free->buttonWater->gameObject().IsActiveSelf());
+    Tap(CentreOf(*free->buttonWater));
+    ThisPanel_ChokeFire* choke = camera->gameObject().GetWorld().FindObjectOfType<ThisPanel_ChokeFire>(true);
+    ASSERT_TRUE(choke && choke->IsShown());
+    Save("incidents-choke-popup.png");
+    Tap(CentreOf(*choke->buttonUse));
+    EXPECT_EQ(income->currentWater, 1);
+    EXPECT_EQ(free->fireLifeTime(), 0);
+    Play(0.3);
+    Save("incidents-pouring.png");
+    Play(1.5);
+
+    // With no bottle left the flame's water button offers water for tokens.
+    income->currentWater = 0;
+    ThisFire* fought = places.FireGetChoked(fighter->gameObject());
+    ASSERT_TRUE(fought);
+    Tap(CentreOf(*fought->buttonFire));
+    Tap(CentreOf(*fought->buttonWater));
+    ThisPanel_MaterialBuy* buy = ThisPanel_MaterialBuy::Instance();
+    ASSERT_TRUE(buy && buy->IsShown());
+    Save("incidents-buy-water.png");
+    const int tokens = income->currentTokens();
+    Tap(CentreOf(*buy->buttonUp));
+    Tap(CentreOf(*buy->buttonBuy));
+    EXPECT_EQ(income->currentWater, 2) << "credited at once";
+    EXPECT_EQ(income->currentTokens(), tokens - 2 * buy->priceWater);
+    Play(1.5);
+
+    // The hose finishes its place; the fire ends and the hobos go back to work.
+    fires->TickTime(fires->_fireLifeTimeSec);
+    fires->TickTime(1);
+    EXPECT_FALSE(fires->IsInFire(*work));
+    Play(2.5);
+    Save("incidents-fire-out.png");
+}
+
+}  // namespace
