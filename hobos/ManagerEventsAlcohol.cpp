@@ -10,7 +10,7 @@
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerFeaturesBlocker.h"
 #include "hobos/ManagerObjectHumans.h"
-#include "hobos/ManagerObjectRooms.h"
+#include "shelter/ManagerObjectRooms.h"
 #include "hobos/ThisHuman.h"
 #include "platform/math/Random.h"
 #include "shelter/ManagerBuilding.h"

@@ -10,7 +10,7 @@
 #include "framework/events/FireGameEvent.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerFeaturesBlocker.h"
-#include "hobos/ManagerObjectRooms.h"
+#include "shelter/ManagerObjectRooms.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisPlacesFire.h"
 #include "platform/math/Random.h"

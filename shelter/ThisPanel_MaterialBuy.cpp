@@ -5,7 +5,6 @@
 #include <string>
 
 #include "framework/content/ContentDataTable.h"
-#include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/settings/SettingsView.h"
 #include "platform/input/Input.h"
@@ -15,6 +14,7 @@
 #include "progression/ManagerTutorial.h"
 #include "services/analytics/Analytics.h"
 #include "shelter/ManagerIncome.h"
+#include "shelter/ManagerResource.h"
 
 ThisPanel_MaterialBuy::~ThisPanel_MaterialBuy() {
     if (instance == this) instance = nullptr;
@@ -85,10 +85,10 @@ void ThisPanel_MaterialBuy::ButtonBuy() {
 }
 
 void ThisPanel_MaterialBuy::BuyMaterial() {
-    ManagerUI* ui = Static_Managers::ManagerUI();
-    if (!ui) return;
+    ManagerResource* resource = ManagerResource::Instance();
+    if (!resource) return;
     const platform::Vector3 from = imageMaterial ? imageMaterial->transform().GetPosition() : platform::Vector3{};
-    ui->CollectMaterialFromCanvas(buyMaterial, buyAmmount, from, 1);
+    resource->CollectMaterialFromCanvas(buyMaterial, buyAmmount, from, 1);
 }
 
 void ThisPanel_MaterialBuy::OnFrame() {
