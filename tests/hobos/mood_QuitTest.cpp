@@ -18,7 +18,8 @@ protected:
     static bool Posed(const ThisHuman& human) { return human.animator && human.animator->GetBool("wannaQuit"); }
     void Animate(ThisHuman& human) {
         auto controller = std::make_shared<platform::AnimatorController>();
-        controller->AddBool("wannaQuit").AddState("idle", {"idle", 1, true});
+        // Offence also ends a panic, which clears "fire".
+        controller->AddBool("wannaQuit").AddBool("fire").AddState("idle", {"idle", 1, true});
         human.animator = &human.gameObject().AddComponent<platform::Animator>();
         human.animator->SetController(controller);
     }
