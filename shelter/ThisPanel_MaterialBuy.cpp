@@ -85,7 +85,7 @@ void ThisPanel_MaterialBuy::ButtonBuy() {
 }
 
 void ThisPanel_MaterialBuy::BuyMaterial() {
-    ManagerResource* resource = ManagerResource::Instance();
+    ManagerResource* resource = Static_Managers::ManagerResource();
     if (!resource) return;
     const platform::Vector3 from = imageMaterial ? imageMaterial->transform().GetPosition() : platform::Vector3{};
     resource->CollectMaterialFromCanvas(buyMaterial, buyAmmount, from, 1);
