@@ -121,9 +121,9 @@ void RegisterFlyingIcons(platform::World& world) {
                                                          {"MaterialUI/Water", GameIcons::Water}};
     for (const auto& [name, resource] : icons)
         if (!world.HasTemplate(name))
-            world.RegisterTemplate(name, [resource](platform::World& w, Transform* parent) -> GameObject& {
+            world.RegisterTemplate(name, [glyph = resource](platform::World& w, Transform* parent) -> GameObject& {
                 auto& icon = Panel("FlyingIcon", *parent, Anchor::Centre(), {}, {70, 70}, platform::Color::White());
-                icon.sprite = w.GetService<platform::SpriteLibrary>().Require(resource);
+                icon.sprite = w.GetService<platform::SpriteLibrary>().Require(glyph);
                 icon.raycastTarget = false;
                 return icon.gameObject();
             });

@@ -72,8 +72,8 @@ void RegisterFlyingIcons(platform::World& world) {
                                                          {"MaterialUI/Tabaco", GameIcons::Tabacco}};
     for (const auto& [name, resource] : icons)
         if (!world.HasTemplate(name))
-            world.RegisterTemplate(name, [resource](platform::World&, Transform* parent) -> GameObject& {
-                return Icon(*parent, resource, Anchor::Centre(), {70, 70}).gameObject();
+            world.RegisterTemplate(name, [glyph = resource](platform::World&, Transform* parent) -> GameObject& {
+                return Icon(*parent, glyph, Anchor::Centre(), {70, 70}).gameObject();
             });
 }
 

@@ -45,6 +45,13 @@ void MobileNotificationsManager::OnFirstFrame() {
 void MobileNotificationsManager::ScheduleMobileNotification(MobileNotificationType notificationType,
                                                             float timeToPushNotification, bool allowMultiple) {
     if (!(timeToPushNotification > 0)) return;
+    // A delay from damaged numbers (infinite, or past any clock time) would overflow the fire time.
+    constexpr float kLongestDelaySeconds = 1e12f;
+    if (!(timeToPushNotification <= kLongestDelaySeconds)) {
+        platform::Log::Error("The phone notification " + std::string(ToString(notificationType)) +
+                             " has no usable delay (" + std::to_string(timeToPushNotification) + " s) and is left out.");
+        return;
+    }
     const auto texts = _mobileNotifications.find(notificationType);
     // A kind without texts would show an empty notification: leave it out, the save goes on.
     if (texts == _mobileNotifications.end()) {

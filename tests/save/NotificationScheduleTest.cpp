@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "framework/content/ContentLibrary.h"
 #include "framework/save/ManagerSaveLoad.h"
 #include "services/notifications/MobileNotificationsManager.h"
@@ -69,7 +71,11 @@ TEST_F(NotificationScheduleTest, ArrivalsAreAnnouncedUntilTheQueueIsFull) {
 TEST_F(NotificationScheduleTest, NothingForNoTimeAndASingleOneReplacesItsKind) {
     phone->ScheduleMobileNotification(Type::ProductionFinished, 0, false);
     phone->ScheduleMobileNotification(Type::LearningFinished, -5, false);
+    phone->ScheduleMobileNotification(Type::LearningFinished, std::numeric_limits<float>::infinity(), false);
+    phone->ScheduleMobileNotification(Type::LearningFinished, std::numeric_limits<float>::quiet_NaN(), false);
+    phone->ScheduleMobileNotification(Type::LearningFinished, 1e30f, false);
     EXPECT_TRUE(Pending().empty());
+    EXPECT_TRUE(headless.log().ContainsError("has no usable delay"));
 
     phone->ScheduleMobileNotification(Type::TrashCanReady, 90, false);
     phone->ScheduleMobileNotification(Type::NewHobo, 60, true);
