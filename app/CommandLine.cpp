@@ -54,7 +54,8 @@ const char* CommandLine::Usage() {
            "  --frames N         stop after N frames\n"
            "  --data-dir DIR     keep the save and the settings in DIR\n"
            "  --seed N           seed the random source (for repeatable runs)\n"
-           "  --script FILE      play scripted input (taps, drags, keys, screenshot FILE, quit)\n"
+           "  --script FILE      play scripted input (taps, drags, keys, screenshot FILE, quit,\n"
+           "                     attack KIND [COUNT] to start a fight)\n"
            "  --screenshot FILE  write the last frame as PNG when the game ends\n"
            "  --ntp-server HOST[:PORT]  the time server (default pool.ntp.org)\n"
            "  --local-clock      trust the computer's clock instead of a time server\n";

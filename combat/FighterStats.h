@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 enum class FighterType : std::int32_t {
     None = 0,
@@ -19,10 +20,26 @@ enum class EnemyType : std::int32_t { Hobo = 0, Animal = 1, Policeman = 2 };
 
 enum class SlotGroup : std::int32_t { EnemyGroup = 0, AllyGroup = 1 };
 
+// One row of the enemy stats table; never changes once read.
+struct FighterStatsTemplate {
+    FighterType Id = FighterType::None;
+    float Hp = 0;
+    float Dmg = 0;
+    float AttackInterval = 0;
+    int VersusHoboCount = 0;
+    std::string Prefab;      // the enemy's template, under the combat folder
+    std::string NestPrefab;  // the nest's template; empty for none
+    EnemyType Type = EnemyType::Hobo;
+};
+
 // The live stats of one fighter; every fighter owns its own object.
 class FighterStats {
 public:
     FighterStats() = default;
+    // A new enemy of the row's kind, at full health.
+    explicit FighterStats(const FighterStatsTemplate& row)
+        : Id(row.Id), Type(row.Type), Hp(row.Hp), MaxHp(row.Hp), Dmg(row.Dmg), AttackInterval(row.AttackInterval),
+          VersusHoboCount(row.VersusHoboCount) {}
     // A fresh fighter from another's stats: full bar at the source's remaining hit points.
     FighterStats(const FighterStats& other)
         : Id(other.Id), Type(other.Type), Hp(other.Hp), MaxHp(other.Hp), Dmg(other.Dmg),

@@ -244,6 +244,8 @@ public:
     void SelectHuman(bool select);
     void ShowWaterOrPill(bool show);
     void ShowBarHP(bool showSlider, bool showHeal, bool showLevel);
+    // The HP bar shows hpCurrent / hpMax (empty when hpMax is 0).
+    void SetUpBarValueHP();
     // A room took him: a finished lesson is applied, else the sleeping icon goes.
     void DoHumanAssignedHeadFogActions();
     // A finished lesson collected from his head icon.

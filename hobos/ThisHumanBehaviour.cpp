@@ -11,7 +11,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
+#include "platform/math/Mathf.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/render/SpriteRenderer.h"
 #include "shelter/ManagerObjectRooms.h"
 #include "shelter/Rooms.h"
 #include "shelter/ThisPosition.h"
@@ -211,6 +213,17 @@ void ThisHuman::ShowBarHP(bool showSlider, bool showHeal, bool showLevel) {
     Show(headFogs->water, showSlider && showHeal && _hpMax != _hpCurrent);
     if (showSlider) Show(headFogZzz, false);
     Show(headFogs->levelLabel, showLevel);
+}
+
+void ThisHuman::SetUpBarValueHP() {
+    platform::Transform* fill = headFogs && headFogs->containerHP ? headFogs->containerHP->transform().Find("Fill") : nullptr;
+    if (!fill) return;
+    const float share = _hpMax > 0 ? platform::Mathf::Clamp(_hpCurrent / _hpMax, 0.0f, 1.0f) : 0.0f;
+    // The fill shrinks towards its left end.
+    auto* sprite = fill->gameObject().GetComponent<platform::SpriteRenderer>();
+    if (!sprite) return;
+    fill->localScale.x = share;
+    fill->localPosition.x = -sprite->size.x * (1 - share) / 2;
 }
 
 void ThisHuman::DoHumanAssignedHeadFogActions() {

@@ -1,9 +1,11 @@
 #include "hobos/ThisHumanFigure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 
+#include "combat/Fighter.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "shelter/ThisPositionParty.h"
@@ -18,6 +20,7 @@ bool StartsWith(const std::string& text, const char* prefix) { return text.rfind
 
 void ThisHumanFigure::OnFirstFrame() {
     if (model) FindLegs(model->transform());
+    fighter = gameObject().GetComponent<Fighter>();
 }
 
 void ThisHumanFigure::FindLegs(platform::Transform& under) {
@@ -52,6 +55,16 @@ void ThisHumanFigure::OnLateFrame() {
         if (id % 3 == 2) handAt.y += 0.12f * s;
         if (id % 3 == 0) handAt.x += 0.1f * s;
         Pose(0, 0.015f * std::abs(s), 0, 0, 0, turn, handAt);
+    } else if (state == "fight" || state == "kick" || state == "attack" || StartsWith(state, "stomach") ||
+               StartsWith(state, "head")) {
+        const float side = fighter ? fighter->Facing : 1;
+        const float strike = std::sin(std::numbers::pi_v<float> * std::min(animator->GetNormalizedTime(), 1.0f));
+        platform::Vector3 club{0.28f * side, 0.7f, -0.03f};
+        float legSwing = 0, sway = 0, turn = -25 * side;
+        if (state == "kick") legSwing = 40 * strike * side;
+        if (state == "attack") turn = -25 * side - 80 * strike * side;
+        if (state != "fight" && state != "kick" && state != "attack") sway = 14 * strike * side;  // knocked back
+        Pose(legSwing, 0.01f * std::sin(phase), sway, 0, side, turn, club);
     } else if (StartsWith(state, "die")) {
         Pose(0, 0, 0, 1, 0, 0, handAt);
     } else {
@@ -64,7 +77,7 @@ void ThisHumanFigure::Pose(float legSwing, float bob, float sway, float lying, f
     for (const Leg& leg : legs)
         if (leg.pivot) leg.pivot->transform().localRotation = legSwing * leg.side;
     platform::Transform& body = model->transform();
-    body.localPosition = {0, bob - 0.3f * lying, body.localPosition.z};
+    body.localPosition = {0, bob + 0.25f * lying, body.localPosition.z};  // lying on the floor, not in it
     body.localRotation = sway + 90 * lying;
     if (face) face->transform().localPosition.x = 0.07f * look;
     if (hand) {

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
+class Fighter;
 namespace platform {
 class Animator;
 class NavMeshAgent;
@@ -35,4 +36,5 @@ private:
     void Pose(float legSwing, float bob, float sway, float lying, float look, float handTurn, platform::Vector3 handAt);
 
     std::vector<Leg> legs;
+    platform::Ref<Fighter> fighter;
 };

@@ -5,6 +5,7 @@
 #include "platform/nav/NavGraph.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainGameCaps.h"
+#include "scenes/MainGameCombat.h"
 #include "scenes/MainGameHobos.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameFire.h"
@@ -32,6 +33,7 @@ void GameScenes::BuildMainGameShelter(const ContentLibrary& content, MainGamePar
     const ShelterGrid::Parts grid = ShelterGrid::Build(parts.managers->gameObject(), content, {0, 0, 0}, streetDoor);
     parts.managers->managerBuilding = grid.building;
     grid.building->managerElectricity = parts.managers->gameObject().GetComponent<ManagerElectricity>();
+    MainGameCombat::Build(content, *grid.building);
 
     auto& registries = world.CreateGameObject("ManagerObjectScripts");
     auto& rooms = registries.AddComponent<ManagerObjectRooms>();

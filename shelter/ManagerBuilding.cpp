@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "combat/RoomCombatController.h"
 #include "framework/content/ContentDataTable.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ThisHuman.h"
@@ -186,6 +187,13 @@ ThisRoom& ManagerBuilding::Build(int xFirst, int xLast, int yFirst, int yLast, R
     if (!room)
         throw std::runtime_error("The template " + Rooms::GetRoomPrefab(roomType, size, level) + " has no room.");
     room->roomId = roomType;
+    if (roomType != Room::transport_0 && !roomCombatControllers.empty()) {
+        if (size < 1 || size > static_cast<int>(roomCombatControllers.size()))
+            throw std::runtime_error("No combat controller for rooms of size " + std::to_string(size));
+        GameObject& controller = gameObject().GetWorld().Instantiate(
+            roomCombatControllers[static_cast<std::size_t>(size - 1)], &object.transform());
+        room->roomCombatController = controller.GetComponent<RoomCombatController>();
+    }
     AddRoomToAllRooms(object, roomType);
     SetRoomPosition(object, first.x, first.y);
     SetRoomData(*room, people, size, powerIndex);

@@ -44,6 +44,8 @@ public:
     platform::Ref<platform::GameObject> allRooms;
     platform::Ref<platform::GameObject> freeRooms;
     platform::Ref<platform::GameObject> buildPanelCards;  // its children carry the build cards' prices
+    // The combat controller template of a room of size s is at s - 1; lifts get none.
+    std::vector<std::string> roomCombatControllers;
     std::vector<platform::Ref<platform::GameObject>> allLiftsFreeSpace;
     std::vector<platform::Ref<platform::GameObject>> allRoomsFreeSpace;
     float stepAxis = 0.001f;

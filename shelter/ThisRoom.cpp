@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "combat/RoomCombatController.h"
+#include "combat/ShelterAttackManager.h"
 #include "framework/audio/ManagerSounds.h"
 #include "framework/camera/ManagerCamera.h"
 #include "framework/helpers/Conversion.h"
@@ -15,6 +17,7 @@
 #include "hobos/ThisPlacesFire.h"
 #include "hobos/ThisPanelHoboStats.h"
 #include "platform/core/World.h"
+#include "platform/anim/Animator.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "services/analytics/Analytics.h"
 #include "shelter/ManagerIncome.h"
@@ -26,6 +29,12 @@
 #include "shelter/ThisRoomWarehouse.h"
 
 namespace {
+std::vector<platform::GameObject*> Fighters(const std::vector<ThisHuman*>& humans) {
+    std::vector<platform::GameObject*> objects;
+    for (ThisHuman* human : humans) objects.push_back(&human->gameObject());
+    return objects;
+}
+
 ThisHuman* HumanOf(const platform::Ref<platform::GameObject>& object) {
     return object ? object->GetComponent<ThisHuman>() : nullptr;
 }
@@ -182,7 +191,7 @@ void ThisRoom::OnTriggerExitManual() {
 }
 
 // swapHobos tells the fight in an attacked room how to re-position its hobos.
-bool ThisRoom::MoveHumanHere(ThisHuman& human, bool instant, bool /*swapHobos*/) {
+bool ThisRoom::MoveHumanHere(ThisHuman& human, bool instant, bool swapHobos) {
     const ManagerIncome* income = Static_Managers::ManagerIncome();
     const int count = income ? income->currentHumansCount : 0;
     // A newcomer needs room in the shelter; the load puts its own hobos back whatever the cap.
@@ -194,26 +203,66 @@ bool ThisRoom::MoveHumanHere(ThisHuman& human, bool instant, bool /*swapHobos*/)
     ThisRoomPlace::RoomPlace* free = places ? places->FirstFreePlace() : nullptr;
     if (!free || static_cast<int>(people.size()) >= humansCap) return false;
 
-    if (ThisRoom* old = human.room() ? human.room()->GetComponent<ThisRoom>() : nullptr) old->RemoveHuman(human);
+    ThisRoom* old = human.room() ? human.room()->GetComponent<ThisRoom>() : nullptr;
+    bool fightMovesOn = false;
+    if (old) {
+        old->RemoveHuman(human);
+        if (old->IsRoomAttacked) fightMovesOn = old->DefenderLeft(human, swapHobos);
+    }
     if (human.inQueueBack)
         if (ManagerQueueBack* back = BackDoorQueue()) back->QueueRemove(human);
     if (human.inQueue) Analytics::Analytics::CreateEvent("hobo_assign", 1).AddParam("value", count + 1).Send();
     human.inStreet = false;
     human.room(&gameObject());
     TryAddHuman(human);
+    if (fightMovesOn && old->roomCombatController)
+        if (ShelterAttackManager* attack = ShelterAttackManager::Instance())
+            attack->MoveFightFrom(*old->roomCombatController, true);
     human.inQueue = false;
     if (ManagerObjectHumans* humans = Static_Managers::ManagerObjectHumans()) humans->MoveHumanToShelter(human);
     if (auto* agent = human.gameObject().GetComponent<platform::NavMeshAgent>()) agent->SetEnabled(true);
 
     free->human = &human.gameObject();
     human.DoTeleportStuffOut();
-    if (free->place) PlaceHuman(human, *free->place, instant);
+    if (free->place) {
+        // Where the fight went on, it walks him: his place is only where he goes afterwards.
+        if (fightMovesOn && !instant) {
+            human.workDestination = free->place.Get();
+            human.workDestinationThisPos = free->place->GetComponent<ThisPosition>();
+        } else {
+            PlaceHuman(human, *free->place, instant);
+        }
+    }
     if (IsBurning()) {
         human.workDestination.Reset();
         human.workDestinationThisPos.Reset();
         human.PanicStart();
     }
+    if (IsRoomAttacked && (swapHobos || !fightMovesOn) && roomCombatController) {
+        human.IsAttacked = true;
+        if (human.animator) human.animator->SetInteger("workId", ThisHuman::WORK_ID_RUN);
+        human.SetRunSpeed();
+        roomCombatController->StopCombatSequenceInCombatPlaces();
+        roomCombatController->PositionFighters(Fighters(PeopleNotOnTheParty()), true);
+    }
     return true;
+}
+
+bool ThisRoom::DefenderLeft(ThisHuman& human, bool swapHobos) {
+    human.IsAttacked = false;
+    if (auto* agent = human.gameObject().GetComponent<platform::NavMeshAgent>()) agent->SetEnabled(true);
+    if (human.animator) human.animator->Play("walk_normal");
+    human.SetWalkSpeed();
+    if (!roomCombatController) return false;
+    if (!swapHobos) roomCombatController->StopCombatSequenceInCombatPlaces();
+    const std::vector<ThisHuman*> left = PeopleNotOnTheParty();
+    // With nobody alive left to fight, the room is lost as if it were empty.
+    if (std::ranges::none_of(left, [](const ThisHuman* h) { return h->isAlive; })) {
+        IsRoomAttacked = false;
+        return true;
+    }
+    if (!swapHobos) roomCombatController->PositionFighters(Fighters(PeopleNotOnTheParty()), false);
+    return false;
 }
 
 bool ThisRoom::SwapPeople(ThisHuman& human) {

@@ -11,6 +11,7 @@
 #include "shelter/Rooms.h"
 #include "shelter/ThisRoomSelect.h"
 
+class RoomCombatController;
 class ThisHuman;
 class ThisPlacesFire;
 class ThisRoomPlace;
@@ -52,6 +53,7 @@ public:
     bool IsBurning() const;
     // Smouldering or burning.
     bool HasFire() const;
+    platform::Ref<RoomCombatController> roomCombatController;  // none for lifts, the entrance and the metro
 
     int lvl() const { return _lvl; }
     void lvl(int value);
@@ -132,6 +134,9 @@ private:
     std::vector<ThisHuman*> PeopleOfFire() const;
     // The hobo is put on the place: warped there (instant) or sent walking.
     void PlaceHuman(ThisHuman& human, platform::GameObject& place, bool instant);
+    // A defender walked out of this attacked room: the fight here is re-placed, or, with nobody
+    // left, it moves on (true).
+    bool DefenderLeft(ThisHuman& human, bool swapHobos);
 
     int _lvl = 1;
     int _size = 1;

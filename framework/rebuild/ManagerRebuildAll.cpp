@@ -409,8 +409,5 @@ void ManagerRebuildAll::RebuildShelterAttack(const DataShelterAttack& attack) {
         stats->VersusHoboCount = saved.VersusHoboCount;
         fighters.push_back(std::move(stats));
     }
-    if (fighters.empty()) return;
-    const auto simulator = manager->EnemyAttackSimulators.find(fighters.front()->Type);
-    if (simulator != manager->EnemyAttackSimulators.end() && simulator->second)
-        simulator->second->SimulateAttack(fighters);
+    manager->ResumeSavedFight(std::move(fighters));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/HoboFighter.h"
 #include "framework/content/ContentLibrary.h"
 #include "hobos/HumanLevelView.h"
 #include "hobos/SkillUpView.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/FigureKit.h"
 #include "scenes/UiKit.h"
 
 namespace {
@@ -68,20 +70,10 @@ constexpr std::array<std::pair<char, std::array<int, 5>>, 17> glyphs{{
     {'?', {7, 1, 2, 0, 2}},
 }};
 
-constexpr Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
-
-platform::Image Blank(int w, int h) {
-    return {w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4), 0)};
-}
-
-void Put(platform::Image& image, int x, int y, Color c) {
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
-    std::uint8_t* px = &image.rgba[static_cast<std::size_t>((y * image.width + x) * 4)];
-    px[0] = static_cast<std::uint8_t>(c.r * 255);
-    px[1] = static_cast<std::uint8_t>(c.g * 255);
-    px[2] = static_cast<std::uint8_t>(c.b * 255);
-    px[3] = static_cast<std::uint8_t>(c.a * 255);
-}
+using FigureKit::Blank;
+using FigureKit::Disc;
+using FigureKit::Put;
+using FigureKit::Shade;
 
 void DrawGlyph(platform::Image& image, char glyph, int left, int top, int scale, Color c) {
     for (const auto& [name, rows] : glyphs) {
@@ -93,15 +85,6 @@ void DrawGlyph(platform::Image& image, char glyph, int left, int top, int scale,
                         for (int dx = 0; dx < scale; ++dx)
                             Put(image, left + col * scale + dx, top + row * scale + dy, c);
     }
-}
-
-platform::Image Disc(int side, Color c) {
-    platform::Image image = Blank(side, side);
-    const float r = side / 2.0f;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            if (std::hypot(x + 0.5f - r, y + 0.5f - r) < r) Put(image, x, y, c);
-    return image;
 }
 
 void DrawSprites(platform::SpriteLibrary& library) {
@@ -146,14 +129,23 @@ std::shared_ptr<const platform::AnimatorController> MakeController() {
         .AddBool("dieInstant")
         .AddBool("wannaQuit")
         .AddTrigger("levelUp")
-        .AddTrigger("skillUp");
+        .AddTrigger("skillUp")
+        .AddTrigger("kick")
+        .AddTrigger("attack")
+        .AddTrigger("stomachDmg")
+        .AddTrigger("headDmg");
     c->AddState("idle", {"idle", 2.0f, true})
         .AddState("walk_normal", {"walk_normal", 0.6f, true})
         .AddState("walk_drunk", {"walk_drunk", 1.0f, true})
         .AddState("run", {"run", 0.4f, true})
         .AddState("die", {"die", 1.0f, false})
         .AddState("dieInstant", {"dieInstant", 0.1f, false})
-        .AddState("wannaQuit", {"wannaQuit", 1.5f, true});
+        .AddState("wannaQuit", {"wannaQuit", 1.5f, true})
+        .AddState("fight", {"fight", 1.0f, true})
+        .AddState("kick", {"kick", 0.5f, false})
+        .AddState("attack", {"attack", 0.5f, false})
+        .AddState("stomachDmg", {"stomachDmg", 0.35f, false})
+        .AddState("headDmg", {"headDmg", 0.35f, false});
     // Places 1 to 3 work, 4 is the dance of a party place.
     for (int id = 1; id <= 4; ++id)
         c->AddState("work_" + std::to_string(id), {"work_" + std::to_string(id), 1.0f, true});
@@ -168,35 +160,25 @@ std::shared_ptr<const platform::AnimatorController> MakeController() {
     c->AddAnyStateTransition("wannaQuit", {C::If("wannaQuit"), C::IfNot("die"), C::IfNot("dieInstant")});
     c->AddAnyStateTransition("run", with({C::Equals("workId", ThisHuman::WORK_ID_RUN)}));
     const C notRunning = C::NotEqual("workId", ThisHuman::WORK_ID_RUN);
-    c->AddAnyStateTransition("walk_drunk", with({C::If("move"), C::If("drunk"), notRunning}));
-    c->AddAnyStateTransition("walk_normal", with({C::If("move"), C::IfNot("drunk"), notRunning}));
+    // Standing in a fight he plays his blows and hits, each back to the stance.
+    const C notFighting = C::NotEqual("workId", HoboFighter::WORK_ID_FIGHT);
+    c->AddTransition("run", "fight", {C::Equals("workId", HoboFighter::WORK_ID_FIGHT)});
+    for (const char* move : {"kick", "attack", "stomachDmg", "headDmg"}) {
+        c->AddTransition("fight", move, {C::If(move)});
+        c->AddTransition(move, "fight", {}, 1.0f);
+    }
+    c->AddAnyStateTransition("walk_drunk", with({C::If("move"), C::If("drunk"), notRunning, notFighting}));
+    c->AddAnyStateTransition("walk_normal", with({C::If("move"), C::IfNot("drunk"), notRunning, notFighting}));
     for (int id = 1; id <= 4; ++id)
         c->AddAnyStateTransition("work_" + std::to_string(id),
                                  with({C::If("work"), C::IfNot("move"), C::Equals("workId", id)}));
-    c->AddAnyStateTransition("idle", with({C::IfNot("move"), C::IfNot("work"), notRunning}));
+    c->AddAnyStateTransition("idle", with({C::IfNot("move"), C::IfNot("work"), notRunning, notFighting}));
     return c;
 }
 
 // ---- The figure ------------------------------------------------------------------------------
 
-struct Build {
-    platform::World& world;
-
-    GameObject& Node(const std::string& name, Transform& parent, Vector3 at = {}) {
-        GameObject& o = world.CreateGameObject(name, &parent);
-        o.transform().localPosition = at;
-        return o;
-    }
-    GameObject& Quad(const std::string& name, Transform& parent, Vector3 at, Vector2 size, Color colour, int order,
-                     const char* sprite = nullptr) {
-        GameObject& o = Node(name, parent, at);
-        auto& r = o.AddComponent<platform::SpriteRenderer>();
-        r.size = size;
-        r.color = colour;
-        r.sortingOrder = SHOW_LAYER + order;
-        if (sprite) r.sprite = platform::SpriteLibrary::Get().Require(sprite);
-        return o;
-    }
+struct Build : FigureKit::Builder {
     GameObject& Icon(const std::string& name, Transform& parent, Vector3 at, const char* icon) {
         GameObject& o = Quad(name, parent, at, {0.36f, 0.36f}, Color::White(), 12, (std::string(ICON) + icon).c_str());
         o.SetActive(false);
@@ -286,15 +268,15 @@ void Tools(Build& b, Transform& hand) {
     Transform& party = tool("4_a");
     b.Quad("Glass", party, {0, 0.08f, -0.01f}, {0.1f, 0.2f}, {0.55f, 0.3f, 0.15f}, 8);
     b.Quad("Neck", party, {0, 0.21f, -0.01f}, {0.04f, 0.08f}, {0.55f, 0.3f, 0.15f}, 8);
-    Transform& club = tool("20_a");
-    b.Quad("Club", club, {0, 0.15f, -0.01f}, {0.07f, 0.38f}, {0.35f, 0.22f, 0.12f}, 8);
+    for (const char* fight : {"19_a", "20_a"})  // running to his slot and standing in it
+        b.Quad("Club", tool(fight), {0, 0.15f, -0.01f}, {0.07f, 0.38f}, {0.35f, 0.22f, 0.12f}, 8);
     Transform& hose = tool("fireWater_a");
     b.Quad("Nozzle", hose, {0.08f, 0.05f, -0.01f}, {0.22f, 0.07f}, {0.2f, 0.35f, 0.8f}, 8);
 }
 
 GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender, const ContentLibrary& content,
                        const std::shared_ptr<const platform::AnimatorController>& controller) {
-    Build b{world};
+    Build b{{world, SHOW_LAYER}};
     const bool female = gender == Gender::female;
     GameObject& root = world.CreateGameObject("Human", parent);
     root.tag = "Human";
@@ -459,6 +441,7 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
     body.humanMain = &main;
     body.humanItems = &items;
     root.AddComponent<ThisHumanAnimationTools>();
+    root.AddComponent<HoboFighter>();
     auto& figure = root.AddComponent<ThisHumanFigure>();
     figure.model = &model;
     figure.face = &face;
@@ -469,7 +452,7 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
 }
 
 GameObject& BuildGhost(platform::World& world, Transform* parent) {
-    Build b{world};
+    Build b{{world, SHOW_LAYER}};
     GameObject& root = world.CreateGameObject("Ghost", parent);
     root.transform().localPosition = {0, 0, -1.5f};  // in front of the rooms it floats over
     root.AddComponent<ThisGhost>();
