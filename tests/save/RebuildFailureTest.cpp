@@ -22,11 +22,12 @@ public:
     platform::GameObject* GetRoomToAttack() override { return nullptr; }
 };
 
-// The attack manager with the failing simulator for the police, as it survives scene loads.
-ShelterAttackManager& AttackWith(platform::World& world, IAttackSimulator& simulator) {
-    ShelterAttackManager& attack = world.CreateGameObject("attack").AddComponent<ShelterAttackManager>();
-    attack.EnemyAttackSimulators[EnemyType::Policeman] = &simulator;
-    return attack;
+// The scene's attack manager, which survives scene loads, with the failing simulator for the police.
+ShelterAttackManager& AttackWith(IAttackSimulator& simulator) {
+    ShelterAttackManager* attack = ShelterAttackManager::Instance();
+    EXPECT_NE(attack, nullptr);
+    attack->EnemyAttackSimulators[EnemyType::Policeman] = &simulator;
+    return *attack;
 }
 
 std::vector<std::filesystem::path> KeptAside(const std::string& reason) {
@@ -44,13 +45,13 @@ TEST_F(SaveSceneTest, ARebuildStepThatThrowsLeavesThePlayersFileUntouchedAfterFo
     SaveFile::Result saved = SaveFile::Load(SaveFile::Path());
     ASSERT_EQ(saved.status, SaveFile::Status::Loaded);
     DataAll all = *saved.data;
-    all.dataShelterAttack.FighterStatsList.push_back({FighterType::None, EnemyType::Policeman, 10, 10, 1, 1, 1});
+    all.dataShelterAttack.FighterStatsList.push_back({FighterType::Policeman1, EnemyType::Policeman, 10, 10, 1, 1, 1});
     SaveFile::Write(SaveFile::Path(), all);
     const std::optional<std::string> original = platform::Files::Read(SaveFile::Path(), 1u << 26);
     ASSERT_TRUE(original);
 
     ThrowingSimulator simulator;
-    AttackWith(world(), simulator);
+    AttackWith(simulator);
     world().SetStartupFailureStops(true);
     Restart();
 
@@ -72,11 +73,11 @@ TEST_F(SaveSceneTest, AGameThatPlaysOnAfterAFailedRebuildStillNeverSaves) {
     world().SendFocus(false);
     SaveFile::Result saved = SaveFile::Load(SaveFile::Path());
     ASSERT_EQ(saved.status, SaveFile::Status::Loaded);
-    saved.data->dataShelterAttack.FighterStatsList.push_back({FighterType::None, EnemyType::Policeman, 10, 10, 1, 1, 1});
+    saved.data->dataShelterAttack.FighterStatsList.push_back({FighterType::Policeman1, EnemyType::Policeman, 10, 10, 1, 1, 1});
     SaveFile::Write(SaveFile::Path(), *saved.data);
 
     ThrowingSimulator simulator;
-    AttackWith(world(), simulator);
+    AttackWith(simulator);
     Restart();  // an engine that logs the failure and goes on
     world().SendFocus(false);
     world().Shutdown();
