@@ -13,7 +13,7 @@ build: deps
 	@cmake --build --preset $(PRESET)
 
 play: build
-	$(BUILD)/app/shelter $(ARGS)
+	@tools/play $(BUILD)/app/shelter $(ARGS)
 
 test: build
 	ctest --preset $(PRESET)

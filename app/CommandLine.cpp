@@ -39,6 +39,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (cl.launch.ntpServer.empty()) throw std::invalid_argument("--ntp-server needs a host name.");
         }
         else if (a == "--screenshot") cl.screenshot = value();
+        else if (a == "--check-time-server") cl.checkTimeServer = true;
         else if (a == "--help" || a == "-h") cl.help = true;
         else throw std::invalid_argument("Unknown argument '" + a + "'.");
     }
@@ -49,7 +50,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 
 const char* CommandLine::Usage() {
     return "usage: shelter [--headless] [--frames N] [--data-dir DIR] [--seed N] [--script FILE] [--screenshot FILE]\n"
-           "               [--ntp-server HOST[:PORT]] [--local-clock]\n"
+           "               [--ntp-server HOST[:PORT]] [--local-clock] [--check-time-server]\n"
            "  --headless         run without a window or sound\n"
            "  --frames N         stop after N frames\n"
            "  --data-dir DIR     keep the save and the settings in DIR\n"
@@ -58,5 +59,7 @@ const char* CommandLine::Usage() {
            "                     attack KIND [COUNT] to start a fight)\n"
            "  --screenshot FILE  write the last frame as PNG when the game ends\n"
            "  --ntp-server HOST[:PORT]  the time server (default pool.ntp.org)\n"
-           "  --local-clock      trust the computer's clock instead of a time server\n";
+           "  --local-clock      trust the computer's clock instead of a time server\n"
+           "  --check-time-server  ask the time server once, say whether it answered, and exit\n"
+           "                     (0: it answered; 1: it did not)\n";
 }

@@ -16,6 +16,7 @@ struct CommandLine {
     std::string script;       // scripted input
     std::string screenshot;   // the last frame, as PNG
     LaunchSettings launch;
+    bool checkTimeServer = false;   // ask the time server once and say whether it answered
     bool help = false;
 
     // Fails with a message naming the bad argument.

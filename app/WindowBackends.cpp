@@ -40,7 +40,18 @@ void WindowBackends::PollEvents() {
     });
 }
 
-void WindowBackends::Screenshot(const std::string& path) { renderer.ReadPixels().SavePng(path); }
+void WindowBackends::Screenshot(const std::string& path) {
+    waiting.push_back(path);
+    WriteScreenshots();
+}
+
+void WindowBackends::WriteScreenshots() {
+    if (waiting.empty()) return;
+    const platform::Image frame = renderer.ReadPixels();
+    if (frame.width == 0 || frame.height == 0) return;
+    for (const std::string& path : waiting) frame.SavePng(path);
+    waiting.clear();
+}
 
 void WindowBackends::ShowError(const std::string& title, const std::string& text) {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window.Handle()) != 0)

@@ -4,12 +4,14 @@
 #include <exception>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/WindowBackends.h"
+#include "framework/clock/ManagerTime.h"
 #include "framework/content/ContentCheck.h"
 #include "framework/content/ContentLibrary.h"
 #include "platform/app/Application.h"
@@ -18,6 +20,7 @@
 #include "platform/core/World.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/math/Random.h"
+#include "platform/net/Dns.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Clock.h"
 #include "scenes/GameScenes.h"
@@ -25,6 +28,19 @@
 #include "shelter/Rooms.h"
 
 namespace {
+
+// One exchange with the time server, as the game's clock makes it.
+int CheckTimeServer(const LaunchSettings& launch) {
+    const std::string server = launch.ntpServer + ":" + std::to_string(launch.ntpPort);
+    try {
+        ManagerTime::AskServer(platform::Dns::Resolve(launch.ntpServer), launch.ntpPort, 0);
+        std::printf("shelter: the time server %s answered.\n", server.c_str());
+        return 0;
+    } catch (const std::exception& e) {
+        std::printf("shelter: the time server %s did not answer: %s\n", server.c_str(), e.what());
+        return 1;
+    }
+}
 
 int Run(const CommandLine& cl) {
     if (!cl.dataDir.empty()) platform::DataFolder::SetOverride(cl.dataDir);
@@ -71,6 +87,7 @@ int Run(const CommandLine& cl) {
     for (std::int64_t frame = 0; !world.QuitRequested() && (!cl.frames || frame < *cl.frames); ++frame) {
         if (window) window->PollEvents();
         world.Step();
+        if (window) window->WriteScreenshots();
         // A counted run goes as fast as it can; an open-ended one keeps the target frame rate
         // (the window's vsync may hold it back further).
         const int fps = platform::Application::TargetFrameRate();
@@ -87,7 +104,10 @@ int Run(const CommandLine& cl) {
         if (window && !script && !cl.frames) window->ShowError("The game stopped", failure);
     }
     if (window) window->Detach(world);
-    return world.StartupFailure().empty() ? 0 : 1;
+    if (!world.StartupFailure().empty()) return 1;
+    if (window && window->ScreenshotsWaiting())
+        throw std::runtime_error("The game ended before it drew a frame to take the screenshot of.");
+    return 0;
 }
 
 } // namespace
@@ -104,6 +124,7 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
+    if (cl.checkTimeServer) return CheckTimeServer(cl.launch);
     try {
         return Run(cl);
     } catch (const platform::NoDisplayError& e) {

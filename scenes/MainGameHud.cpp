@@ -66,6 +66,18 @@ platform::ui::Image& IconOnPlate(const platform::SpriteLibrary& sprites, Transfo
     return image;
 }
 
+// A slide of target from below the screen to where it rests now, played when holder is enabled; or, out, the
+// slide back down, played on request.
+UIAppearEffectMoveFromOusideOfScreen& SlideFromBelow(GameObject& holder, GameObject& target, float pixels, bool out) {
+    auto& effect = holder.AddComponent<UIAppearEffectMoveFromOusideOfScreen>();
+    effect.SetTarget(platform::ui::RectTransform::Of(target));
+    effect.m_appearFromDirection = UIAppearEffectMoveFromOusideOfScreen::Directions::Down;
+    effect.m_movePixels = pixels;
+    effect.m_reverse = out;
+    effect.m_activateOnEnable = !out;
+    return effect;
+}
+
 void RegisterCardTemplates(platform::World& world) {
     if (world.HasTemplate(MainGameHud::buildCardTemplate)) return;
     world.RegisterTemplate(MainGameHud::infoLineTemplate, [](platform::World&, Transform* parent) -> GameObject& {
@@ -232,13 +244,9 @@ ThisPanelBuilding& BuildPanel(const ContentLibrary& content, Transform& hud, Man
     panel.iconPrefix = GameIcons::RoomIconPrefix;
     panel.scrollRect = &scroll;
     panel.swipeHandler = &swipe;
-    auto& vanish = view.gameObject().AddComponent<UIAppearEffectMoveFromOusideOfScreen>();
-    vanish.m_target = &platform::ui::RectTransform::Of(box.gameObject());
-    vanish.m_appearFromDirection = UIAppearEffectMoveFromOusideOfScreen::Directions::Down;
-    vanish.m_movePixels = 1200;
-    vanish.m_reverse = true;
-    vanish.m_activateOnEnable = false;
-    panel.m_dissapearEffect = &vanish;
+    // The box rises from below the screen when the panel opens and sinks back when it closes.
+    SlideFromBelow(view.gameObject(), box.gameObject(), 1200, false);
+    panel.m_dissapearEffect = &SlideFromBelow(view.gameObject(), box.gameObject(), 1200, true);
 
     OnClick(dim, [&panel] { panel.ShowOrHideBuildingPanel(); });
     dim.gameObject().AddComponent<UseButtonOnKeyPress>();  // the back key closes the panel
@@ -332,17 +340,8 @@ void MainGameHud::Build(const ContentLibrary& content, GameScenes::MainGameParts
     auto& bottom = Panel("PanelBottomBar", hud, {{0, 0}, {1, 0}, {0.5f, 0}}, {}, {0, 200}, Palette::Panel);
     bottom.gameObject().tag = "UI";
     auto& bottomBar = bottom.gameObject().AddComponent<ThisPanelBottomBar>();
-    auto slide = [&](bool out) -> UIAppearEffectMoveFromOusideOfScreen& {
-        auto& effect = bottom.gameObject().AddComponent<UIAppearEffectMoveFromOusideOfScreen>();
-        effect.m_target = &platform::ui::RectTransform::Of(bottom.gameObject());
-        effect.m_appearFromDirection = UIAppearEffectMoveFromOusideOfScreen::Directions::Down;
-        effect.m_movePixels = 260;
-        effect.m_reverse = out;
-        effect.m_activateOnEnable = !out;
-        return effect;
-    };
-    slide(false);
-    bottomBar.dissapearEffect = &slide(true);
+    SlideFromBelow(bottom.gameObject(), bottom.gameObject(), 260, false);
+    bottomBar.dissapearEffect = &SlideFromBelow(bottom.gameObject(), bottom.gameObject(), 260, true);
 
     ThisPanelBuilding& panel = BuildPanel(content, hud, ui, buildMode, camera);
     if (auto* panels = parts.managers->gameObject().GetComponent<Static_Panels>()) panels->panelBuilding = &panel;

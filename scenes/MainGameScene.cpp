@@ -199,8 +199,12 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     panel.gameObject().tag = "UI";
     auto& box = Panel("Box", panel.transform(), Anchor::Centre(), {0, 0}, {880, 520}, Palette::Panel);
     Label("Title", box.transform(), Anchor::Top(), {0, -50}, {800, 120}, "Connecting to the time server", 54);
+    auto& hint = Label("OfflineHint", box.transform(), Anchor::Top(), {0, -190}, {820, 120},
+                       "No answer yet. To play on this computer's\nclock, start the game with --local-clock.", 32);
     auto& refresh = Button("ButtonRefresh", box.transform(), Anchor::Bottom(), {0, 60}, {420, 140}, "");
     auto& connection = panel.gameObject().AddComponent<ThisPanel_Connection>();
+    connection.offlineHint = &hint.gameObject();
+    hint.gameObject().SetActive(false);
     connection.buttonRefresh = &refresh;
     connection.textButtonRefresh = refresh.gameObject().GetComponentInChildren<platform::ui::Text>(true);
     connection.managerUI = &managerUI;

@@ -46,6 +46,7 @@ void GameScenes::BuildMenu(const ContentLibrary& content, const LaunchSettings& 
     menu.settings = &content.Table("menuSettings");
     menu.savePath = SaveFile::Path();
     menu.clearSave = [] { SaveFile::ClearForNewGame(SaveFile::Path()); };
+    menu.checkConnectivity = !settings.localClock;
 
     auto& cont = Button("ButtonContinue", root, Anchor::Centre(), {0, 60}, {620, 150}, "Continue");
     cont.gameObject().AddComponent<ButtonAction>().action = [&menu] { menu.OnClick_ButtonPlay(); };

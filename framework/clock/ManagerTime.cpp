@@ -44,6 +44,7 @@ void ManagerTime::OnCreate() {
     instance = this;
     lastSyncedTime = 0;
     lastSyncTime = 0;
+    failedTries = 0;
     platform::World::Get().DontDestroyOnLoad(gameObject());
 }
 
@@ -58,31 +59,36 @@ void ManagerTime::TryUpdate() {
     timeUpdater = StartRoutine(NTPTimeGetter());
 }
 
+std::uint64_t ManagerTime::AskServer(const std::vector<platform::Ipv4Address>& addresses, std::uint16_t port,
+                                     int tryNumber) {
+    if (addresses.empty()) throw std::runtime_error("the time server's name has no address");
+    const platform::Endpoint server{addresses[static_cast<std::size_t>(tryNumber) % addresses.size()], port};
+    // Our transmit stamp is random so that an answer can be told from a stray datagram.
+    std::random_device rd;
+    const std::uint64_t stamp = (static_cast<std::uint64_t>(rd()) << 32) | rd();
+    const auto request = NtpPacket::MakeRequest(stamp);
+    platform::UdpSocket socket;
+    socket.SendTo(server, request);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(RECEIVE_TIMEOUT_MS);
+    std::string refused;  // why the last answer of the server was not taken
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            throw std::runtime_error(refused.empty() ? "no answer from " + server.ToString() + " in time"
+                                                     : "no valid answer from " + server.ToString() +
+                                                           " in time; its answer was refused: " + refused);
+        const auto answer = socket.ReceiveFrom(static_cast<int>(left.count()));
+        // Datagrams from elsewhere, or that do not answer this request, are skipped.
+        if (answer.sender != server) continue;
+        if (auto ms = NtpPacket::ReadTransmitMillis(answer.bytes, stamp)) return *ms;
+        refused = NtpPacket::Refusal(answer.bytes, stamp);
+        platform::Log::Message("The time server's answer was refused: " + refused + ".");
+    }
+}
+
 std::uint64_t ManagerTime::NTPTime(int tryNumber) const {
     try {
-        const auto addresses = resolve(ntpServer);
-        const platform::Endpoint server{addresses[static_cast<std::size_t>(tryNumber) % addresses.size()], ntpPort};
-        // Our transmit stamp is random so that an answer can be told from a stray datagram.
-        std::random_device rd;
-        const std::uint64_t stamp = (static_cast<std::uint64_t>(rd()) << 32) | rd();
-        const auto request = NtpPacket::MakeRequest(stamp);
-        platform::UdpSocket socket;
-        socket.SendTo(server, request);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(RECEIVE_TIMEOUT_MS);
-        std::string refused;  // why the last answer of the server was not taken
-        for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                throw std::runtime_error(refused.empty() ? "no answer from " + server.ToString() + " in time"
-                                                         : "no valid answer from " + server.ToString() +
-                                                               " in time; its answer was refused: " + refused);
-            const auto answer = socket.ReceiveFrom(static_cast<int>(left.count()));
-            // Datagrams from elsewhere, or that do not answer this request, are skipped.
-            if (answer.sender != server) continue;
-            if (auto ms = NtpPacket::ReadTransmitMillis(answer.bytes, stamp)) return *ms;
-            refused = NtpPacket::Refusal(answer.bytes, stamp);
-            platform::Log::Message("The time server's answer was refused: " + refused + ".");
-        }
+        return AskServer(resolve(ntpServer), ntpPort, tryNumber);
     } catch (const std::exception& e) {
         platform::Log::Message("Could not get NTP time");
         platform::Log::Message(e.what());
@@ -104,7 +110,10 @@ platform::Routine ManagerTime::NTPTimeGetter() {
         const std::uint64_t result = exchange.get();
         ++counter;
         co_await platform::WaitRealtime(RETRY_TIMEOUT);
-        if (result == 0) continue;
+        if (result == 0) {
+            ++failedTries;
+            continue;
+        }
         lastSyncedTime = NtpPacket::MillisToUnixSeconds(result);
         lastSyncTime = platform::Time::RealtimeSinceStartup();
         Updated.Invoke();

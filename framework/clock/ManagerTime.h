@@ -25,6 +25,7 @@ public:
     std::function<std::vector<platform::Ipv4Address>(const std::string&)> resolve = platform::Dns::Resolve;
 
     std::int64_t lastSyncedTime = 0;    // Unix seconds of the server's answer
+    int failedTries = 0;                // exchanges of this run that got no valid answer
     double lastSyncTime = 0;            // real time since start-up when it was applied; > 0 once synchronised
     platform::RoutineHandle timeUpdater;
     platform::Hook<> Updated;           // the synchronisation ended
@@ -48,6 +49,10 @@ public:
     void TryUpdate();
     // One exchange: milliseconds since 1900, or 0 on any failure (logged). Blocking.
     std::uint64_t NTPTime(int tryNumber) const;
+    // One exchange with the server, asking its tryNumber-th address (modulo their count); the
+    // server's transmit time in milliseconds since 1900. Blocking; throws on any failure.
+    static std::uint64_t AskServer(const std::vector<platform::Ipv4Address>& addresses, std::uint16_t port,
+                                   int tryNumber);
 
 private:
     platform::Routine NTPTimeGetter();

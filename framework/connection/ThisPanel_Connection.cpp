@@ -1,10 +1,19 @@
 #include "framework/connection/ThisPanel_Connection.h"
 
+#include "framework/clock/ManagerTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-void ThisPanel_Connection::PanelOpen() { gameObject().SetActive(true); }
+void ThisPanel_Connection::PanelOpen() {
+    ShowOfflineHint();
+    gameObject().SetActive(true);
+}
+
+void ThisPanel_Connection::ShowOfflineHint() {
+    const ManagerTime* clock = ManagerTime::Instance();
+    if (offlineHint) offlineHint->SetActive(clock && clock->failedTries > 0);
+}
 
 void ThisPanel_Connection::PanelClose() {
     // Hiding the object also stops the dots.
@@ -22,6 +31,7 @@ platform::Routine ThisPanel_Connection::AnimationThroberry() {
     for (int step = 0;;) {
         if (textButtonRefresh) textButtonRefresh->Append(".");
         co_await platform::WaitRealtime(THROBBERY_SPEED);
+        ShowOfflineHint();
         if (++step == THROBBERY_COUNT) {
             if (textButtonRefresh) textButtonRefresh->SetText("");
             step = 0;

@@ -21,6 +21,8 @@ public:
     platform::Ref<platform::ui::Text> textButtonRefresh;
     platform::Ref<platform::ui::Button> buttonRefresh;
     platform::Ref<ManagerUI> managerUI;
+    // Shown once a try of the clock has failed: how to play on the computer's clock instead.
+    platform::Ref<platform::GameObject> offlineHint;
 
     void PanelOpen();
     void PanelClose();
@@ -28,5 +30,6 @@ public:
 
 private:
     platform::Routine AnimationThroberry();
+    void ShowOfflineHint();
     platform::RoutineHandle animation;
 };

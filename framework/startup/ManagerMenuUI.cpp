@@ -45,17 +45,17 @@ void ManagerMenuUI::OnCreate() {
 
 void ManagerMenuUI::OnFirstFrame() {
     firstRun = false;
-    if (connectionPanel) connectionPanel->SetActive(true);
+    if (connectionPanel) connectionPanel->SetActive(checkConnectivity);
     if (const std::string other = platform::Files::NotAFile(savePath); !other.empty())
         platform::Log::Error("There is " + other + " where the save belongs, at " + savePath +
                              ": there is no game to continue, and New game moves it aside.");
     if (!platform::Files::Exists(savePath) && buttonContinue)
         if (auto* button = buttonContinue->GetComponent<platform::ui::Button>()) button->SetInteractable(false);
-    check = StartRoutine(UpdateInternetTime());
+    if (checkConnectivity) check = StartRoutine(UpdateInternetTime());
 }
 
 void ManagerMenuUI::OnFocus(bool hasFocus) {
-    if (!hasFocus || firstRun) return;
+    if (!hasFocus || firstRun || !checkConnectivity) return;
     waitForTime = true;
     lastConnection = false;
     StartRoutine(WaitForTime());

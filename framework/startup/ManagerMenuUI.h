@@ -18,6 +18,9 @@ public:
     platform::Ref<platform::GameObject> connectionPanel;   // with a child "Text"
     const ContentDataTable* settings = nullptr;
     std::string caFile;   // trusted certificates in place of the system's (tests)
+    // Off when the game runs on the computer's clock: nothing waits for the network then, so
+    // there is no check and no banner.
+    bool checkConnectivity = true;
 
     bool firstRun = true;
     std::string timeNow;

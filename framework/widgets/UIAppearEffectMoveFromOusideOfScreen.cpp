@@ -20,6 +20,11 @@ Vector2 UIAppearEffectMoveFromOusideOfScreen::GetPositionOutsideOfScreen() const
     return {};
 }
 
+void UIAppearEffectMoveFromOusideOfScreen::SetTarget(platform::ui::RectTransform& target) {
+    m_target = &target;
+    m_startPosition = target.GetAnchoredPosition();
+}
+
 void UIAppearEffectMoveFromOusideOfScreen::Animate() {
     UIAppearEffectBase::Animate();
     platform::ui::RectTransform& target = *m_target;

@@ -20,6 +20,10 @@ public:
     // The target's resting anchored position.
     platform::Vector2 m_startPosition;
 
+    // Moves this target, whose present anchored position is where it rests. Set it while the
+    // target is at rest: an effect that has no resting place slides its panel to nowhere.
+    void SetTarget(platform::ui::RectTransform& target);
+
     platform::Vector2 GetPositionOutsideOfScreen() const;
 
 protected:

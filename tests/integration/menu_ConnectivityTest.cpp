@@ -64,6 +64,9 @@ protected:
         ASSERT_NE(menu, nullptr);
         ASSERT_EQ(menu->waitForConnection, waitForConnection);
         menu->caFile = certificate.CertFile();
+        // The scene turns the check off on the local clock, which these tests keep for the game clock.
+        EXPECT_FALSE(menu->checkConnectivity);
+        menu->checkConnectivity = true;
         banner = menu->connectionPanel.Get();
         ASSERT_NE(banner, nullptr);
     }
@@ -74,6 +77,7 @@ protected:
         menu = world().FindObjectOfType<ManagerMenuUI>();
         ASSERT_NE(menu, nullptr);
         menu->caFile = certificate.CertFile();
+        menu->checkConnectivity = true;
         banner = menu->connectionPanel.Get();
     }
 
@@ -104,6 +108,18 @@ TEST_F(MenuConnectivityTest, TheFirstAnswerIsAcceptedAndKeptInThePreferences) {
     platform::Preferences::Reload();   // written to storage, not only kept in memory
     EXPECT_EQ(platform::Preferences::GetString("timeNow"), Date1994);
     EXPECT_TRUE(headless.log().Contains(Date1994));
+}
+
+TEST_F(MenuConnectivityTest, OnTheComputersClockNoCheckRunsAndNoBannerShows) {
+    server.AnswerWithoutDate();
+    OpenMenu(1);
+    menu->checkConnectivity = false;
+    for (int i = 0; i < 12; ++i) headless.Step(frame);
+    world().SendFocus(false);
+    world().SendFocus(true);
+    for (int i = 0; i < 12; ++i) headless.Step(frame);
+    EXPECT_EQ(Received(), 0);
+    EXPECT_FALSE(BannerShown());
 }
 
 TEST_F(MenuConnectivityTest, TheDateMayNotGoBack) {

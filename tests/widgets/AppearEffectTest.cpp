@@ -84,6 +84,29 @@ TEST_F(AppearEffectTest, OpeningSlidesInOnScaledTimeAndStandsStillWhileFrozen) {
     ExpectAt({10, 20});
 }
 
+TEST_F(AppearEffectTest, APanelWithBothSlidesComesBackToItsRestingPlaceEveryTime) {
+    rect.SetAnchoredPosition({30, 220});
+    auto& appear = AddEffect<UIAppearEffectMoveFromOusideOfScreen>(0.5f, true);
+    auto& vanish = AddEffect<UIAppearEffectMoveFromOusideOfScreen>(0.5f, false);
+    for (auto* slide : {&appear, &vanish}) {
+        slide->SetTarget(rect);
+        slide->m_appearFromDirection = Directions::Down;
+        slide->m_movePixels = 1200;
+    }
+    vanish.m_reverse = true;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        panel.SetActive(true);
+        ExpectAt({30, -980});
+        Run(0.6);
+        ExpectAt({30, 220});
+        vanish.StartAnimation([this] { panel.SetActive(false); });
+        Run(0.6);
+        ExpectAt({30, -980});
+        EXPECT_FALSE(panel.IsActiveSelf());
+    }
+}
+
 TEST_F(AppearEffectTest, ACurveOverridesTheEase) {
     auto& slide = AddSlide(1, true, false);
     slide.m_curveOverride = true;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <stdexcept>
 
 #include "tests/support/ChildProcess.h"
 
@@ -33,13 +34,22 @@ void ScriptedGameTest::UseFolders(const std::string& shotsUnder, const std::stri
 }
 
 void ScriptedGameTest::RunScript(const std::string& scriptName, const std::string& lines,
-                                 const std::vector<std::string>& flags) {
+                                 const std::vector<std::string>& flags, const std::vector<std::string>& launcher) {
     const fs::path script = shots / scriptName;
     std::ofstream(script) << lines;
-    std::vector<std::string> argv{game.string(), "--data-dir", data.string(), "--script", script.string()};
+    std::vector<std::string> argv = launcher;
+    for (const std::string& a : {game.string(), std::string("--data-dir"), data.string(), std::string("--script"),
+                                 script.string()})
+        argv.push_back(a);
     argv.insert(argv.end(), flags.begin(), flags.end());
     ChildProcess shelter(argv);
     const auto status = shelter.Wait(60'000);
+    printed.clear();
+    try {
+        for (;;) printed.push_back(shelter.ReadLine(1000));
+    } catch (const std::runtime_error&) {
+        // the end of its output
+    }
     ASSERT_TRUE(status.has_value()) << "the game did not quit by its script";
     ASSERT_EQ(*status, 0);
 }

@@ -24,13 +24,16 @@ protected:
     // game's data in a temporary folder that carries the name.
     void UseFolders(const std::string& shotsUnder, const std::string& dataName);
     // Writes the script into the shots folder and runs the game with it on the data folder, with
-    // the flags; it has to quit cleanly by its script.
-    void RunScript(const std::string& scriptName, const std::string& lines, const std::vector<std::string>& flags);
+    // the flags, through the launcher when one is given (a program and its arguments, the game's
+    // command line after them); it has to quit cleanly by its script. What it printed lands in printed.
+    void RunScript(const std::string& scriptName, const std::string& lines, const std::vector<std::string>& flags,
+                   const std::vector<std::string>& launcher = {});
     std::string Shot(const std::string& name) const { return (shots / (name + ".png")).string(); }
 
     const std::filesystem::path game = std::filesystem::path(SHELTER_BINARY_DIR) / "app" / "shelter";
     std::filesystem::path shots;
     std::filesystem::path data;
+    std::vector<std::string> printed;
 
 private:
     static inline std::unique_ptr<XvfbDisplay> display;

@@ -87,7 +87,7 @@ protected:
                << "at 6.0 screenshot " << Shot("main") << "\n"
                << "at 6.5 screenshot " << Shot("main-later") << "\n"
                << more << "at " << quitAt << " quit\n";
-        RunScript("script.txt", script.str(), clockFlags);
+        RunScript("script.txt", script.str(), clockFlags, launcher);
     }
     Image Read(const std::string& name) const {
         const Image image = testsupport::PngFile::Read(Shot(name));
@@ -97,11 +97,12 @@ protected:
         return image;
     }
 
-    // What both runs show before the main scene.
-    void CheckMenuAndLoading() {
+    // What every run shows before the main scene; the connectivity banner only where the menu checks (not on
+    // the computer's clock).
+    void CheckMenuAndLoading(bool banner) {
         const Image menu = Read("menu");
         using namespace UiKit;
-        EXPECT_TRUE(PixelIs(menu, 20, 20, Rgb::Of(Over(Palette::Warning, Palette::Night))));   // the banner
+        EXPECT_EQ(PixelIs(menu, 20, 20, Rgb::Of(Over(Palette::Warning, Palette::Night))), banner);
         EXPECT_TRUE(PixelIs(menu, 20, 300, Rgb::Of(Palette::Night)));
         EXPECT_TRUE(PixelIs(menu, 130, 530, Rgb::Of(Palette::ButtonAlt)));   // New game
         // Continue, with no save to continue: greyed, not the button's own colour.
@@ -115,11 +116,23 @@ protected:
         EXPECT_TRUE(PixelIs(loading, 155, 700, Rgb::Of(Palette::Button)));   // its Continue
         EXPECT_GT(PixelsUnlike(loading, 40, 220, 500, 390, dialog), 2000);          // the title and the text
     }
+    // The main scene at play: no box and no veil, the sky above the street shows in its own light.
+    void CheckPlaying(const std::string& shot) {
+        const Image main = Read(shot);
+        EXPECT_FALSE(PixelIs(main, 60, 360, Box, 6));
+        EXPECT_FALSE(PixelIs(main, 480, 600, Box, 6));
+        int unveiled = 0;
+        for (int y = 60; y < 240; y += 20)
+            for (int x = 10; x < 380; x += 20) unveiled += Brightest(main, x, y) > VeiledAtMost + 20;
+        EXPECT_GT(unveiled, 50);
+    }
+
+    std::vector<std::string> launcher;   // what runs the game, when not the test itself
 };
 
 TEST_F(StartupWindowTest, WithoutATimeServerTheMainSceneWaitsBehindTheConnectionPanel) {
     Play("no-time-server", {"--ntp-server", "127.0.0.1:1"});
-    CheckMenuAndLoading();
+    CheckMenuAndLoading(true);
 
     const Image main = Read("main");
     const Image later = Read("main-later");
@@ -127,6 +140,8 @@ TEST_F(StartupWindowTest, WithoutATimeServerTheMainSceneWaitsBehindTheConnection
     EXPECT_TRUE(PixelIs(main, 60, 360, Box, 6));
     EXPECT_TRUE(PixelIs(main, 480, 600, Box, 6));
     EXPECT_GT(PixelsUnlike(main, 50, 360, 490, 450, Box), 500);
+    // Under the title, once a try has failed: how to play on the computer's clock.
+    EXPECT_GT(PixelsUnlike(main, 90, 455, 450, 495, Box), 300);
     for (int y = 300; y < 960; y += 60)
         for (int x : {10, 30, 510, 530}) EXPECT_LE(Brightest(main, x, y), VeiledAtMost) << x << "," << y;
     for (int x = 10; x < 540; x += 60) EXPECT_LE(Brightest(main, x, 900), VeiledAtMost) << x << ",900";
@@ -142,16 +157,26 @@ TEST_F(StartupWindowTest, WithoutATimeServerTheMainSceneWaitsBehindTheConnection
 
 TEST_F(StartupWindowTest, WithTheLocalClockTheMainSceneRunsAtOnce) {
     Play("local-clock", {"--local-clock"});
-    CheckMenuAndLoading();
+    CheckMenuAndLoading(false);
+    CheckPlaying("main");
+}
 
-    // No box and no veil: the sky above the street shows in its own light.
-    const Image main = Read("main");
-    EXPECT_FALSE(PixelIs(main, 60, 360, Box, 6));
-    EXPECT_FALSE(PixelIs(main, 480, 600, Box, 6));
-    int unveiled = 0;
-    for (int y = 60; y < 240; y += 20)
-        for (int x = 10; x < 380; x += 20) unveiled += Brightest(main, x, y) > VeiledAtMost + 20;
-    EXPECT_GT(unveiled, 50);
+TEST_F(StartupWindowTest, MakePlayWithoutATimeServerPlaysOnTheComputersClockAndSaysSo) {
+    launcher = {SHELTER_SOURCE_DIR "/tools/play"};
+    Play("make-play-offline", {"--ntp-server", "127.0.0.1:1"});
+    CheckMenuAndLoading(false);
+    CheckPlaying("main");
+    const std::string said = ::testing::PrintToString(printed);
+    EXPECT_NE(said.find("did not answer"), std::string::npos) << said;
+    EXPECT_NE(said.find("--local-clock"), std::string::npos) << said;
+}
+
+TEST_F(StartupWindowTest, AScreenshotAtTheStartWaitsForTheFirstDrawnFrame) {
+    UseFolders("startup/first-frame", "first-frame");
+    RunScript("script.txt", "at 0 screenshot " + Shot("first") + "\nat 0.5 quit\n", {"--local-clock"});
+    const Image first = testsupport::PngFile::Read(Shot("first"));
+    EXPECT_EQ(first.width, 540);
+    EXPECT_EQ(first.height, 960);
 }
 
 TEST_F(StartupWindowTest, AScriptBuildsARoomFromTheBuildPanel) {
