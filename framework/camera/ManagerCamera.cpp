@@ -22,7 +22,7 @@ using platform::Vector3;
 namespace {
 constexpr const char* forwardOrder[] = {"Human", "Room", "GoOut"};
 
-// Touch movement in pixels of the screen the constants were tuned on.
+// Touch movement in pixels of the screen the pinch constant was tuned on.
 float ToReferencePixels(float pixels) {
     return pixels * ManagerCamera::REFERENCE_SCREEN_HEIGHT / static_cast<float>(platform::Screen::Height());
 }
@@ -197,11 +197,21 @@ void ManagerCamera::DoubleTouch() {
 void ManagerCamera::OnScroll() {
     if (!currentCamera) return;
     const float wheel = platform::Input::ScrollWheel();
-    Vector3 p = currentCamera->transform().GetPosition();
-    if (wheel > 0) p.z += WHEEL_STEP;
-    if (wheel < 0) p.z -= WHEEL_STEP;
+    const Vector3 before = currentCamera->transform().GetPosition();
+    Vector3 p = before;
+    if (wheel > 0) p.z += WHEEL_STEP * currentZoom;
+    if (wheel < 0) p.z -= WHEEL_STEP * currentZoom;
     p = LerpZoom(p);
     currentZoom = p.z / zAxisStandard;
+    const platform::Camera* view = platform::Camera::Main();
+    if (p.z != before.z && view && IsCurrent(cameraMainCM) && view->transform().GetPosition().z != 0) {
+        // The ground under the pointer stays there: the view shifts by the pointer's offset from the
+        // centre times the change in world units per pixel.
+        const float perDepth = 1 / view->PixelsPerUnit() / std::abs(view->transform().GetPosition().z);
+        const Vector2 offset = platform::Input::PointerPosition() - view->PixelSize() / 2;
+        const float change = perDepth * (std::abs(before.z) - std::abs(p.z));
+        p = MoveCameraInsideMape({p.x + offset.x * change, p.y - offset.y * change, p.z});
+    }
     currentCamera->transform().SetPosition(p);
 }
 
@@ -215,10 +225,12 @@ Vector3 ManagerCamera::LerpZoom(Vector3 p) const {
 
 void ManagerCamera::ScrollMap() {
     if (!cameraMainCM || !currentCamera) return;
-    const Vector2 d = platform::Input::GetTouch(0).deltaPosition;
-    // Screen y grows downward, so a finger moving up moves the view down, as x does.
-    const Vector3 delta{ToReferencePixels(d.x) * -CAMERA_MOVE_SPEED * currentZoom,
-                        ToReferencePixels(d.y) * CAMERA_MOVE_SPEED * currentZoom, 0};
+    platform::Camera* view = platform::Camera::Main();
+    if (!view) return;
+    // The ground stays under the finger: the view moves as many world units as the finger's pixels
+    // cover at the present zoom. Screen y grows downward, so a finger moving up moves the view down.
+    const Vector2 d = platform::Input::GetTouch(0).deltaPosition / view->PixelsPerUnit();
+    const Vector3 delta{-d.x, d.y, 0};
     const Vector3 main = cameraMainCM->transform().GetPosition();
     currentCamera->transform().SetPosition(MoveCameraInsideMape({main.x + delta.x, main.y + delta.y, main.z}));
 }

@@ -26,9 +26,10 @@ public:
     static constexpr float ZOOM_IN = 2.75f;
     static constexpr float ZOOM_OUT = 1.25f;
     static constexpr float ZOOM_SPEED = 0.1f;
-    static constexpr float CAMERA_MOVE_SPEED = 0.085f;
+    // World units along z per wheel notch at the start distance; nearer it is less, farther more,
+    // so that each notch changes the view by the same share.
     static constexpr float WHEEL_STEP = 2.0f;
-    // The touch constants were tuned in pixels of a 1080 × 1920 screen.
+    // The pinch constant was tuned in pixels of a 1080 × 1920 screen.
     static constexpr float REFERENCE_SCREEN_HEIGHT = 1920.0f;
 
     // Editor-set.

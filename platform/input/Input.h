@@ -74,6 +74,7 @@ public:
     static const Touch& GetTouch(int index) { return State().GetTouch(index); }
     static float ScrollWheel() { return State().ScrollWheel(); }
     static bool GetKeyDown(Key key) { return State().GetKeyDown(key); }
+    static Vector2 PointerPosition() { return State().PointerPosition(); }
 };
 
 } // namespace platform
