@@ -133,7 +133,7 @@ void ThisPanelBuilding::ShowOrHideBuildingPanel() {
     }
     if (managerCamera) managerCamera->locker.AddLock(CameraLocker::LockType::POPUP);
     // Picking a card hid the backlight so the panel could slide away over the free places.
-    if (managerUI && managerUI->backlightPanel) managerUI->backlightPanel->SetActive(true);
+    if (buildMode && buildMode->backlightPanel) buildMode->backlightPanel->SetActive(true);
     gameObject().SetActive(true);
     if (scrollRect) scrollRect->SetEnabled(true);
     CheckAndAllowForBuying();
