@@ -10,12 +10,13 @@
 #include "platform/core/World.h"
 #include "platform/render/RenderPipeline.h"
 
-WindowBackends::WindowBackends(bool vsync, bool keepFrames) : renderer(window, platform::SdlRenderer::Options{.vsync = vsync}) {
+WindowBackends::WindowBackends(bool vsync, bool keepFrames)
+    : renderer(window, platform::SdlRenderer::Options{.vsync = vsync}), keepFrames(keepFrames) {
     renderer.SetKeepFrames(keepFrames);
 }
 
 void WindowBackends::Attach(platform::World& world) {
-    world.GetService<platform::RenderPipeline>().SetRenderer(&renderer);
+    world.GetService<platform::RenderPipeline>().SetRenderer(&frames);
     input.emplace(world.input, window.Size());
     focus = input->FocusChanged.Subscribe([&world](bool hasFocus) { world.SendFocus(hasFocus); });
     window.SetOnClose([&world] { world.RequestQuit(); });
@@ -36,12 +37,19 @@ void WindowBackends::Detach(platform::World& world) {
 
 void WindowBackends::PollEvents() {
     window.PollEvents([this](const SDL_Event& e) {
+        // The system may have lost what the window showed: the next frame is drawn in full.
+        if (e.type == SDL_WINDOWEVENT) frames.Invalidate();
         if (input) input->Handle(e);
     });
 }
 
 void WindowBackends::Screenshot(const std::string& path) {
     waiting.push_back(path);
+    if (!keepFrames) {
+        // Reading every frame back is dear: only the frame drawn next is kept, and drawn for sure.
+        renderer.SetKeepFrames(true);
+        frames.Invalidate();
+    }
     WriteScreenshots();
 }
 
@@ -51,6 +59,7 @@ void WindowBackends::WriteScreenshots() {
     if (frame.width == 0 || frame.height == 0) return;
     for (const std::string& path : waiting) frame.SavePng(path);
     waiting.clear();
+    if (!keepFrames) renderer.SetKeepFrames(false);
 }
 
 void WindowBackends::ShowError(const std::string& title, const std::string& text) {

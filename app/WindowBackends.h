@@ -6,6 +6,7 @@
 
 #include "platform/events/Subscription.h"
 #include "platform/input/sdl/SdlInputSource.h"
+#include "platform/render/UnchangedFrameFilter.h"
 #include "platform/render/sdl/SdlRenderer.h"
 #include "platform/render/sdl/SdlWindow.h"
 
@@ -17,15 +18,16 @@ class World;
 // Made before the world and destroyed after it.
 class WindowBackends {
 public:
-    // Fails with platform::NoDisplayError when there is no display.
+    // Fails with platform::NoDisplayError when there is no display. keepFrames keeps every frame for a
+    // screenshot at any time (the last one); without it a screenshot waits for the next drawn frame.
     WindowBackends(bool vsync, bool keepFrames);
 
     void Attach(platform::World& world);
     void Detach(platform::World& world);
     // Takes the window's events: input, focus, resize, close.
     void PollEvents();
-    // The last presented frame as PNG; asked for before the first frame is drawn, the first one,
-    // once WriteScreenshots sees it.
+    // A drawn frame as PNG, once WriteScreenshots sees one: the last one with keepFrames, else the next;
+    // asked for before the first frame is drawn, the first one.
     void Screenshot(const std::string& path);
     // A message box over the window that waits for the player.
     void ShowError(const std::string& title, const std::string& text);
@@ -36,6 +38,9 @@ public:
 private:
     platform::SdlWindow window;
     platform::SdlRenderer renderer;
+    // The world draws through it, so that a frame like the last one is not drawn again.
+    platform::UnchangedFrameFilter frames{renderer};
+    bool keepFrames;
     std::optional<platform::SdlInputSource> input;
     platform::Subscription focus;
     std::vector<std::string> waiting;

@@ -55,8 +55,7 @@ int Run(const CommandLine& cl) {
     // The window outlives the world, so that everything the world drew is gone first.
     std::optional<WindowBackends> window;
     if (!cl.headless) {
-        const bool wantsFrames = !cl.screenshot.empty() || script;
-        window.emplace(/*vsync=*/!cl.frames, /*keepFrames=*/wantsFrames);
+        window.emplace(/*vsync=*/!cl.frames, /*keepFrames=*/!cl.screenshot.empty());
     }
 
     platform::SystemClock clock;

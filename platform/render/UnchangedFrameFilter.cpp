@@ -1,0 +1,74 @@
+#include "platform/render/UnchangedFrameFilter.h"
+
+namespace platform {
+
+UnchangedFrameFilter::~UnchangedFrameFilter() {
+    for (TextureId id : doomed) inner.DestroyTexture(id);
+}
+
+// Made and destroyed textures change what a frame's ids stand for: the next frame is drawn.
+TextureId UnchangedFrameFilter::CreateTexture(const Image& image) {
+    invalid = true;
+    return inner.CreateTexture(image);
+}
+
+TextureId UnchangedFrameFilter::CreateRenderTarget(int width, int height) {
+    invalid = true;
+    return inner.CreateRenderTarget(width, height);
+}
+
+// Kept until the frame is handed on, as the frame's calls before may still use it.
+void UnchangedFrameFilter::DestroyTexture(TextureId id) {
+    invalid = true;
+    doomed.push_back(id);
+}
+
+void UnchangedFrameFilter::Present() {
+    const Vector2 size = inner.ScreenSize();
+    if (!invalid && size == lastSize && ++sinceDrawn < redrawEvery && pending == last) {
+        pending.clear();
+        ++skipped;
+        return;
+    }
+    for (const Call& call : pending) Replay(call);
+    inner.Present();
+    for (TextureId id : doomed) inner.DestroyTexture(id);
+    doomed.clear();
+    last.swap(pending);
+    pending.clear();
+    lastSize = size;
+    invalid = false;
+    sinceDrawn = 0;
+    ++drawn;
+}
+
+void UnchangedFrameFilter::Replay(const Call& c) {
+    switch (c.kind) {
+        case Kind::Target:
+            inner.SetRenderTarget(c.id);
+            return;
+        case Kind::Clear:
+            inner.Clear(c.color);
+            return;
+        case Kind::Fill:
+            inner.FillRect(c.screen, c.color);
+            return;
+        case Kind::Picture:
+            inner.DrawTexture(c.id, c.screen, c.color, c.rotation);
+            return;
+        case Kind::Region:
+            inner.DrawTextureRegion(c.id, c.source, c.screen, c.color);
+            return;
+        case Kind::Text:
+            inner.DrawText(c.text, TextStyle{c.font, c.screen.width}, {c.screen.x, c.screen.y}, c.color);
+            return;
+        case Kind::Clip:
+            inner.PushClip(c.screen);
+            return;
+        case Kind::Unclip:
+            inner.PopClip();
+            return;
+    }
+}
+
+}  // namespace platform
