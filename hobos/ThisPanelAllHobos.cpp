@@ -36,6 +36,7 @@ void ThisPanelAllHobos::ShowPanel() {
     if (ThisPanelRoom* room = ThisPanelRoom::Instance(); room && room->IsShown()) room->PanelClose();
     DeleteAllCards();
     AddAllCards();
+    if (emptyNote) emptyNote->SetActive(Cards().empty());
     Initialize();
     if (swipeHandler) swipeHandler->ScrollToElement(0, {});
     gameObject().SetActive(true);

@@ -35,6 +35,8 @@ public:
     platform::Ref<platform::ui::Scrollbar> scrollbar;
     platform::Ref<ScrollSwipeHandler> swipeHandler;
     platform::Ref<ManagerCamera> m_managerCamera;
+    // Shown instead of cards while no hobo lives in the shelter.
+    platform::Ref<platform::GameObject> emptyNote;
     int m_currentChildCount = 0;  // the cards when the pages were last laid
 
     void OnFirstFrame() override;

@@ -293,6 +293,9 @@ void ThisPanelHoboStats::PanelCloseAction() {
     ButtonHumanCancel();
     if (managerCamera) managerCamera->waitForNoTouch = true;
     if (ThisHuman* hobo = Human()) {
+        // The view that framed him beside the card goes back to the player's.
+        if (managerCamera && managerCamera->GetCurrentFollow() == hobo->GetCameraFocusPoint())
+            managerCamera->ChangeToMainCM();
         hobo->HumanUnselect();
         ReleasePortrait();
         ShowHeadFogGoAway(human.Get(), false);

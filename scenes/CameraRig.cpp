@@ -11,7 +11,7 @@ constexpr float fieldOfView = 60;   // degrees: how much of the shelter one view
 constexpr platform::Color background{0.10f, 0.11f, 0.14f, 1};
 } // namespace
 
-ManagerCamera& CameraRig::Build(const platform::Rect& bounds, platform::Vector3 start) {
+ManagerCamera& CameraRig::Build(const platform::Rect& bounds, platform::Vector3 start, platform::Vector2 rooms) {
     platform::World& world = platform::World::Get();
     const platform::Vector2 centre = bounds.Center();
 
@@ -48,7 +48,7 @@ ManagerCamera& CameraRig::Build(const platform::Rect& bounds, platform::Vector3 
     rig.mapBoundry = &boundary;
     // Assigning a hobo from his card turns the view to the first floors, where the rooms are.
     auto& roomsFocus = world.CreateGameObject("RoomsFocus");
-    roomsFocus.transform().localPosition = {start.x, start.y, 0};
+    roomsFocus.transform().localPosition = {rooms.x, rooms.y, 0};
     rig.m_roomsFocusObject = &roomsFocus;
     return rig;
 }

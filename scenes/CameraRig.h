@@ -9,6 +9,7 @@ class ManagerCamera;
 // ManagerCamera that drives them, as the main scene has them.
 struct CameraRig {
     // The camera starts at start (z negative: in front of the world plane); panning stays
-    // within bounds (world units, bottom left corner and size).
-    static ManagerCamera& Build(const platform::Rect& bounds, platform::Vector3 start);
+    // within bounds (world units, bottom left corner and size); an assignment from the hobo card
+    // turns the view to rooms (x and y).
+    static ManagerCamera& Build(const platform::Rect& bounds, platform::Vector3 start, platform::Vector2 rooms);
 };

@@ -290,6 +290,11 @@ ThisPanelAllHobos& BuildList(Transform& hud, GameScenes::MainGameParts& parts) {
     list.swipeHandler = &swipe;
     list.m_managerCamera = parts.camera;
     list.panelAllHobosSkill = &BuildDropDown(box.transform(), list);
+    list.emptyNote = &Label("Empty", box.transform(), Anchor::Centre(), {0, 0}, {900, 300},
+                            "Nobody lives in the shelter yet.\nTap a hobo by the entrance,\nthen drag him into a room.",
+                            44)
+                          .gameObject();
+    list.emptyNote->SetActive(false);
     dim.gameObject().SetActive(false);
     view.gameObject().SetActive(false);
     return list;

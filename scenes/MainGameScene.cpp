@@ -40,6 +40,7 @@
 #include "scenes/MainGameSchool.h"
 #include "scenes/ManagerStart.h"
 #include "scenes/UiKit.h"
+#include "shelter/ThisRoom.h"
 #include "services/notifications/MobileNotificationsManager.h"
 
 using namespace UiKit;
@@ -47,7 +48,9 @@ using namespace UiKit;
 namespace {
 // The street and the ground the shelter is dug into, in world units.
 constexpr platform::Rect shelterArea{-8, -90, 34, 96};   // the grid is 24 wide and 90 deep from the street
-constexpr platform::Vector3 cameraStart{6, -1, -14};    // the entrance and the first floors
+// The queue on the street and the entrance it leads to, with the first floor below.
+constexpr platform::Vector3 cameraStart{-3.4f, -1, -17.5f};
+constexpr platform::Vector2 firstFloors{6, -4};
 
 // The settings popup and the quit confirmation, both hidden, with the HUD button that opens the settings.
 platform::Transform& BuildSettingsPopups(platform::Transform& hud) {
@@ -160,7 +163,12 @@ void GameScenes::BuildMainGameManagers(const ContentLibrary& content, MainGamePa
 
 void GameScenes::BuildMainGameWorld(const ContentLibrary&, MainGameParts& parts) {
     platform::World& world = platform::World::Get();
-    auto& rig = CameraRig::Build(shelterArea, cameraStart);
+    auto& rig = CameraRig::Build(shelterArea, cameraStart, firstFloors);
+    rig.builtArea = [] {
+        std::vector<platform::GameObject*> rooms;
+        for (ThisRoom* room : ThisRoom::AllRooms) rooms.push_back(&room->gameObject());
+        return ManagerCamera::AreaOf(rooms);
+    };
     parts.managers->managerCamera = &rig;
     parts.camera = &rig;
 

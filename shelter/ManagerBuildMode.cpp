@@ -42,8 +42,18 @@ void ManagerBuildMode::FreePlacesForBuildingShow(GameObject& card) {
     if (managerBuilding) {
         ThisBuildPlace::MakeTappable(*managerBuilding);
         managerBuilding->PreBuild(build->roomId);
+        ShowFreePlaces();
     }
     preBuildCard = &card;
+}
+
+void ManagerBuildMode::ShowFreePlaces() {
+    if (!managerCamera || !managerBuilding->freeRooms) return;
+    std::vector<GameObject*> shown;
+    for (platform::Transform* place : managerBuilding->freeRooms->transform().Children())
+        if (place->gameObject().IsActiveSelf()) shown.push_back(&place->gameObject());
+    const platform::Rect area = ManagerCamera::AreaOf(shown);
+    if (area.width > 0) managerCamera->ShowArea(area);
 }
 
 void ManagerBuildMode::FreePlacesForBuildingHide() {

@@ -45,6 +45,8 @@ public:
     void OnCreate() override;
 
 private:
+    // Turns the view to the free places just marked.
+    void ShowFreePlaces();
     // The one place a build is paid.
     bool PayForBuild(int price);
     platform::GameObject* SelectedRoom() const;

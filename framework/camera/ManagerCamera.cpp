@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
@@ -216,8 +217,14 @@ void ManagerCamera::OnScroll() {
 }
 
 Vector3 ManagerCamera::LerpZoom(Vector3 p) const {
-    if (p.z < zAxisStandard * ZOOM_OUT)
-        p.z = zAxisStandard * ZOOM_OUT;
+    // Far enough back to see the whole built shelter, however deep it has grown.
+    float farthest = zAxisStandard * ZOOM_OUT;
+    if (builtArea) {
+        const platform::Rect area = builtArea();
+        if (area.width > 0 && area.height > 0) farthest = std::min(farthest, -FitDistance(area.Size() * 1.1f, {1, 0.78f}));
+    }
+    if (p.z < farthest)
+        p.z = farthest;
     else if (p.z > zAxisStandard / ZOOM_IN)
         p.z = zAxisStandard / ZOOM_IN;
     return p;
@@ -254,7 +261,63 @@ void ManagerCamera::DisableFollowAxisObjectCM() {
         ChangeToMainCM();
         return;
     }
-    cm->framingDistance = std::abs(zAxisStandard / ZOOM_IN) + std::abs(follow->transform().GetPosition().z);
+    FrameObject(*cm, *follow);
+}
+
+float ManagerCamera::FitDistance(Vector2 size, Vector2 share) const {
+    const platform::Camera* view = platform::Camera::Main();
+    if (!view || view->fieldOfView <= 0) return std::abs(zAxisStandard);
+    const float tanHalf = std::tan(view->fieldOfView * 3.14159265f / 360.0f);
+    const float halfHeight = std::max(size.y / 2 / share.y, size.x / 2 / (share.x * view->Aspect()));
+    return halfHeight / tanHalf;
+}
+
+void ManagerCamera::FrameObject(platform::VirtualCamera& view, GameObject& follow) {
+    // The target's box (its own or its owner's) with a margin around it, in the part of the screen its
+    // panel leaves free: a hobo beside his card, a room above its panel.
+    const auto* box = follow.GetComponentInParent<platform::BoxCollider>();
+    const bool hobo = box && box->gameObject().CompareTag("Human");
+    const platform::Rect area = hobo ? hoboViewArea : roomViewArea;
+    const Vector2 size = box ? Vector2{box->GetBounds().Size().x, box->GetBounds().Size().y} * (hobo ? 2.5f : 1.25f)
+                             : plainFrameSize;
+    // A room is brought near; a hobo keeps the zoom the player had, so the rooms he may be dragged
+    // to stay in reach.
+    const float nearest = hobo ? std::abs(RenderingCameraPosition().z) : std::abs(zAxisStandard / ZOOM_IN);
+    const float distance = std::max(FitDistance(size, {area.width, area.height}), nearest);
+    const platform::Camera* camera = platform::Camera::Main();
+    const float halfHeight =
+        camera && camera->fieldOfView > 0 ? distance * std::tan(camera->fieldOfView * 3.14159265f / 360.0f) : distance;
+    const float aspect = camera ? camera->Aspect() : 1;
+    const Vector2 middle{area.x + area.width / 2, area.y + area.height / 2};
+    view.followOffset = {-(middle.x - 0.5f) * 2 * halfHeight * aspect, (middle.y - 0.5f) * 2 * halfHeight};
+    // The view's distance is measured to the world plane, wherever the target stands in depth.
+    view.framingDistance = distance + follow.transform().GetPosition().z;
+}
+
+platform::Rect ManagerCamera::AreaOf(const std::vector<GameObject*>& objects) {
+    std::optional<platform::Rect> area;
+    for (const GameObject* o : objects) {
+        const auto* box = o ? o->GetComponent<platform::BoxCollider>() : nullptr;
+        if (!box) continue;
+        const platform::Bounds b = box->GetBounds();
+        const Vector2 lo{b.Min().x, b.Min().y}, hi{b.Max().x, b.Max().y};
+        area = area ? platform::Rect::MinMax({std::min(area->x, lo.x), std::min(area->y, lo.y)},
+                                             {std::max(area->XMax(), hi.x), std::max(area->YMax(), hi.y)})
+                    : platform::Rect::MinMax(lo, hi);
+    }
+    return area.value_or(platform::Rect{});
+}
+
+void ManagerCamera::ShowArea(const platform::Rect& area) {
+    if (!cameraMainCM) return;
+    ChangeToMainCM();
+    // Never nearer than the start view, so that what lies around the area shows too.
+    const float distance = std::max(FitDistance(area.Size() * 1.15f, {roomViewArea.width, 0.78f}), std::abs(zAxisStandard));
+    const Vector2 centre = area.Center();
+    Vector3 p = LerpZoom({centre.x, centre.y, -distance});
+    currentZoom = p.z / zAxisStandard;
+    p = MoveCameraInsideMape(p);
+    cameraMainCM->transform().SetPosition(p);
 }
 
 platform::VirtualCamera* ManagerCamera::Virtual(const platform::Ref<GameObject>& camera) const {
@@ -275,7 +338,12 @@ void ManagerCamera::SwitchTo(GameObject* camera) {
 void ManagerCamera::ChangeToMainCM() {
     SelectedObject(false);
     if (IsCurrent(cameraMainCM)) return;
-    const Vector3 at = RenderingCameraPosition();
+    // Leaving an object view goes back to the view the player had; leaving the ghost's stays where
+    // the drag took the view.
+    Vector3 at = RenderingCameraPosition();
+    if (IsCurrent(cameraObjectCM) && mainViewBeforeObject) at = *mainViewBeforeObject;
+    mainViewBeforeObject.reset();
+    currentZoom = at.z / zAxisStandard;
     SwitchTo(cameraMainCM.Get());
     if (cameraMainCM) cameraMainCM->transform().SetPosition(at);
 }
@@ -283,12 +351,12 @@ void ManagerCamera::ChangeToMainCM() {
 void ManagerCamera::ChangeToObjectCM(GameObject* follow, bool select) {
     SelectedObject(false);
     const Vector3 at = RenderingCameraPosition();
+    if (IsCurrent(cameraMainCM) && cameraMainCM) mainViewBeforeObject = cameraMainCM->transform().GetPosition();
     if (platform::VirtualCamera* cm = Virtual(cameraObjectCM)) {
         cm->Follow(follow);
         SwitchTo(cameraObjectCM.Get());
         cameraObjectCM->transform().SetPosition(at);
-        cm->framingDistance =
-            std::abs(zAxisStandard / ZOOM_IN) + (follow ? std::abs(follow->transform().GetPosition().z) : 0.0f);
+        if (follow) FrameObject(*cm, *follow);
     }
     SelectedObject(select);
     SelectGameEvent e;

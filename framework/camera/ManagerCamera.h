@@ -8,6 +8,8 @@
 #include "framework/camera/CameraLocker.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector.h"
 #include "platform/physics/RaycastHit.h"
 
 class ManagerUI;
@@ -40,6 +42,14 @@ public:
     platform::Ref<platform::GameObject> cameraObjectCM;
     platform::Ref<platform::GameObject> mapBoundry;
     platform::Ref<platform::GameObject> m_roomsFocusObject;
+    // Where a framed object shows: the share of the screen its panel leaves free (x and y from the top
+    // left, width and height), for rooms and for hobos.
+    platform::Rect roomViewArea{0, 0.12f, 1, 0.69f};
+    platform::Rect hoboViewArea{0.33f, 0.12f, 0.67f, 0.78f};
+    // The size framed for a target without a box (the rooms' focus of an assignment).
+    platform::Vector2 plainFrameSize{12, 9};
+    // What the built shelter covers in world units: the wheel and the pinch may step back until it fits.
+    std::function<platform::Rect()> builtArea;
 
     platform::Ref<platform::GameObject> currentCamera;
     platform::Ref<platform::GameObject> clickedGlobalCanvasObject;
@@ -61,6 +71,8 @@ public:
     bool fistrClick = true;
     bool lastClick = false;
     bool beginOfClick = true;
+    // The main view when an object view took over, to go back to when it ends.
+    std::optional<platform::Vector3> mainViewBeforeObject;
 
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -69,6 +81,10 @@ public:
     void ChangeToObjectCM(platform::GameObject* follow, bool select);
     void ChangeToGhostCM(platform::GameObject* ghost);
     void ChangeToRoomsView();
+    // Moves the main view so that the world rectangle fits the screen (within the zoom limits).
+    void ShowArea(const platform::Rect& area);
+    // The world rectangle (x and y) that the boxes of the objects cover; empty without any.
+    static platform::Rect AreaOf(const std::vector<platform::GameObject*>& objects);
     platform::GameObject* GetCurrentFollow() const;
     void WaitForNoTouchFixed();
     void ClearClickedGlobalCanvasObject();
@@ -92,6 +108,10 @@ private:
     void OnMouseUpMain();
     void ScrollMap();
     platform::Vector3 LerpZoom(platform::Vector3 position) const;
+    // The camera distance that fits a world size into a share of the screen (width and height).
+    float FitDistance(platform::Vector2 size, platform::Vector2 share) const;
+    // Sets the object view's distance and offset so that its target fits beside its panel.
+    void FrameObject(platform::VirtualCamera& view, platform::GameObject& follow);
     platform::Vector3 MoveCameraInsideMape(platform::Vector3 position) const;
     void SelectedObject(bool select);
     void SwitchTo(platform::GameObject* camera);

@@ -23,7 +23,7 @@ float OutOfZone(float camera, float target, float zone) {
 void VirtualCamera::Track(float viewHalfHeight, float aspect, float deltaTime) {
     GameObject* target = follow.Get();
     if (!target) return;
-    const Vector3 p = target->transform().GetPosition();
+    const Vector3 p = target->transform().GetPosition() + Vector3{followOffset.x, followOffset.y, 0};
     const Vector3 at = transform().GetPosition();
     const float zoneY = deadZone * viewHalfHeight;
     const float zoneX = zoneY * aspect;

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Vector.h"
 
 namespace platform {
 
@@ -25,6 +26,9 @@ public:
     float damping = 0;   // seconds; 0: at once
     // The half height of the view it asks for; 0 leaves the camera's own.
     float orthographicSize = 0;
+    // World units between the target and the point the view keeps in its middle (x and y), so that
+    // the target can sit off centre, beside a panel.
+    Vector2 followOffset;
 
     void Follow(GameObject* target) { follow = target; }
     GameObject* GetFollow() const { return follow.Get(); }

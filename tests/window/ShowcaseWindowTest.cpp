@@ -59,7 +59,7 @@ protected:
     void BuildScene() {
         using namespace UiKit;
         headless.Create("Bus").AddComponent<GameEventBus>();
-        camera = &CameraRig::Build({-8, -20, 16, 24}, {0, -3, -14});
+        camera = &CameraRig::Build({-8, -20, 16, 24}, {0, -3, -14}, {0, -3});
         for (int i = 0; i < 3; ++i) {
             auto& room = headless.Create("Room");
             room.transform().localPosition = {-5.0f + 5.0f * static_cast<float>(i), -2, 0};
