@@ -12,6 +12,11 @@ TextureId UnchangedFrameFilter::CreateTexture(const Image& image) {
     return inner.CreateTexture(image);
 }
 
+TextureId UnchangedFrameFilter::CreateGlyphTexture(const Glyph& glyph, int pixels) {
+    invalid = true;
+    return inner.CreateGlyphTexture(glyph, pixels);
+}
+
 TextureId UnchangedFrameFilter::CreateRenderTarget(int width, int height) {
     invalid = true;
     return inner.CreateRenderTarget(width, height);

@@ -25,6 +25,7 @@ public:
 
     Vector2 ScreenSize() const override { return inner.ScreenSize(); }
     TextureId CreateTexture(const Image& image) override;
+    TextureId CreateGlyphTexture(const Glyph& glyph, int pixels) override;
     TextureId CreateRenderTarget(int width, int height) override;
     void DestroyTexture(TextureId id) override;
     Vector2 TextureSize(TextureId id) const override { return inner.TextureSize(id); }
