@@ -203,16 +203,29 @@ TEST_F(ManagerCameraTest, ObjectViewFramesTheTargetAndAPinchReturnsToTheMainCame
     EXPECT_EQ(camera->currentCamera.Get(), camera->cameraObjectCM.Get());
     EXPECT_EQ(camera->GetCurrentFollow(), room);
     EXPECT_EQ(selects, 1);
+    const Vector3 before = camera->cameraMainCM->transform().GetPosition();
+    headless.Step();
     headless.Step();
     const Vector3 viewed = view->transform().GetPosition();
-    EXPECT_FLOAT_EQ(viewed.z, -10 / ManagerCamera::ZOOM_IN);   // framed at the nearest zoom
+    // Framed so that the room and a margin fit the part of the screen above the room panel, the room in
+    // its middle: nearer than the start, not at the nearest zoom, where it did not fit.
+    EXPECT_GT(viewed.z, -10);
+    EXPECT_LT(viewed.z, -10 / ManagerCamera::ZOOM_IN);
     EXPECT_FLOAT_EQ(viewed.x, 3);
+    const platform::Bounds box = room->GetComponent<platform::BoxCollider>()->GetBounds();
+    const Vector3 low = view->WorldToScreenPoint(box.Min());
+    const Vector3 high = view->WorldToScreenPoint(box.Max());
+    const platform::Rect free = camera->roomViewArea;
+    EXPECT_GE(std::min(low.x, high.x), 0);
+    EXPECT_LE(std::max(low.x, high.x), 540);
+    EXPECT_GE(std::min(low.y, high.y), free.y * 960);
+    EXPECT_LE(std::max(low.y, high.y), free.YMax() * 960);
     world().input.Press(0, {200, 500});
     world().input.Press(1, {300, 500});
     headless.Step();
     EXPECT_EQ(camera->currentCamera.Get(), camera->cameraMainCM.Get());
-    // The main camera takes over where the view was.
-    EXPECT_FLOAT_EQ(camera->cameraMainCM->transform().GetPosition().z, viewed.z);
+    // The main camera goes back to the view the player had.
+    EXPECT_EQ(camera->cameraMainCM->transform().GetPosition(), before);
     EXPECT_THAT(journal, testing::Contains("Room:select"));
     EXPECT_THAT(journal, testing::Contains("Room:deselect"));
 }

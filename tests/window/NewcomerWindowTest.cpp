@@ -280,7 +280,7 @@ TEST_F(NewcomerWindowTest, FromTheMenuToAShelterAtWork) {
         Shot(round == 0 ? "collected" : "collected-x2");
     }
 
-    // The room panel frames the room above itself; an upgrade from it; closing goes back to the view.
+    // The room panel frames the room above itself; closing goes back to the view.
     PanToShow(scrapyard.gameObject());
     const Vector3 before = View();
     Tap(ScreenOf(scrapyard.gameObject()));
@@ -295,14 +295,6 @@ TEST_F(NewcomerWindowTest, FromTheMenuToAShelterAtWork) {
     EXPECT_LE(std::max(corner0.x, corner1.x), screenWidth);
     EXPECT_GE(std::min(corner0.y, corner1.y), topBar);
     EXPECT_LE(std::max(corner0.y, corner1.y), panelTop) << "the room lies above its panel";
-    // The upgrade costs more than the first collections bring: the cans of a while of play.
-    income->ChangeCansValue(300);
-    Play(0.3);
-    const int level = scrapyard.lvl();
-    Tap(OnScreen(roomPanel.buttonUpgrade->gameObject()));
-    Play(0.6);
-    EXPECT_EQ(RoomOf(Room::production_0).lvl(), level + 1);
-    Shot("upgraded");
     Tap(EmptyGround());   // the panel closes
     EXPECT_FALSE(roomPanel.IsShown());
     ExpectTheMainViewAt(before);

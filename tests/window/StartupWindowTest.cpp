@@ -184,13 +184,13 @@ TEST_F(StartupWindowTest, AScriptBuildsARoomFromTheBuildPanel) {
     Play("build-room", {"--local-clock"},
          "at 7.0 tap 450 910   # the build button\n"
          "at 8.0 tap 270 760   # the Scrapyard card's price\n"
-         "at 9.0 tap 389 331   # the free place right of the entrance\n"
+         "at 9.0 tap 270 480   # the free place right of the entrance, which the view shows\n"
          "at 10.0 screenshot " + built + "\n",
          10.5);
     const Image main = Read("main");
     const Image after = Read("built");
     // Where the free place was, sky before and the new room after.
-    EXPECT_FALSE(PixelIs(after, 389, 360, Rgb::Of(main.PixelAt(389, 360)), 20));
+    EXPECT_FALSE(PixelIs(after, 300, 500, Rgb::Of(main.PixelAt(300, 500)), 20));
 }
 
 } // namespace
