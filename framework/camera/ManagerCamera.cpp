@@ -277,7 +277,8 @@ void ManagerCamera::FrameObject(platform::VirtualCamera& view, GameObject& follo
     // panel leaves free: a hobo beside his card, a room above its panel.
     const auto* box = follow.GetComponentInParent<platform::BoxCollider>();
     const bool hobo = box && box->gameObject().CompareTag("Human");
-    const platform::Rect area = hobo ? hoboViewArea : roomViewArea;
+    // A target without a box is the rooms' focus of an assignment, made while the card stays open.
+    const platform::Rect area = hobo || !box ? hoboViewArea : roomViewArea;
     const Vector2 size = box ? Vector2{box->GetBounds().Size().x, box->GetBounds().Size().y} * (hobo ? 2.5f : 1.25f)
                              : plainFrameSize;
     // A room is brought near; a hobo keeps the zoom the player had, so the rooms he may be dragged

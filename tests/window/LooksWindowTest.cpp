@@ -169,6 +169,8 @@ TEST_F(LooksWindowTest, PricesShowTheirIconAndACardThatCannotBePaidLooksDisabled
 
 TEST_F(LooksWindowTest, CollectingDoubleShowsTheTokenItSpends) {
     ThisRoom& room = building->BuildRoom({3, 4}, {0, 0}, Room::production_0, 1);
+    // The view over the room, right of the entrance.
+    camera->cameraMainCM->transform().SetPosition({8, -1, camera->zAxisStandard});
     auto& production = *room.gameObject().GetComponent<ThisRoomProduction>();
     ThisRoomMaterial& panel = *production.panelMaterial;
     income->currentTokens(3);
