@@ -50,7 +50,7 @@ TEST_F(SaveWindowTest, TheShelterComesBackWithTheTimeClosedUsedUp) {
                   "at 12.0 drag 100 500 450 500 1\n"
                   "at 13.5 tap 328 515   # a queued hobo: his card\n"
                   "at 15.0 tap 121 848   # Assign: the view turns to the rooms\n"
-                  "at 16.5 tap 300 240   # the scrapyard takes him\n"
+                  "at 16.5 tap 417 325   # the scrapyard takes him\n"
                   "at 22.0 screenshot " + Shot("working") + "\n"
                   "at 22.5 quit\n");
     ASSERT_TRUE(fs::exists(SavePath())) << "quitting saves";
