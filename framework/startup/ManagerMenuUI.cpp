@@ -23,6 +23,8 @@ using Answer = std::future<std::optional<std::string>>;
 
 // A check that is stopped (focus came back, the menu was left) must not wait for its
 // request: the request is kept here and ends by itself; only the process's end waits.
+// That wait runs among the exit clean-ups, so the TLS library is started on the main
+// thread before any request (see HttpsClient::Start): its own clean-up then comes after.
 struct PendingRequest {
     Answer answer;
     ~PendingRequest() {
@@ -118,6 +120,11 @@ platform::Routine ManagerMenuUI::UpdateInternetTime() {
         const int timeoutMs = waitForConnection * 1000;
         platform::HttpsOptions options;
         options.caFile = caFile;
+        try {
+            platform::HttpsClient::Start();
+        } catch (const std::exception& e) {
+            platform::Log::Message(std::string("Connectivity check failed: ") + e.what());
+        }
         // The request runs on a worker; an answer without a "date" header, or no answer, is empty.
         PendingRequest request{
             std::async(std::launch::async, [url, timeoutMs, options]() -> std::optional<std::string> {

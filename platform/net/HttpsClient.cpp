@@ -75,20 +75,27 @@ NetErrorKind KindOf(CURLcode code) {
 
 using Easy = std::unique_ptr<CURL, decltype(&::curl_easy_cleanup)>;
 
-Easy MakeEasy() {
+CURLcode GlobalInit() {
     // curl_global_init is not thread-safe; run it once before the first handle.
     static std::once_flag once;
     static CURLcode initResult = CURLE_OK;
     std::call_once(once, [] { initResult = ::curl_global_init(CURL_GLOBAL_DEFAULT); });
-    if (initResult != CURLE_OK) {
-        throw NetError(NetErrorKind::Transfer, std::string("Cannot start libcurl: ") + ::curl_easy_strerror(initResult));
-    }
+    return initResult;
+}
+
+Easy MakeEasy() {
+    HttpsClient::Start();
     Easy easy(::curl_easy_init(), &::curl_easy_cleanup);
     if (!easy) throw NetError(NetErrorKind::Transfer, "Cannot make a libcurl handle.");
     return easy;
 }
 
 } // namespace
+
+void HttpsClient::Start() {
+    if (const CURLcode r = GlobalInit(); r != CURLE_OK)
+        throw NetError(NetErrorKind::Transfer, std::string("Cannot start libcurl: ") + ::curl_easy_strerror(r));
+}
 
 HttpResponse HttpsClient::Get(const std::string& url, int timeoutMs, const HttpsOptions& options) {
     if (timeoutMs <= 0) throw std::invalid_argument("An HTTPS time-out must be positive.");

@@ -29,6 +29,11 @@ public:
     // ran out, Refused, Resolve, Tls for a failed handshake or certificate check,
     // Request for a URL that is not HTTPS or an answer over the size limit.
     static HttpResponse Get(const std::string& url, int timeoutMs, const HttpsOptions& options = {});
+    // Starts the TLS library once; Get does it too. A caller that leaves requests running
+    // at the process's end calls it on the main thread first: the library then registers
+    // its exit clean-up before the caller's own, so that clean-up runs after the workers
+    // are waited for instead of under a worker still starting the library.
+    static void Start();
 };
 
 } // namespace platform
