@@ -2,6 +2,9 @@
 
 #include "tests/nrbf/SaveGraphs.h"
 
+#include "framework/save/SaveGraphReader.h"
+#include "framework/save/SaveGraphWriter.h"
+
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Writer.h"
 
@@ -17,6 +20,9 @@ Graph LargeWorld() {
     return graph;
 }
 
+// The same world as the game's records, and the graph the game's save writer makes of them.
+DataAll LargeRecords() { return SaveGraphReader::Read(LargeWorld()); }
+
 void ReadSave(benchmark::State& state) {
     std::vector<std::uint8_t> bytes = Writer::Write(LargeWorld());
     for (auto _ : state) {
@@ -29,7 +35,7 @@ void ReadSave(benchmark::State& state) {
 BENCHMARK(ReadSave);
 
 void WriteSave(benchmark::State& state) {
-    Graph graph = LargeWorld();
+    Graph graph = SaveGraphWriter::Write(LargeRecords());
     std::size_t size = 0;
     for (auto _ : state) {
         std::vector<std::uint8_t> bytes = Writer::Write(graph);
@@ -40,11 +46,12 @@ void WriteSave(benchmark::State& state) {
 }
 BENCHMARK(WriteSave);
 
-// What a save costs the game in all: building the graph and writing it.
+// What a save costs the game in all: building the graph of its records and writing it.
 void BuildAndWriteSave(benchmark::State& state) {
+    const DataAll records = LargeRecords();
     std::size_t size = 0;
     for (auto _ : state) {
-        std::vector<std::uint8_t> bytes = Writer::Write(LargeWorld());
+        std::vector<std::uint8_t> bytes = Writer::Write(SaveGraphWriter::Write(records));
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.data());
     }

@@ -2,368 +2,279 @@
 
 #include "framework/save/SaveTypes.h"
 #include "platform/nrbf/Enum.h"
+#include "platform/nrbf/Tuple.h"
 
 using namespace SaveTypes;
 using platform::nrbf::Primitive;
-using platform::nrbf::Type;
-
-namespace {
-Primitive Int(int value) { return Primitive::Int32(value); }
-Primitive Long(std::int64_t value) { return Primitive::Int64(value); }
-Primitive Float(float value) { return Primitive::Single(value); }
-Primitive Bool(bool value) { return Primitive::Boolean(value); }
-}  // namespace
 
 platform::nrbf::Graph SaveGraphWriter::Write(const DataAll& all) {
     SaveGraphWriter writer;
-    writer.graph.SetRoot(writer.Root(all));
+    writer.graph.SetRoot(writer.Object(all));
     return std::move(writer.graph);
 }
 
-SaveGraphWriter::ClassObject& SaveGraphWriter::New(const std::string& name) { return graph.NewClass(name, kLibrary); }
+SaveGraphWriter::SaveGraphWriter()
+    : itemType(SaveTypes::Record("DataItem")),
+      ints(Type::Int32()),
+      floats(Type::Single()),
+      texts(Type::String()),
+      dates(Type::DateTime()),
+      itemLists(SaveTypes::ListOf("DataItem")),
+      logLines(nrbf::Tuple::TypeOf(LogLineItems())),
+      statPoints(SaveTypes::Stats(), Type::Int32()),
+      statProgress(SaveTypes::Stats(), Type::Single()),
+      fires(Type::Int32(), SaveTypes::Record("DataEventTabaco+DataFirePlaces")),
+      cyclic(nrbf::Tuple::Layout(CyclicItems())),
+      logLine(nrbf::Tuple::Layout(LogLineItems())) {}
 
-SaveGraphWriter::Value SaveGraphWriter::Enum(const std::string& name, int value) {
-    return &nrbf::Enum::Make(graph, SaveTypes::Enum(name), value);
+template <class TypeOf>
+void SaveGraphWriter::Put(std::string_view name, TypeOf type, Value value) {
+    if (building)
+        current->Add(std::string(name), type(), std::move(value));
+    else
+        current->ValueAt(member++) = std::move(value);
 }
 
-SaveGraphWriter::Value SaveGraphWriter::Text(const std::string& text) {
+template <class R>
+SaveGraphWriter::ClassObject& SaveGraphWriter::Object(const R& record) {
+    constexpr bool valueType = requires { SaveRecord<R>::valueType; };
+    Layout& layout = layouts[&SaveRecord<R>::name];
+    const std::string name(layout ? std::string_view() : SaveRecord<R>::name);
+    ClassObject& object = layout      ? graph.NewInstance(layout, valueType)
+                          : valueType ? graph.NewStruct(name, kLibrary)
+                                      : graph.NewClass(name, kLibrary);
+    ClassObject* outer = current;
+    const std::size_t outerMember = member;
+    const bool outerBuilding = building;
+    current = &object;
+    member = 0;
+    building = !layout;
+    SaveRecord<R>::Fields(*this, record);
+    if (building) layout = object.SharedLayout();
+    current = outer;
+    member = outerMember;
+    building = outerBuilding;
+    return object;
+}
+
+template <class R>
+const platform::nrbf::ListShape& SaveGraphWriter::ListOf() {
+    auto found = lists.find(&SaveRecord<R>::name);
+    if (found == lists.end())
+        found = lists.emplace(&SaveRecord<R>::name, nrbf::ListShape(SaveTypes::Record(std::string(SaveRecord<R>::name)))).first;
+    return found->second;
+}
+
+template <class E>
+SaveGraphWriter::Value SaveGraphWriter::EnumValue(E value) {
+    Layout& layout = layouts[&SaveEnum<E>::name];
+    if (!layout) layout = nrbf::Enum::Layout(SaveTypes::Enum(std::string(SaveEnum<E>::name)));
+    return &nrbf::Enum::Make(graph, layout, static_cast<int>(value));
+}
+
+SaveGraphWriter::Value SaveGraphWriter::TextValue(const std::string& text) {
     auto [at, added] = strings.try_emplace(text);
     if (added) at->second = graph.String(text);
     return at->second;
 }
 
-SaveGraphWriter::Value SaveGraphWriter::Text(const std::optional<std::string>& text) {
-    return text ? Text(*text) : Value();
-}
-
-SaveGraphWriter::Value SaveGraphWriter::Ints(const std::vector<int>& values) {
-    std::vector<Value> out;
-    out.reserve(values.size());
-    for (int v : values) out.emplace_back(Int(v));
-    return &nrbf::List::Make(graph, Type::Int32(), std::move(out));
-}
-
-SaveGraphWriter::Value SaveGraphWriter::IntArray(const std::vector<int>& values) {
-    std::vector<Value> out;
-    out.reserve(values.size());
-    for (int v : values) out.emplace_back(Int(v));
-    return &graph.NewArray(Type::Int32(), std::move(out));
-}
-
-SaveGraphWriter::Value SaveGraphWriter::Texts(const std::vector<std::string>& values) {
-    std::vector<Value> out;
-    for (const std::string& v : values) out.push_back(Text(v));
-    return &nrbf::List::Make(graph, Type::String(), std::move(out));
-}
-
-SaveGraphWriter::Value SaveGraphWriter::Stats(const StatsMap& stats) {
-    std::vector<nrbf::Dictionary::Entry> entries;
-    for (const auto& [stat, value] : stats)
-        entries.push_back({Enum("People+Stats", static_cast<int>(stat)), Int(value)});
-    return &nrbf::Dictionary::Make(graph, SaveTypes::Stats(), Type::Int32(), std::move(entries));
-}
-
-SaveGraphWriter::Value SaveGraphWriter::Learn(const std::map<People::Stats, float>& learn) {
-    std::vector<nrbf::Dictionary::Entry> entries;
-    for (const auto& [stat, value] : learn)
-        entries.push_back({Enum("People+Stats", static_cast<int>(stat)), Float(value)});
-    return &nrbf::Dictionary::Make(graph, SaveTypes::Stats(), Type::Single(), std::move(entries));
-}
-
-SaveGraphWriter::Value SaveGraphWriter::Item(const std::shared_ptr<DataItem>& item) {
+SaveGraphWriter::Value SaveGraphWriter::ItemValue(const std::shared_ptr<DataItem>& item) {
     if (!item) return {};
     if (auto known = items.find(item.get()); known != items.end()) return known->second;
-    Value written = &New("DataItem")
-                         .Add("slotType", SaveTypes::Enum("My_Enums.ItemType"),
-                              Enum("My_Enums.ItemType", static_cast<int>(item->slotType)))
-                         .Add("slotName", Type::String(), Text(item->slotName))
-                         .Add("slotPrice", Int(item->slotPrice))
-                         .Add("slotRarity", SaveTypes::Enum("My_Enums.ItemRarity"),
-                              Enum("My_Enums.ItemRarity", static_cast<int>(item->slotRarity)))
-                         .Add("slotStats", StatsMapType(), Stats(item->slotStats))
-                         .Add("slotItemSpriteName", Type::String(), Text(item->slotItemSpriteName))
-                         .Add("slotBackColorHex", Type::String(), Text(item->slotBackColorHex))
-                         .Add("dataItemIndex", Int(item->dataItemIndex))
-                         .Add("dataInited", Bool(item->dataInited));
+    Value written = &Object(*item);
     items.emplace(item.get(), written);
     return written;
 }
 
-SaveGraphWriter::Value SaveGraphWriter::Items(const ItemList& list) {
+SaveGraphWriter::Value SaveGraphWriter::ItemListValue(const ItemList& list) {
     std::vector<Value> out;
-    for (const auto& item : list) out.push_back(Item(item));
-    return &nrbf::List::Make(graph, Record("DataItem"), std::move(out));
+    out.reserve(list.size());
+    for (const auto& item : list) out.push_back(ItemValue(item));
+    return &nrbf::List::Make(graph, ListOf<DataItem>(), std::move(out));
 }
 
-SaveGraphWriter::Value SaveGraphWriter::Slot(const SlotOutside& slot) {
-    Value cyclic;
-    if (const auto& c = slot.currentCyclicData) {
-        std::vector<Value> values;
-        for (float v : c->values) values.emplace_back(Float(v));
-        cyclic = &nrbf::Tuple::Make(graph, CyclicItems(),
-                                    {Int(c->event), &nrbf::List::Make(graph, Type::Single(), std::move(values)),
-                                     Float(c->time), Float(c->nextTime)});
+void SaveGraphWriter::Int(std::string_view name, int value) {
+    Put(name, [] { return Type::Int32(); }, Primitive::Int32(value));
+}
+
+void SaveGraphWriter::Long(std::string_view name, std::int64_t value) {
+    Put(name, [] { return Type::Primitive(nrbf::PrimitiveType::Int64); }, Primitive::Int64(value));
+}
+
+void SaveGraphWriter::Float(std::string_view name, float value) {
+    Put(name, [] { return Type::Single(); }, Primitive::Single(value));
+}
+
+void SaveGraphWriter::Bool(std::string_view name, bool value) {
+    Put(name, [] { return Type::Boolean(); }, Primitive::Boolean(value));
+}
+
+void SaveGraphWriter::Date(std::string_view name, const platform::nrbf::DateTime& value) {
+    Put(name, [] { return Type::DateTime(); }, Primitive::DateTime(value));
+}
+
+void SaveGraphWriter::Text(std::string_view name, const std::string& text) {
+    Put(name, [] { return Type::String(); }, TextValue(text));
+}
+
+void SaveGraphWriter::Text(std::string_view name, const std::optional<std::string>& text) {
+    Put(name, [] { return Type::String(); }, text ? TextValue(*text) : Value());
+}
+
+template <class E>
+void SaveGraphWriter::Enum(std::string_view name, E value) {
+    Put(name, [] { return SaveTypes::Enum(std::string(SaveEnum<E>::name)); }, EnumValue(value));
+}
+
+void SaveGraphWriter::IntList(std::string_view name, const std::vector<int>& values) {
+    std::vector<Value> out;
+    out.reserve(values.size());
+    for (int v : values) out.emplace_back(Primitive::Int32(v));
+    Put(name, [] { return SaveTypes::IntList(); }, &nrbf::List::Make(graph, ints, std::move(out)));
+}
+
+void SaveGraphWriter::IntArray(std::string_view name, const std::vector<int>& values) {
+    std::vector<Value> out;
+    out.reserve(values.size());
+    for (int v : values) out.emplace_back(Primitive::Int32(v));
+    Put(name, [] { return SaveTypes::IntArray(); }, &graph.NewArray(Type::Int32(), std::move(out)));
+}
+
+void SaveGraphWriter::FloatArray(std::string_view name, const std::vector<float>& values) {
+    std::vector<Value> out;
+    out.reserve(values.size());
+    for (float v : values) out.emplace_back(Primitive::Single(v));
+    Put(name, [] { return Type::ArrayOf(Type::Single()); }, &graph.NewArray(Type::Single(), std::move(out)));
+}
+
+void SaveGraphWriter::TextList(std::string_view name, const std::vector<std::string>& values) {
+    std::vector<Value> out;
+    out.reserve(values.size());
+    for (const std::string& v : values) out.push_back(TextValue(v));
+    Put(name, [] { return StringList(); }, &nrbf::List::Make(graph, texts, std::move(out)));
+}
+
+void SaveGraphWriter::TextArray(std::string_view name, const std::vector<std::optional<std::string>>& values) {
+    std::vector<Value> out;
+    out.reserve(values.size());
+    for (const auto& v : values) out.push_back(v ? TextValue(*v) : Value());
+    Put(name, [] { return Type::StringArray(); }, &graph.NewArray(Type::String(), std::move(out)));
+}
+
+void SaveGraphWriter::DateList(std::string_view name, const std::vector<platform::nrbf::DateTime>& values) {
+    std::vector<Value> out;
+    out.reserve(values.size());
+    for (const auto& v : values) out.emplace_back(Primitive::DateTime(v));
+    Put(name, [] { return nrbf::List::TypeOf(Type::DateTime()); }, &nrbf::List::Make(graph, dates, std::move(out)));
+}
+
+void SaveGraphWriter::Stats(std::string_view name, const std::map<People::Stats, int>& stats) {
+    std::vector<nrbf::Dictionary::Entry> entries;
+    entries.reserve(stats.size());
+    for (const auto& [stat, value] : stats) entries.push_back({EnumValue(stat), Primitive::Int32(value)});
+    Put(name, [] { return StatsMapType(); }, &nrbf::Dictionary::Make(graph, statPoints, std::move(entries)));
+}
+
+void SaveGraphWriter::Stats(std::string_view name, const std::map<People::Stats, float>& stats) {
+    std::vector<nrbf::Dictionary::Entry> entries;
+    entries.reserve(stats.size());
+    for (const auto& [stat, value] : stats) entries.push_back({EnumValue(stat), Primitive::Single(value)});
+    Put(name, [] { return LearnMapType(); }, &nrbf::Dictionary::Make(graph, statProgress, std::move(entries)));
+}
+
+void SaveGraphWriter::Items(std::string_view name, const ItemList& list) {
+    Put(name, [] { return SaveTypes::ListOf("DataItem"); }, ItemListValue(list));
+}
+
+void SaveGraphWriter::ItemArray(std::string_view name, const ItemList& list) {
+    std::vector<Value> out;
+    out.reserve(list.size());
+    for (const auto& item : list) out.push_back(ItemValue(item));
+    Put(name, [this] { return Type::ArrayOf(itemType); }, &graph.NewArray(itemType, std::move(out)));
+}
+
+void SaveGraphWriter::ItemLists(std::string_view name, const std::vector<ItemList>& tabs) {
+    std::vector<Value> out;
+    out.reserve(tabs.size());
+    for (const ItemList& tab : tabs) out.push_back(ItemListValue(tab));
+    Put(name, [] { return nrbf::List::TypeOf(SaveTypes::ListOf("DataItem")); },
+        &nrbf::List::Make(graph, itemLists, std::move(out)));
+}
+
+template <class R>
+void SaveGraphWriter::Record(std::string_view name, const R& record, Missing) {
+    Put(name, [] { return SaveTypes::Record(std::string(SaveRecord<R>::name)); }, &Object(record));
+}
+
+template <class R>
+void SaveGraphWriter::Optional(std::string_view name, const std::optional<R>& record) {
+    Put(name, [] { return SaveTypes::Record(std::string(SaveRecord<R>::name)); },
+        record ? Value(&Object(*record)) : Value());
+}
+
+template <class R>
+void SaveGraphWriter::Records(std::string_view name, const std::vector<R>& records, Missing) {
+    std::vector<Value> out;
+    out.reserve(records.size());
+    for (const R& record : records) out.push_back(&Object(record));
+    Put(name, [] { return SaveTypes::ListOf(std::string(SaveRecord<R>::name)); },
+        &nrbf::List::Make(graph, ListOf<R>(), std::move(out)));
+}
+
+template <class R>
+void SaveGraphWriter::RecordLists(std::string_view name, const std::vector<std::vector<R>>& lists) {
+    auto shape = listsOfLists.find(&SaveRecord<R>::name);
+    if (shape == listsOfLists.end())
+        shape = listsOfLists.emplace(&SaveRecord<R>::name, nrbf::ListShape(ListOf<R>().ListType())).first;
+    std::vector<Value> out;
+    out.reserve(lists.size());
+    for (const std::vector<R>& list : lists) {
+        std::vector<Value> records;
+        records.reserve(list.size());
+        for (const R& record : list) records.push_back(&Object(record));
+        out.push_back(&nrbf::List::Make(graph, ListOf<R>(), std::move(records)));
     }
-    std::vector<Value> lines;
-    for (const SlotOutside::LogLine& line : slot.allInfo)
-        lines.push_back(
-            &nrbf::Tuple::Make(graph, LogLineItems(), {Float(line.time), Bool(line.positive), Text(line.text)}));
-    const Type lineType = nrbf::Tuple::TypeOf(LogLineItems());
-    return &New("SlotOutside")
-                .Add("foundItems", ListOf("DataItem"), Items(slot.foundItems))
-                .Add("currentCyclicData", nrbf::Tuple::TypeOf(CyclicItems()), cyclic)
-                .Add("currentCyclicEvent", Int(slot.currentCyclicEvent))
-                .Add("adsVatched", Int(slot.adsVatched))
-                .Add("adsToVatch", Int(slot.adsToVatch))
-                .Add("startTimestamp", Long(slot.startTimestamp))
-                .Add("oneWayTime", Long(slot.oneWayTime))
-                .Add("currentEvent", Int(slot.currentEvent))
-                .Add("foundCans", Int(slot.foundCans))
-                .Add("returns", Bool(slot.returns))
-                .Add("allInfo", nrbf::List::TypeOf(lineType), &nrbf::List::Make(graph, lineType, std::move(lines)));
+    Put(name, [this] { return nrbf::List::TypeOf(ListOf<R>().ListType()); },
+        &nrbf::List::Make(graph, shape->second, std::move(out)));
 }
 
-SaveGraphWriter::Value SaveGraphWriter::Human(const DataHuman& human) {
-    std::vector<Value> worn;
-    for (const auto& item : human.itemsWear) worn.push_back(Item(item));
-    return &New("DataHuman")
-                .Add("humanInstanceID", Int(human.humanInstanceID))
-                .Add("gender", SaveTypes::Enum("People+Gender"), Enum("People+Gender", static_cast<int>(human.gender)))
-                .Add("stats", StatsMapType(), Stats(human.stats))
-                .Add("learn", LearnMapType(), Learn(human.learn))
-                .Add("inQueue", Bool(human.inQueue))
-                .Add("inStreet", Bool(human.inStreet))
-                .Add("slot", Record("SlotOutside"), Slot(human.slot))
-                .Add("humanName", Type::String(), Text(human.humanName))
-                .Add("wannaQuit", Bool(human.wannaQuit))
-                .Add("humanGeneticsList", IntList(), Ints(human.humanGeneticsList))
-                .Add("humanMainList", IntList(), Ints(human.humanMainList))
-                .Add("adsVatched", StatsMapType(), Stats(human.adsVatched))
-                .Add("adsToVatch", StatsMapType(), Stats(human.adsToVatch))
-                .Add("itemsWear", Type::ArrayOf(Record("DataItem")), &graph.NewArray(Record("DataItem"), std::move(worn)))
-                .Add("hpMax", Float(human.hpMax))
-                .Add("hpCurrent", Float(human.hpCurrent))
-                .Add("level", Int(human.level))
-                .Add("currentExp", Int(human.currentExp))
-                .Add("startedEarningExpAt", Long(human.startedEarningExpAt))
-                .Add("pillUsedTime", Long(human.pillUsedTime));
-}
-
-SaveGraphWriter::Value SaveGraphWriter::Room(const DataRoom& room) {
-    Value production;
-    if (room.productionData)
-        production = &New("DataRoom+DataRoomProduction")
-                          .Add("completePrecent", Float(room.productionData->completePrecent))
-                          .Add("adsWatched", Int(room.productionData->adsWatched));
-    return &New("DataRoom")
-                .Add("gameObjectInstanceID", Int(room.gameObjectInstanceID))
-                .Add("lvl", Int(room.lvl))
-                .Add("size", Int(room.size))
-                .Add("people", SaveTypes::IntArray(), IntArray(room.people))
-                .Add("productionData", Record("DataRoom+DataRoomProduction"), production);
-}
-
-SaveGraphWriter::Value SaveGraphWriter::Map(const DataMap& map) {
+void SaveGraphWriter::Grid(std::string_view name, const DataMap& map) {
     std::vector<Value> cells;
     cells.reserve(map.map.size());
-    for (const DataMap::mapspace& cell : map.map)
-        cells.push_back(&graph.NewStruct("DataMap+mapspace", kLibrary)
-                             .Add("room", Int(cell.room))
-                             .Add("roomType", SaveTypes::Enum("Rooms+Room"),
-                                  Enum("Rooms+Room", static_cast<int>(cell.roomType))));
-    const Type space = Record("DataMap+mapspace");
-    return &New("DataMap").Add("map", Type::ArrayOf(space, 2),
-                               &graph.NewArray(space, platform::nrbf::BinaryArrayType::Rectangular,
-                                               {map.width, map.height}, {}, std::move(cells)));
+    for (const DataMap::mapspace& cell : map.map) cells.push_back(&Object(cell));
+    const Type space = SaveTypes::Record("DataMap+mapspace");
+    Put(name, [&space] { return Type::ArrayOf(space, 2); },
+        &graph.NewArray(space, nrbf::BinaryArrayType::Rectangular, {map.width, map.height}, {}, std::move(cells)));
 }
 
-SaveGraphWriter::Value SaveGraphWriter::Income(const DataIncome& income) {
-    return &New("DataIncome")
-                .Add("currentWater", Int(income.currentWater))
-                .Add("currentPills", Int(income.currentPills))
-                .Add("currentTokens", Int(income.currentTokens))
-                .Add("currentCans", Int(income.currentCans))
-                .Add("currentAlcohol", Float(income.currentAlcohol))
-                .Add("currentTabaco", Float(income.currentTabaco))
-                .Add("currentScrap", Float(income.currentScrap))
-                .Add("lastUpdateTime", Long(income.lastUpdateTime));
-}
-
-SaveGraphWriter::Value SaveGraphWriter::ItemsPanel(const DataItems& panel) {
-    const Type itemList = ListOf("DataItem");
-    const Type lockedList = ListOf("DataLocked");
-    std::vector<Value> selected;
-    for (const ItemList& tab : panel.tabsWithSelectedSlots) selected.push_back(Items(tab));
-    std::vector<Value> locked;
-    for (const auto& tab : panel.tabsWithLockedSlots) {
-        std::vector<Value> cells;
-        for (const DataLocked& cell : tab)
-            cells.push_back(&New("DataLocked")
-                                 .Add("adsVatched", Int(cell.adsVatched))
-                                 .Add("priceValue", Int(cell.priceValue))
-                                 .Add("priceType", SaveTypes::Enum("Money+Prices"),
-                                      Enum("Money+Prices", static_cast<int>(cell.priceType))));
-        locked.push_back(&nrbf::List::Make(graph, Record("DataLocked"), std::move(cells)));
-    }
-    return &New("DataItems")
-                .Add("tabsWithSelectedSlots", nrbf::List::TypeOf(itemList),
-                     &nrbf::List::Make(graph, itemList, std::move(selected)))
-                .Add("tabsWithLockedSlots", nrbf::List::TypeOf(lockedList),
-                     &nrbf::List::Make(graph, lockedList, std::move(locked)))
-                .Add("tabsWithEmptySlots", IntList(), Ints(panel.tabsWithEmptySlots));
-}
-
-SaveGraphWriter::Value SaveGraphWriter::Fires(const DataEventTabaco& fires) {
-    const Type placesType = Record("DataEventTabaco+DataFirePlaces");
-    const Type fireType = Record("DataEventTabaco+DataFire");
+void SaveGraphWriter::FirePlaces(std::string_view name, const decltype(DataEventTabaco::roomsInFire)& rooms) {
     std::vector<nrbf::Dictionary::Entry> entries;
-    for (const auto& [room, places] : fires.roomsInFire) {
-        Value value;
-        if (places) {
-            std::vector<Value> spots;
-            for (const DataEventTabaco::DataFire& fire : places->fireInRoom)
-                spots.push_back(&New("DataEventTabaco+DataFire")
-                                     .Add("humanID", Int(fire.humanID))
-                                     .Add("fireLifeTime", Float(fire.fireLifeTime))
-                                     .Add("initFireLifeTime", Float(fire.initFireLifeTime)));
-            value = &New("DataEventTabaco+DataFirePlaces")
-                         .Add("isFire", Bool(places->isFire))
-                         .Add("waitForFireTimeSec", Float(places->waitForFireTimeSec))
-                         .Add("fireInRoom", nrbf::List::TypeOf(fireType),
-                              &nrbf::List::Make(graph, fireType, std::move(spots)));
-        }
-        entries.push_back({Int(room), value});
+    entries.reserve(rooms.size());
+    for (const auto& [room, places] : rooms)
+        entries.push_back({Primitive::Int32(room), places ? Value(&Object(*places)) : Value()});
+    Put(name, [] { return FiresMap(); }, &nrbf::Dictionary::Make(graph, fires, std::move(entries)));
+}
+
+void SaveGraphWriter::Cyclic(std::string_view name, const std::optional<SlotOutside::CyclicData>& data) {
+    Value value;
+    if (data) {
+        std::vector<Value> values;
+        values.reserve(data->values.size());
+        for (float v : data->values) values.emplace_back(Primitive::Single(v));
+        value = &nrbf::Tuple::Make(graph, cyclic,
+                                   {Primitive::Int32(data->event), &nrbf::List::Make(graph, floats, std::move(values)),
+                                    Primitive::Single(data->time), Primitive::Single(data->nextTime)});
     }
-    return &New("DataEventTabaco")
-                .Add("roomsInFire", FiresMap(), &nrbf::Dictionary::Make(graph, Type::Int32(), placesType, std::move(entries)))
-                .Add("lastUpdateTime", Long(fires.lastUpdateTime));
+    Put(name, [] { return nrbf::Tuple::TypeOf(CyclicItems()); }, value);
 }
 
-SaveGraphWriter::Value SaveGraphWriter::Shop(const DataShop& shop) {
-    std::vector<Value> groups;
-    for (const ShopGroupSlotData& group : shop.slots) {
-        std::vector<Value> slots;
-        for (const ShopSlotData& slot : group.slots)
-            slots.push_back(&New("ShopSlotData")
-                                 .Add("id", Type::String(), Text(slot.id))
-                                 .Add("limit", Int(slot.limit))
-                                 .Add("appliedTokens", Int(slot.appliedTokens)));
-        groups.push_back(&New("ShopGroupSlotData")
-                              .Add("id", Type::String(), Text(group.id))
-                              .Add("drawTime", Long(group.drawTime))
-                              .Add("slots", ListOf("ShopSlotData"),
-                                   &nrbf::List::Make(graph, Record("ShopSlotData"), std::move(slots))));
-    }
-    return &New("DataShop")
-                .Add("slotsIds", StringList(), Texts(shop.slotsIds))
-                .Add("slots", ListOf("ShopGroupSlotData"),
-                     &nrbf::List::Make(graph, Record("ShopGroupSlotData"), std::move(groups)));
-}
-
-SaveGraphWriter::Value SaveGraphWriter::Quests(const AllQuestsProgress& quests) {
-    std::vector<Value> dates;
-    for (const platform::nrbf::DateTime& date : quests.m_questStartedDate) dates.emplace_back(Primitive::DateTime(date));
-    return &New("AllQuestsProgress")
-                .Add("QuestWaitingForReceiveReward", Int(quests.QuestWaitingForReceiveReward))
-                .Add("m_questHighestFinished", IntList(), Ints(quests.m_questHighestFinished))
-                .Add("m_questCurrentProgress", IntList(), Ints(quests.m_questCurrentProgress))
-                .Add("m_questStartedDate", nrbf::List::TypeOf(Type::DateTime()),
-                     &nrbf::List::Make(graph, Type::DateTime(), std::move(dates)));
-}
-
-SaveGraphWriter::Value SaveGraphWriter::Trash(const DataTrashSearch& trash) {
-    return &New("DataTrashSearch")
-                .Add("trashCanId", Type::String(), Text(trash.trashCanId))
-                .Add("timeLeft", Float(trash.timeLeft))
-                .Add("leavingGameTime", Long(trash.leavingGameTime))
-                .Add("leavingGameDate", Primitive::DateTime(trash.leavingGameDate));
-}
-
-SaveGraphWriter::Value SaveGraphWriter::Resources(const DataResources& resources) {
-    std::vector<Value> ids;
-    for (const auto& id : resources.resources) ids.push_back(Text(id));
-    std::vector<Value> values;
-    for (float v : resources.values) values.emplace_back(Float(v));
-    return &New("DataResources")
-                .Add("resources", Type::StringArray(), &graph.NewArray(Type::String(), std::move(ids)))
-                .Add("values", Type::ArrayOf(Type::Single()), &graph.NewArray(Type::Single(), std::move(values)));
-}
-
-SaveGraphWriter::Value SaveGraphWriter::Attack(const DataShelterAttack& attack) {
-    const Type fighterType = Record("DataShelterAttack+DataFighterStats");
-    std::vector<Value> fighters;
-    for (const auto& f : attack.FighterStatsList)
-        fighters.push_back(&New("DataShelterAttack+DataFighterStats")
-                                .Add("Id", SaveTypes::Enum("FighterType"), Enum("FighterType", static_cast<int>(f.Id)))
-                                .Add("Type", SaveTypes::Enum("EnemyType"), Enum("EnemyType", static_cast<int>(f.Type)))
-                                .Add("Hp", Float(f.Hp))
-                                .Add("MaxHp", Float(f.MaxHp))
-                                .Add("Dmg", Float(f.Dmg))
-                                .Add("AttackInterval", Float(f.AttackInterval))
-                                .Add("VersusHoboCount", Int(f.VersusHoboCount)));
-    return &New("DataShelterAttack")
-                .Add("FighterStatsList", nrbf::List::TypeOf(fighterType),
-                     &nrbf::List::Make(graph, fighterType, std::move(fighters)));
-}
-
-SaveGraphWriter::ClassObject& SaveGraphWriter::Root(const DataAll& all) {
-    ClassObject& root = New("ManagerSaveLoad+DataAll");
-    std::vector<Value> humans;
-    for (const DataHuman& human : all.dataAllHumans) humans.push_back(Human(human));
-    root.Add("dataAllHumans", ListOf("DataHuman"), &nrbf::List::Make(graph, Record("DataHuman"), std::move(humans)));
-    std::vector<Value> rooms;
-    for (const DataRoom& room : all.dataAllRooms) rooms.push_back(Room(room));
-    root.Add("dataAllRooms", ListOf("DataRoom"), &nrbf::List::Make(graph, Record("DataRoom"), std::move(rooms)));
-    root.Add("dataMap", Record("DataMap"), Map(all.dataMap));
-    root.Add("dataQueue", Record("DataQueue"), &New("DataQueue").Add("people", IntList(), Ints(all.dataQueue.people)));
-    root.Add("DataBackQueue", Record("DataQueueBack"),
-             &New("DataQueueBack").Add("people", SaveTypes::IntArray(), IntArray(all.DataBackQueue.people)));
-    root.Add("dataIncome", Record("DataIncome"), Income(all.dataIncome));
-    root.Add("dataOutside", Record("DataOutside"),
-             &New("DataOutside").Add("people", SaveTypes::IntArray(), IntArray(all.dataOutside.people)));
-    root.Add("dataBuildedRooms", Record("DataBuildedRooms"),
-             &New("DataBuildedRooms").Add("buildedRooms", IntList(), Ints(all.dataBuildedRooms.buildedRooms)));
-    root.Add("dataElectiricty", Record("DataElectricity"),
-             &New("DataElectricity").Add("roomsOfIDs", IntList(), Ints(all.dataElectiricty.roomsOfIDs)));
-    root.Add("dataItems", Record("DataItems"), ItemsPanel(all.dataItems));
-    root.Add("dataEventsAlcohol", Record("DataEventsAlcohol"),
-             &New("DataEventsAlcohol")
-                  .Add("humansOnParty", IntList(), Ints(all.dataEventsAlcohol.humansOnParty))
-                  .Add("humansPillUsed", IntList(), Ints(all.dataEventsAlcohol.humansPillUsed)));
-    root.Add("dataEventTabaco", Record("DataEventTabaco"), Fires(all.dataEventTabaco));
-    root.Add("dataShop", Record("DataShop"), all.dataShop ? Shop(*all.dataShop) : Value());
-    root.Add("dataMood", Record("DataMood"),
-             &New("DataMood")
-                  .Add("MoodLevel", Float(all.dataMood.MoodLevel))
-                  .Add("TicksOnThisLevel", Int(all.dataMood.TicksOnThisLevel)));
-    root.Add("dataPanelItems", Record("DataPanelItems"),
-             &New("DataPanelItems")
-                  .Add("items", ListOf("DataItem"), Items(all.dataPanelItems.items))
-                  .Add("itemsNotificationUI", Bool(all.dataPanelItems.itemsNotificationUI)));
-    root.Add("scavengingData", Record("ScavengingData"),
-             &New("ScavengingData")
-                  .Add("BoughtUnlockedAssignSlots", Int(all.scavengingData.BoughtUnlockedAssignSlots)));
-    Value lootboxes;
-    if (all.dataLootboxes)
-        lootboxes = &New("DataLootboxes")
-                         .Add("ids", StringList(), Texts(all.dataLootboxes->ids))
-                         .Add("values", IntList(), Ints(all.dataLootboxes->values));
-    root.Add("dataLootboxes", Record("DataLootboxes"), lootboxes);
-    Value tutorial;
-    if (all.dataTutorial)
-        tutorial = &New("DataTutorial")
-                        .Add("tutorial", Type::String(), Text(all.dataTutorial->tutorial))
-                        .Add("step", Int(all.dataTutorial->step));
-    root.Add("dataTutorial", Record("DataTutorial"), tutorial);
-    root.Add("dataSpawn", Record("DataSpawn"),
-             &New("DataSpawn")
-                  .Add("exitGameTime", Long(all.dataSpawn.exitGameTime))
-                  .Add("freeQueueSlots", Int(all.dataSpawn.freeQueueSlots))
-                  .Add("spawnTimeInterval", Float(all.dataSpawn.spawnTimeInterval)));
-    root.Add("allQuestsProgress", Record("AllQuestsProgress"),
-             all.allQuestsProgress ? Quests(*all.allQuestsProgress) : Value());
-    root.Add("dataTrashSearch", Record("DataTrashSearch"), all.dataTrashSearch ? Trash(*all.dataTrashSearch) : Value());
-    root.Add("dataResources", Record("DataResources"), all.dataResources ? Resources(*all.dataResources) : Value());
-    root.Add("dataShelterAttack", Record("DataShelterAttack"), Attack(all.dataShelterAttack));
-    return root;
+void SaveGraphWriter::LogLines(std::string_view name, const std::vector<SlotOutside::LogLine>& lines) {
+    std::vector<Value> out;
+    out.reserve(lines.size());
+    for (const SlotOutside::LogLine& line : lines)
+        out.push_back(&nrbf::Tuple::Make(graph, logLine,
+                                         {Primitive::Single(line.time), Primitive::Boolean(line.positive),
+                                          line.text ? TextValue(*line.text) : Value()}));
+    Put(name, [] { return nrbf::List::TypeOf(nrbf::Tuple::TypeOf(LogLineItems())); },
+        &nrbf::List::Make(graph, logLines, std::move(out)));
 }

@@ -14,6 +14,13 @@ std::optional<std::size_t> ClassLayout::IndexOf(std::string_view member) const {
 
 void ClassLayout::Add(std::string member, Type type) { members.push_back({std::move(member), std::move(type)}); }
 
+std::shared_ptr<ClassLayout> ClassLayout::Make(std::string name, std::string library,
+                                               std::vector<MemberInfo> members) {
+    auto layout = std::make_shared<ClassLayout>(std::move(name), std::move(library));
+    layout->members = std::move(members);
+    return layout;
+}
+
 bool ClassLayout::operator==(const ClassLayout& other) const {
     if (this == &other) return true;
     if (name != other.name || library != other.library || members.size() != other.members.size()) return false;

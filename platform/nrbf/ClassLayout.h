@@ -3,6 +3,7 @@
 #include "platform/nrbf/Type.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
     std::optional<std::size_t> IndexOf(std::string_view member) const;
 
     void Add(std::string member, Type type);
+    // Building a layout: its name, library and members, in one go.
+    static std::shared_ptr<ClassLayout> Make(std::string name, std::string library, std::vector<MemberInfo> members);
 
     // Same name, library and members: the writer may refer to the metadata
     // of the one from the other.

@@ -27,6 +27,8 @@ public:
     const std::string& Library() const { return layout->Library(); }
     bool IsValueType() const { return valueType; }
     const ClassLayout& Layout() const { return *layout; }
+    // For more instances of the same shape: Graph::NewInstance.
+    const std::shared_ptr<ClassLayout>& SharedLayout() const { return layout; }
 
     std::size_t MemberCount() const { return values.size(); }
     std::span<const Value> Values() const { return values; }

@@ -69,6 +69,21 @@ std::string KeyOf(const Value& key, int depth = 0) {
 
 }  // namespace
 
+DictionaryShape::DictionaryShape(Type key, Type value)
+    : key(std::move(key)),
+      value(std::move(value)),
+      comparerName(Dictionary::ComparerName(this->key)),
+      comparerKey("comparer " + comparerName),
+      pairType(Type::SystemClass(KeyValuePair::ClassName(this->key, this->value))) {
+    std::string name = Dictionary::ClassName(this->key, this->value);
+    std::vector<MemberInfo> members{
+        {"Version", Type::Int32()}, {"Comparer", Type::SystemClass(comparerName)}, {"HashSize", Type::Int32()}};
+    withoutBuckets = ClassLayout::Make(name, "", members);
+    members.push_back({"KeyValuePairs", Type::ArrayOf(pairType)});
+    withBuckets = ClassLayout::Make(std::move(name), "", std::move(members));
+    pair = ClassLayout::Make(pairType.className, "", {{"key", this->key}, {"value", this->value}});
+}
+
 std::string Dictionary::ClassName(const Type& key, const Type& value) {
     return std::string(kDictionaryPrefix) + key.QualifiedName() + "],[" + value.QualifiedName() + "]]";
 }
@@ -94,31 +109,42 @@ std::int32_t Dictionary::HashSizeFor(std::size_t count) {
 }
 
 ClassObject& Dictionary::Make(Graph& graph, const Type& keyType, const Type& valueType, std::vector<Entry> entries) {
+    return Make(graph, DictionaryShape(keyType, valueType), std::move(entries));
+}
+
+ClassObject& Dictionary::Make(Graph& graph, const DictionaryShape& shape, std::vector<Entry> entries) {
     std::size_t count = entries.size();
-    return Make(graph, keyType, valueType, std::move(entries), HashSizeFor(count), static_cast<std::int32_t>(count));
+    return Make(graph, shape, std::move(entries), HashSizeFor(count), static_cast<std::int32_t>(count));
 }
 
 ClassObject& Dictionary::Make(Graph& graph, const Type& keyType, const Type& valueType, std::vector<Entry> entries,
                               std::int32_t hashSize, std::int32_t version) {
+    return Make(graph, DictionaryShape(keyType, valueType), std::move(entries), hashSize, version);
+}
+
+ClassObject& Dictionary::Make(Graph& graph, const DictionaryShape& shape, std::vector<Entry> entries,
+                              std::int32_t hashSize, std::int32_t version) {
     // The platform drops the entries of a dictionary without buckets.
     if (hashSize < 0 || (hashSize == 0 && !entries.empty()))
         throw std::invalid_argument("nrbf: dictionary entries need buckets");
-    std::string comparerName = ComparerName(keyType);
-    Object& comparer = graph.Shared("comparer " + comparerName, [&comparerName](Graph& owner) -> Object& {
+    const std::string& comparerName = shape.comparerName;
+    Object& comparer = graph.Shared(shape.comparerKey, [&comparerName](Graph& owner) -> Object& {
         return owner.NewClass(comparerName, "");
     });
-    ClassObject& dictionary = graph.NewClass(ClassName(keyType, valueType), "");
-    dictionary.Add("Version", Primitive::Int32(version));
-    dictionary.Add("Comparer", Type::SystemClass(comparerName), &comparer);
-    dictionary.Add("HashSize", Primitive::Int32(hashSize));
+    ClassObject& dictionary = graph.NewInstance(hashSize > 0 ? shape.withBuckets : shape.withoutBuckets, false);
+    dictionary.ValueAt(0) = Primitive::Int32(version);
+    dictionary.ValueAt(1) = &comparer;
+    dictionary.ValueAt(2) = Primitive::Int32(hashSize);
     if (hashSize > 0) {
-        Type pairType = Type::SystemClass(KeyValuePair::ClassName(keyType, valueType));
         std::vector<Value> pairs;
         pairs.reserve(entries.size());
-        for (Entry& entry : entries)
-            pairs.push_back(
-                &KeyValuePair::Make(graph, keyType, valueType, std::move(entry.key), std::move(entry.value)));
-        dictionary.Add("KeyValuePairs", Type::ArrayOf(pairType), &graph.NewArray(pairType, std::move(pairs)));
+        for (Entry& entry : entries) {
+            ClassObject& pair = graph.NewInstance(shape.pair, true);
+            pair.ValueAt(0) = std::move(entry.key);
+            pair.ValueAt(1) = std::move(entry.value);
+            pairs.push_back(&pair);
+        }
+        dictionary.ValueAt(3) = &graph.NewArray(shape.pairType, std::move(pairs));
     }
     return dictionary;
 }

@@ -3,10 +3,31 @@
 #include "platform/nrbf/Graph.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace platform::nrbf {
+
+// What every dictionary of one key and value type shares: the layouts of the
+// dictionary with and without buckets and of its pairs, made once.
+class DictionaryShape {
+public:
+    DictionaryShape(Type key, Type value);
+    // System.Collections.Generic.Dictionary`2 of the two types, declared.
+    Type DictionaryType() const { return Type::SystemClass(withBuckets->Name()); }
+
+private:
+    friend class Dictionary;
+    Type key;
+    Type value;
+    std::string comparerName;
+    std::string comparerKey;
+    Type pairType;
+    std::shared_ptr<ClassLayout> withoutBuckets;
+    std::shared_ptr<ClassLayout> withBuckets;
+    std::shared_ptr<ClassLayout> pair;
+};
 
 // System.Collections.Generic.Dictionary`2: members Version, Comparer,
 // HashSize and, once it has had buckets, KeyValuePairs (an array of pairs).
@@ -27,9 +48,12 @@ public:
     // 17, 37, ... and version = count. Without entries it has no buckets and
     // only three members.
     static ClassObject& Make(Graph& graph, const Type& keyType, const Type& valueType, std::vector<Entry> entries);
+    static ClassObject& Make(Graph& graph, const DictionaryShape& shape, std::vector<Entry> entries);
     // With explicit buckets and version, e.g. one that was filled and emptied
     // (buckets > 0, no entries). Entries need buckets.
     static ClassObject& Make(Graph& graph, const Type& keyType, const Type& valueType, std::vector<Entry> entries,
+                             std::int32_t hashSize, std::int32_t version);
+    static ClassObject& Make(Graph& graph, const DictionaryShape& shape, std::vector<Entry> entries,
                              std::int32_t hashSize, std::int32_t version);
 
     // The buckets that `count` calls of Add leave.

@@ -12,6 +12,10 @@ ClassObject& Graph::NewStruct(std::string name, std::string library) {
     return Adopt(std::make_unique<ClassObject>(std::move(name), std::move(library), true));
 }
 
+ClassObject& Graph::NewInstance(std::shared_ptr<ClassLayout> layout, bool valueType) {
+    return Adopt(std::make_unique<ClassObject>(std::move(layout), valueType));
+}
+
 ArrayObject& Graph::NewArray(Type elementType, std::vector<Value> elements) {
     auto length = static_cast<std::int32_t>(elements.size());
     return NewArray(std::move(elementType), BinaryArrayType::Single, {length}, {}, std::move(elements));

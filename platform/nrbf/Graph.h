@@ -25,6 +25,9 @@ public:
     ClassObject& NewClass(std::string name, std::string library);
     // A value type (struct, enumeration): written inline where it is used.
     ClassObject& NewStruct(std::string name, std::string library);
+    // An instance of a layout that many instances share (one metadata record
+    // per class); its members start null, set them with ValueAt.
+    ClassObject& NewInstance(std::shared_ptr<ClassLayout> layout, bool valueType);
     // A one-dimensional array from index 0.
     ArrayObject& NewArray(Type elementType, std::vector<Value> elements);
     // Any shape; elements in order, the last index running fastest. Fails with

@@ -27,6 +27,14 @@ Value DefaultOf(Graph& graph, const Type& element) {
 
 }  // namespace
 
+ListShape::ListShape(Type element)
+    : element(std::move(element)),
+      layout(ClassLayout::Make(List::ClassName(this->element), "",
+                               {{"_items", Type::ArrayOf(this->element)},
+                                {"_size", Type::Int32()},
+                                {"_version", Type::Int32()}})),
+      emptyKey("empty array of " + this->element.QualifiedName()) {}
+
 std::string List::ClassName(const Type& element) { return std::string(kListPrefix) + element.QualifiedName() + "]]"; }
 
 Type List::TypeOf(const Type& element) { return Type::SystemClass(ClassName(element)); }
@@ -40,27 +48,39 @@ std::int32_t List::CapacityFor(std::size_t count) {
 }
 
 ClassObject& List::Make(Graph& graph, const Type& element, std::vector<Value> items) {
+    return Make(graph, ListShape(element), std::move(items));
+}
+
+ClassObject& List::Make(Graph& graph, const ListShape& shape, std::vector<Value> items) {
     std::size_t count = items.size();
-    return Make(graph, element, std::move(items), CapacityFor(count), static_cast<std::int32_t>(count));
+    return Make(graph, shape, std::move(items), CapacityFor(count), static_cast<std::int32_t>(count));
 }
 
 ClassObject& List::Make(Graph& graph, const Type& element, std::vector<Value> items, std::int32_t capacity,
                         std::int32_t version) {
+    return Make(graph, ListShape(element), std::move(items), capacity, version);
+}
+
+ClassObject& List::Make(Graph& graph, const ListShape& shape, std::vector<Value> items, std::int32_t capacity,
+                        std::int32_t version) {
     if (capacity < 0 || static_cast<std::size_t>(capacity) < items.size())
         throw std::invalid_argument("nrbf: list capacity below its count");
     auto size = static_cast<std::int32_t>(items.size());
+    const Type& element = shape.element;
     Object* array;
     if (capacity == 0) {
-        array = &graph.Shared("empty array of " + element.QualifiedName(),
-                              [&element](Graph& owner) -> Object& { return owner.NewArray(element, {}); });
+        array = &graph.Shared(shape.emptyKey, [&element](Graph& owner) -> Object& { return owner.NewArray(element, {}); });
     } else {
-        while (items.size() < static_cast<std::size_t>(capacity)) items.push_back(DefaultOf(graph, element));
+        if (items.size() < static_cast<std::size_t>(capacity)) {
+            items.reserve(static_cast<std::size_t>(capacity));
+            while (items.size() < static_cast<std::size_t>(capacity)) items.push_back(DefaultOf(graph, element));
+        }
         array = &graph.NewArray(element, std::move(items));
     }
-    ClassObject& list = graph.NewClass(ClassName(element), "");
-    list.Add("_items", Type::ArrayOf(element), array);
-    list.Add("_size", Primitive::Int32(size));
-    list.Add("_version", Primitive::Int32(version));
+    ClassObject& list = graph.NewInstance(shape.layout, false);
+    list.ValueAt(0) = array;
+    list.ValueAt(1) = Primitive::Int32(size);
+    list.ValueAt(2) = Primitive::Int32(version);
     return list;
 }
 

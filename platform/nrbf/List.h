@@ -3,11 +3,28 @@
 #include "platform/nrbf/Graph.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace platform::nrbf {
+
+// What every list of one element type shares: its class layout, made once
+// for as many lists as a graph holds.
+class ListShape {
+public:
+    explicit ListShape(Type element);
+    const Type& Element() const { return element; }
+    // System.Collections.Generic.List`1 of the element type, declared.
+    Type ListType() const { return Type::SystemClass(layout->Name()); }
+
+private:
+    friend class List;
+    Type element;
+    std::shared_ptr<ClassLayout> layout;
+    std::string emptyKey;
+};
 
 // System.Collections.Generic.List`1: members _items (an array whose length is
 // the capacity), _size and _version.
@@ -20,10 +37,13 @@ public:
     // and version = count. An empty list shares its graph's one empty array
     // of that element type, as all never-filled lists of the platform do.
     static ClassObject& Make(Graph& graph, const Type& element, std::vector<Value> items);
+    static ClassObject& Make(Graph& graph, const ListShape& shape, std::vector<Value> items);
     // With an explicit capacity (at least the count) and version; the spare
     // slots hold the element type's default (0, false, null, enumeration 0),
     // so a list of any other value type needs capacity == count.
     static ClassObject& Make(Graph& graph, const Type& element, std::vector<Value> items, std::int32_t capacity,
+                             std::int32_t version);
+    static ClassObject& Make(Graph& graph, const ListShape& shape, std::vector<Value> items, std::int32_t capacity,
                              std::int32_t version);
 
     // The capacity that `count` calls of Add leave.

@@ -19,10 +19,20 @@ std::string Tuple::ClassName(const std::vector<Type>& items) {
 Type Tuple::TypeOf(const std::vector<Type>& items) { return Type::SystemClass(ClassName(items)); }
 
 ClassObject& Tuple::Make(Graph& graph, const std::vector<Type>& types, std::vector<Value> items) {
-    if (types.empty() || types.size() != items.size())
-        throw std::invalid_argument("nrbf: a tuple needs one type per item");
-    ClassObject& tuple = graph.NewClass(ClassName(types), "");
-    for (std::size_t i = 0; i < items.size(); ++i) tuple.Add(ItemName(i), types[i], std::move(items[i]));
+    return Make(graph, Layout(types), std::move(items));
+}
+
+std::shared_ptr<ClassLayout> Tuple::Layout(const std::vector<Type>& types) {
+    if (types.empty()) throw std::invalid_argument("nrbf: a tuple needs one type per item");
+    std::vector<MemberInfo> members;
+    for (std::size_t i = 0; i < types.size(); ++i) members.push_back({ItemName(i), types[i]});
+    return ClassLayout::Make(ClassName(types), "", std::move(members));
+}
+
+ClassObject& Tuple::Make(Graph& graph, const std::shared_ptr<ClassLayout>& layout, std::vector<Value> items) {
+    if (layout->Members().size() != items.size()) throw std::invalid_argument("nrbf: a tuple needs one type per item");
+    ClassObject& tuple = graph.NewInstance(layout, false);
+    for (std::size_t i = 0; i < items.size(); ++i) tuple.ValueAt(i) = std::move(items[i]);
     return tuple;
 }
 
