@@ -32,19 +32,22 @@ struct FighterStatsTemplate {
     EnemyType Type = EnemyType::Hobo;
 };
 
-// The live stats of one fighter; every fighter owns its own object.
-class FighterStats {
-public:
+// The live stats of one fighter; every fighter owns its own object. The save keeps them as they
+// are, member for member.
+struct FighterStats {
     FighterStats() = default;
     // A new enemy of the row's kind, at full health.
     explicit FighterStats(const FighterStatsTemplate& row)
         : Id(row.Id), Type(row.Type), Hp(row.Hp), MaxHp(row.Hp), Dmg(row.Dmg), AttackInterval(row.AttackInterval),
           VersusHoboCount(row.VersusHoboCount) {}
-    // A fresh fighter from another's stats: full bar at the source's remaining hit points.
-    FighterStats(const FighterStats& other)
-        : Id(other.Id), Type(other.Type), Hp(other.Hp), MaxHp(other.Hp), Dmg(other.Dmg),
-          AttackInterval(other.AttackInterval), VersusHoboCount(other.VersusHoboCount) {}
-    FighterStats& operator=(const FighterStats&) = default;
+
+    // A fresh fighter from these stats: a full bar at the remaining hit points. A copy stays a
+    // copy, so that moving fighters around never heals or resets one.
+    FighterStats Respawned() const {
+        FighterStats fresh = *this;
+        fresh.MaxHp = Hp;
+        return fresh;
+    }
 
     FighterType Id = FighterType::None;
     EnemyType Type = EnemyType::Hobo;

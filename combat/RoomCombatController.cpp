@@ -71,7 +71,7 @@ void RoomCombatController::SpawnEnemiesToPosition(const SpawnEnemiesData& data) 
                 continue;
             }
             // Every enemy gets its own stats, full at the entry's hit points.
-            fighter->FighterStats = std::make_shared<FighterStats>(stats ? *stats : FighterStats());
+            fighter->FighterStats = std::make_shared<FighterStats>(stats ? stats->Respawned() : FighterStats());
             enemy.transform().SetPosition(at);
             _enemiesToPosition.emplace_back(&enemy);
         }

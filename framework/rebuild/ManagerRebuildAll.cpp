@@ -399,15 +399,7 @@ void ManagerRebuildAll::RebuildShelterAttack(const DataShelterAttack& attack) {
     std::vector<std::shared_ptr<FighterStats>> fighters;
     for (const auto& saved : attack.FighterStatsList) {
         if (!(saved.Hp > 0)) continue;
-        auto stats = std::make_shared<FighterStats>();
-        stats->Id = saved.Id;
-        stats->Type = saved.Type;
-        stats->Hp = saved.Hp;
-        stats->MaxHp = saved.MaxHp;
-        stats->Dmg = saved.Dmg;
-        stats->AttackInterval = saved.AttackInterval;
-        stats->VersusHoboCount = saved.VersusHoboCount;
-        fighters.push_back(std::move(stats));
+        fighters.push_back(std::make_shared<FighterStats>(saved));
     }
     manager->ResumeSavedFight(std::move(fighters));
 }

@@ -280,10 +280,7 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
     }
     if (ShelterAttackManager* attack = ShelterAttackManager::Instance())
         for (const auto& stats : attack->FighterStatsList)
-            if (stats)
-                all.dataShelterAttack.FighterStatsList.push_back({stats->Id, stats->Type, stats->Hp, stats->MaxHp,
-                                                                  stats->Dmg, stats->AttackInterval,
-                                                                  stats->VersusHoboCount});
+            if (stats) all.dataShelterAttack.FighterStatsList.push_back(*stats);
 }
 
 void ManagerSaveLoad::ScheduleSpawnNotifications(const DataSpawn& spawn) {

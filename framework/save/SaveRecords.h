@@ -192,15 +192,7 @@ struct DataResources {
 };
 
 struct DataShelterAttack {
-    struct DataFighterStats {
-        FighterType Id = FighterType::None;
-        EnemyType Type = EnemyType::Hobo;
-        float Hp = 0;
-        float MaxHp = 0;
-        float Dmg = 0;
-        float AttackInterval = 0;
-        int VersusHoboCount = 0;
-    };
+    using DataFighterStats = FighterStats;
 
     std::vector<DataFighterStats> FighterStatsList;
 };

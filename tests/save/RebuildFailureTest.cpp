@@ -30,6 +30,11 @@ ShelterAttackManager& AttackWith(IAttackSimulator& simulator) {
     return *attack;
 }
 
+// A policeman as a fight under way keeps him in the save.
+FighterStats SavedPoliceman() {
+    return FighterStats(FighterStatsTemplate{FighterType::Policeman1, 10, 1, 1, 1, "", "", EnemyType::Policeman});
+}
+
 std::vector<std::filesystem::path> KeptAside(const std::string& reason) {
     std::vector<std::filesystem::path> kept;
     const std::filesystem::path save = SaveFile::Path();
@@ -45,7 +50,7 @@ TEST_F(SaveSceneTest, ARebuildStepThatThrowsLeavesThePlayersFileUntouchedAfterFo
     SaveFile::Result saved = SaveFile::Load(SaveFile::Path());
     ASSERT_EQ(saved.status, SaveFile::Status::Loaded);
     DataAll all = *saved.data;
-    all.dataShelterAttack.FighterStatsList.push_back({FighterType::Policeman1, EnemyType::Policeman, 10, 10, 1, 1, 1});
+    all.dataShelterAttack.FighterStatsList.push_back(SavedPoliceman());
     SaveFile::Write(SaveFile::Path(), all);
     const std::optional<std::string> original = platform::Files::Read(SaveFile::Path(), 1u << 26);
     ASSERT_TRUE(original);
@@ -73,7 +78,7 @@ TEST_F(SaveSceneTest, AGameThatPlaysOnAfterAFailedRebuildStillNeverSaves) {
     world().SendFocus(false);
     SaveFile::Result saved = SaveFile::Load(SaveFile::Path());
     ASSERT_EQ(saved.status, SaveFile::Status::Loaded);
-    saved.data->dataShelterAttack.FighterStatsList.push_back({FighterType::Policeman1, EnemyType::Policeman, 10, 10, 1, 1, 1});
+    saved.data->dataShelterAttack.FighterStatsList.push_back(SavedPoliceman());
     SaveFile::Write(SaveFile::Path(), *saved.data);
 
     ThrowingSimulator simulator;
