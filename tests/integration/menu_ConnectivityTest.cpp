@@ -97,7 +97,7 @@ protected:
 TEST_F(MenuConnectivityTest, TheFirstAnswerIsAcceptedAndKeptInThePreferences) {
     server.AnswerDate(Date1994);   // long before today: the first answer is taken whatever it says
     OpenMenu(2);
-    EXPECT_EQ(menu->timeNow, "Mon, 01 Jan 0001 00:00:00 GMT");
+    EXPECT_EQ(menu->timeNow, "Thu, 01 Jan 1970 00:00:00 GMT");
     headless.Step(frame);
     EXPECT_TRUE(BannerShown());
     EXPECT_EQ(BannerText(), "Checking the connection...");   // the scene's text until the first outcome
