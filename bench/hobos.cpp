@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/BenchContent.h"
+#include "bench/BenchDataFolder.h"
 #include "bench/BenchWorld.h"
 #include "framework/content/ContentLibrary.h"
 #include "framework/registries/Static_Managers.h"
@@ -27,7 +28,7 @@ using bench::Content;
 // The main scene with 100 rooms on 20 floors and 200 hobos: 100 at work in the upper rooms,
 // 100 walking between the street and the lower floors through the lift column, drawn on the
 // null backend.
-struct HobosWorld : bench::BenchWorld {
+struct HobosWorld : bench::BenchDataFolder, bench::BenchWorld {
     platform::NullRenderer renderer;
     std::vector<ThisHuman*> workers;
     std::vector<ThisHuman*> walkers;

@@ -8,12 +8,12 @@
 #include <optional>
 #include <vector>
 
+#include "bench/BenchDataFolder.h"
 #include "framework/content/ContentLibrary.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/save/ManagerSaveLoad.h"
 #include "framework/save/SaveFile.h"
 #include "platform/core/World.h"
-#include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "platform/time/Clock.h"
 #include "scenes/GameScenes.h"
@@ -32,20 +32,13 @@ using Room = Rooms::Room;
 class Shelter {
 public:
     Shelter() {
-        data = fs::temp_directory_path() / "shelter-bench-save";
-        fs::remove_all(data);
-        platform::DataFolder::SetOverride(data.string());
         world.emplace(clock);
         GameScenes::Register(*world, content, LaunchSettings{.localClock = true});
         world->LoadScene(GameScenes::First);
         Step(1);
         Start();
     }
-    ~Shelter() {
-        world.reset();
-        platform::DataFolder::SetOverride("");
-        fs::remove_all(data);
-    }
+    ~Shelter() { world.reset(); }
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) {
             clock.Advance(1.0 / 60);
@@ -88,10 +81,10 @@ public:
     }
     ManagerSaveLoad& SaveLoad() { return *world->FindObjectOfType<ManagerSaveLoad>(); }
 
+    bench::BenchDataFolder data;  // made before the world and removed after it
     ContentLibrary content{SHELTER_CONTENT_DIR "/tables"};
     platform::ManualClock clock;
     std::optional<platform::World> world;
-    fs::path data;
 };
 
 void BM_CollectAndWrite(benchmark::State& state) {
@@ -124,6 +117,23 @@ void BM_StartFromTheSave(benchmark::State& state) {
     for (auto _ : state) shelter.Start();
 }
 BENCHMARK(BM_StartFromTheSave)->Unit(benchmark::kMillisecond);
+
+// The main scene's first frame alone: reading the save and the rebuild, without the old scene's
+// teardown and the new one's build.
+void BM_FirstFrameFromTheSave(benchmark::State& state) {
+    Shelter shelter;
+    shelter.Build(100);
+    shelter.Populate(200);
+    shelter.SaveLoad().SaveAll();
+    for (auto _ : state) {
+        state.PauseTiming();
+        shelter.world->LoadScene("MainGame");
+        state.ResumeTiming();
+        shelter.Step(1);
+    }
+    state.counters["hobos"] = static_cast<double>(Static_Managers::ManagerObjectHumans()->GetHumansInShelterCount());
+}
+BENCHMARK(BM_FirstFrameFromTheSave)->Unit(benchmark::kMillisecond);
 
 // The same start without a save, to tell the rebuild from the scene's own build.
 void BM_StartANewGame(benchmark::State& state) {

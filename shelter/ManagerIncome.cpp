@@ -183,7 +183,19 @@ void ManagerIncome::AddScrapUsage(const ThisRoom& room) {
     if (!usageLocked && room.electricity()) usageScrapPerM += u;
 }
 
+ManagerIncome::UsageBatch::UsageBatch(ManagerIncome& income) : income(&income) { ++income.usageBatches; }
+
+ManagerIncome::UsageBatch::~UsageBatch() {
+    if (!income || --income->usageBatches > 0 || !income->usageDue) return;
+    income->usageDue = false;
+    income->UpdateAllUsageAndDemand();
+}
+
 void ManagerIncome::UpdateAllUsageAndDemand() {
+    if (usageBatches > 0) {
+        usageDue = true;
+        return;
+    }
     usageScrapPerM = demandScrapPerM = 0;
     if (const ManagerObjectRooms* rooms = Static_Managers::ManagerObjectRooms())
         for (const ManagerObjectRooms::RoomList* list : rooms->all)

@@ -76,6 +76,18 @@ public:
     void Tick(float dt);
     void MakeAllUsageTicks(float deltaTime);
     void UpdateAllUsageAndDemand();
+    // While one lives, UpdateAllUsageAndDemand only notes that it is due, and the last one to end
+    // runs it once: a load that moves 200 hobos recounts the economy once instead of 200 times.
+    class UsageBatch {
+    public:
+        explicit UsageBatch(ManagerIncome& income);
+        ~UsageBatch();
+        UsageBatch(const UsageBatch&) = delete;
+        UsageBatch& operator=(const UsageBatch&) = delete;
+
+    private:
+        platform::Ref<ManagerIncome> income;
+    };
     void UpdateHumanCap();
     void UpdateScrapCap();
     void UpdateHumansCount();
@@ -89,6 +101,9 @@ public:
     float CalculateScrapUsageNow(const ThisRoom& room) const;
 
 private:
+    int usageBatches = 0;
+    bool usageDue = false;
+
     platform::Routine TextUpdater(float from, float to, float time);
     void ShowCans(float value);
     void AddScrapUsage(const ThisRoom& room);

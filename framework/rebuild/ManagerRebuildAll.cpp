@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <optional>
 
 #include "combat/ShelterAttackManager.h"
 #include "framework/clock/ManagerTime.h"
@@ -15,7 +16,6 @@
 #include "hobos/ThisFire.h"
 #include "hobos/ThisPlacesFire.h"
 #include "hobos/ManagerMoods.h"
-#include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ManagerQueueBack.h"
 #include "hobos/ManagerSpawn.h"
@@ -54,6 +54,9 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     for (const std::string& line : SaveValueCheck::Repair(all, Limits()))
         platform::Log::Error("The save holds a value the game cannot use: " + line + ".");
 
+    // The economy is recounted once, after every hobo is in his place.
+    std::optional<ManagerIncome::UsageBatch> recount;
+    if (managerIncome) recount.emplace(*managerIncome);
     if (managerQueue) managerQueue->DeleteAllQueue();
     DeleteOldHumans();
     RebuildRooms(all);
@@ -78,6 +81,7 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
         managerSpawn->SpawnOffline(all.dataSpawn.exitGameTime, all.dataSpawn.spawnTimeInterval);
     RebuildResources(all);
     if (managerIncome) managerIncome->UpdateAllUsageAndDemand();
+    recount.reset();
     RebuildShelterAttack(all.dataShelterAttack);
 }
 
@@ -278,7 +282,6 @@ void ManagerRebuildAll::RebuildQueueBack(const DataAll& all) {
 }
 
 void ManagerRebuildAll::MoveInto(ThisRoom& room, const std::vector<int>& people) {
-    ManagerObjectHumans* registry = Static_Managers::ManagerObjectHumans();
     for (int id : people) {
         ThisHuman* human = Human(id);
         if (!human) continue;
@@ -290,8 +293,7 @@ void ManagerRebuildAll::MoveInto(ThisRoom& room, const std::vector<int>& people)
             }
             continue;
         }
-        Agent(*human, true);
-        if (registry) registry->MoveHumanToShelter(*human);
+        Agent(*human, true);  // the move filed him with the shelter's hobos
     }
 }
 

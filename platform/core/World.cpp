@@ -273,19 +273,18 @@ void World::ForEachObject(const std::function<void(GameObject&)>& fn) const {
 }
 
 GameObject* World::Find(std::string_view name) const {
-    GameObject* found = nullptr;
-    ForEachObject([&](GameObject& o) {
-        if (!found && o.name == name && o.IsActiveInHierarchy()) found = &o;
-    });
-    return found;
+    // Stops at the first: the scene's singletons stand near the start of the list.
+    for (const Scene* s : {persistent.get(), active.get()})
+        for (const auto& o : s->objects)
+            if (o->name == name && o->IsActiveInHierarchy()) return o.get();
+    return nullptr;
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-    GameObject* found = nullptr;
-    ForEachObject([&](GameObject& o) {
-        if (!found && o.tag == tag && o.IsActiveInHierarchy()) found = &o;
-    });
-    return found;
+    for (const Scene* s : {persistent.get(), active.get()})
+        for (const auto& o : s->objects)
+            if (o->tag == tag && o->IsActiveInHierarchy()) return o.get();
+    return nullptr;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/EnabledList.h"
+
 #include "platform/physics/Ray.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -30,7 +32,7 @@ public:
     std::vector<BoxCollider*> OverlapBox(Vector3 center, Vector3 halfExtents) const;
 
 private:
-    std::vector<BoxCollider*> colliders;  // in the order they were enabled
+    EnabledList<BoxCollider> colliders;
 };
 
 }  // namespace platform

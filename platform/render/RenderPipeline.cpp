@@ -58,8 +58,6 @@ Subscription RenderPipeline::AddLayer(DrawLayer& layer) {
 
 void RenderPipeline::Remove(Camera& camera) { std::erase(cameras, &camera); }
 
-void RenderPipeline::Remove(SpriteRenderer& sprite) { std::erase(sprites, &sprite); }
-
 void RenderPipeline::RenderFrame() {
     if (!renderer) return;
     Renderer& r = *renderer;
@@ -90,7 +88,7 @@ void RenderPipeline::DrawSprites(Renderer& r, const Camera& camera) {
     drawList.clear();
     Rect view = camera.WorldView();
     // Rotated quads reach a little past their bounds; an exact test is not worth it here.
-    for (SpriteRenderer* s : sprites) {
+    for (SpriteRenderer* s : sprites.Items()) {
         if (s->color.a <= 0) continue;
         Rect bounds = s->WorldBounds();
         if (view.Overlaps(bounds)) drawList.push_back({s, bounds, s->transform().GetPosition().z});

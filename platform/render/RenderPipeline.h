@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/EnabledList.h"
 #include "platform/events/Subscription.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
@@ -44,8 +45,8 @@ private:
     friend class SpriteRenderer;
     void Add(Camera& camera) { cameras.push_back(&camera); }
     void Remove(Camera& camera);
-    void Add(SpriteRenderer& sprite) { sprites.push_back(&sprite); }
-    void Remove(SpriteRenderer& sprite);
+    void Add(SpriteRenderer& sprite) { sprites.Add(sprite); }
+    void Remove(SpriteRenderer& sprite) { sprites.Remove(sprite); }
 
     void RenderFrame();
     void DrawSprites(Renderer& r, const Camera& camera);
@@ -63,7 +64,7 @@ private:
     Renderer* renderer = nullptr;
     Subscription onRender;
     std::vector<Camera*> cameras;           // enabled, in the order they were enabled
-    std::vector<SpriteRenderer*> sprites;   // enabled, in the order they were enabled
+    EnabledList<SpriteRenderer> sprites;
     std::shared_ptr<LayerList> layers = std::make_shared<LayerList>();
     struct Visible {
         SpriteRenderer* sprite;

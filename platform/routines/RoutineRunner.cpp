@@ -30,6 +30,7 @@ RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
     }
     Entry& ref = *entry;
     entries.push_back(std::move(entry));
+    ++owned[owner];
     Resume(ref);
     Sweep();
     return handle;
@@ -44,6 +45,7 @@ void RoutineRunner::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineRunner::StopAll(const Component* owner) {
+    if (!owned.contains(owner)) return;
     for (auto& e : entries)
         if (e->owner == owner) {
             e->stopped = true;
@@ -128,9 +130,10 @@ void RoutineRunner::ResumeEndOfFrame() {
 
 void RoutineRunner::Sweep() {
     if (depth > 0) return;
-    std::erase_if(entries, [](const std::unique_ptr<Entry>& e) {
+    std::erase_if(entries, [this](const std::unique_ptr<Entry>& e) {
         if (!e->stopped || e->running) return false;
         e->top.destroy();
+        if (auto count = owned.find(e->owner); count != owned.end() && --count->second == 0) owned.erase(count);
         return true;
     });
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/routines/Routine.h"
@@ -58,6 +59,9 @@ private:
     static bool Ready(const RoutineWait& wait, bool endOfFrame);
 
     std::vector<std::unique_ptr<Entry>> entries;
+    // Entries per owner: stopping the routines of a component that has none (most of those a
+    // scene teardown destroys) looks at no entry.
+    std::unordered_map<const Component*, std::size_t> owned;
     int depth = 0;   // resumes in progress: entries are only erased at depth 0
 };
 
