@@ -2,6 +2,9 @@
 
 #include "platform/nrbf/FormatError.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <utility>
 
 namespace platform::nrbf {
@@ -28,23 +31,38 @@ const Value& ArrayObject::At(std::size_t x, std::size_t y) const {
     return elements.at(x * height + y);
 }
 
+namespace {
+
+// Whether the pieces of `a`, joined, are the pieces of `b`, joined; nothing is built.
+bool SameJoined(std::initializer_list<std::string_view> a, std::initializer_list<std::string_view> b) {
+    std::size_t sizeA = 0, sizeB = 0;
+    for (std::string_view piece : a) sizeA += piece.size();
+    for (std::string_view piece : b) sizeB += piece.size();
+    if (sizeA != sizeB) return false;
+    const std::string_view* pa = a.begin();
+    const std::string_view* pb = b.begin();
+    std::size_t atA = 0, atB = 0;
+    while (pa != a.end() && pb != b.end()) {
+        const std::size_t n = std::min(pa->size() - atA, pb->size() - atB);
+        if (pa->substr(atA, n) != pb->substr(atB, n)) return false;
+        atA += n;
+        atB += n;
+        if (atA == pa->size()) ++pa, atA = 0;
+        if (atB == pb->size()) ++pb, atB = 0;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ArrayObject::HasName(std::string_view name, std::string_view suffix) const {
-    // Ours: the element's name and suffix, then "[" and rank - 1 commas and "]".
-    std::size_t commas = lengths.empty() ? 0 : lengths.size() - 1;
+    // Ours: the element's name and suffix, then "[", rank - 1 commas and "]".
+    static constexpr std::string_view ranks[] = {"[]", "[,]", "[,,]", "[,,,]"};
+    const std::size_t commas = lengths.empty() ? 0 : lengths.size() - 1;
     auto [element, elementSuffix] = elementType.NameParts();
-    std::size_t size = element.size() + elementSuffix.size() + commas + 2;
-    if (name.size() + suffix.size() != size) return false;
-    std::size_t at = 0;
-    // The character of our name at `index`, against the pieces of the other.
-    auto other = [&](std::size_t index) { return index < name.size() ? name[index] : suffix[index - name.size()]; };
-    for (char c : element)
-        if (other(at++) != c) return false;
-    for (char c : elementSuffix)
-        if (other(at++) != c) return false;
-    if (other(at++) != '[') return false;
-    for (std::size_t i = 0; i < commas; ++i)
-        if (other(at++) != ',') return false;
-    return other(at) == ']';
+    if (commas < std::size(ranks)) return SameJoined({name, suffix}, {element, elementSuffix, ranks[commas]});
+    const std::string rank = "[" + std::string(commas, ',') + "]";
+    return SameJoined({name, suffix}, {element, elementSuffix, rank});
 }
 
 std::string ArrayObject::FullName() const {

@@ -4,16 +4,47 @@
 
 namespace platform::nrbf {
 
+Graph::Graph(Graph&& other) noexcept
+    : arena(std::move(other.arena)),
+      objects(std::move(other.objects)),
+      shared(std::move(other.shared)),
+      root(std::exchange(other.root, nullptr)) {
+    other.objects.clear();
+    other.shared.clear();
+}
+
+Graph& Graph::operator=(Graph&& other) noexcept {
+    if (this == &other) return *this;
+    DestroyNodes();
+    arena = std::move(other.arena);
+    objects = std::move(other.objects);
+    shared = std::move(other.shared);
+    root = std::exchange(other.root, nullptr);
+    other.objects.clear();
+    other.shared.clear();
+    return *this;
+}
+
+Graph::~Graph() { DestroyNodes(); }
+
+void Graph::DestroyNodes() {
+    // The blocks go with the arena; each node's own members are freed here.
+    for (Object* object : objects) object->~Object();
+    objects.clear();
+    shared.clear();
+    root = nullptr;
+}
+
 ClassObject& Graph::NewClass(std::string name, std::string library) {
-    return Adopt(std::make_unique<ClassObject>(std::move(name), std::move(library), false));
+    return Emplace<ClassObject>(std::move(name), std::move(library), false);
 }
 
 ClassObject& Graph::NewStruct(std::string name, std::string library) {
-    return Adopt(std::make_unique<ClassObject>(std::move(name), std::move(library), true));
+    return Emplace<ClassObject>(std::move(name), std::move(library), true);
 }
 
 ClassObject& Graph::NewInstance(std::shared_ptr<ClassLayout> layout, bool valueType) {
-    return Adopt(std::make_unique<ClassObject>(std::move(layout), valueType));
+    return Emplace<ClassObject>(std::move(layout), valueType);
 }
 
 ArrayObject& Graph::NewArray(Type elementType, std::vector<Value> elements) {
@@ -37,13 +68,12 @@ ArrayObject& Graph::NewArray(Type elementType, BinaryArrayType shape, std::vecto
     if (size != elements.size()) throw std::invalid_argument("nrbf: array elements do not fit its lengths");
     if (HasLowerBounds(shape) != !lowerBounds.empty() || (!lowerBounds.empty() && lowerBounds.size() != lengths.size()))
         throw std::invalid_argument("nrbf: array lower bounds do not fit its shape");
-    auto array =
-        std::make_unique<ArrayObject>(std::move(elementType), shape, std::move(lengths), std::move(lowerBounds));
-    array->Elements() = std::move(elements);
-    return Adopt(std::move(array));
+    ArrayObject& array = Emplace<ArrayObject>(std::move(elementType), shape, std::move(lengths), std::move(lowerBounds));
+    array.Elements() = std::move(elements);
+    return array;
 }
 
-StringObject& Graph::NewString(std::string text) { return Adopt(std::make_unique<StringObject>(std::move(text))); }
+StringObject& Graph::NewString(std::string text) { return Emplace<StringObject>(std::move(text)); }
 
 Object& Graph::Shared(const std::string& key, const std::function<Object&(Graph&)>& make) {
     auto found = shared.find(key);

@@ -6,20 +6,26 @@
 
 #include <functional>
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform::nrbf {
 
 // One object graph: owns every node, and names the root. Nodes stay where
-// they are for the graph's lifetime, also when the graph is moved.
+// they are for the graph's lifetime, also when the graph is moved. They live
+// in blocks of the graph's own, so that a graph of thousands of nodes is made
+// and freed in a few allocations.
 class Graph {
 public:
     Graph() = default;
-    Graph(Graph&&) noexcept = default;
-    Graph& operator=(Graph&&) noexcept = default;
+    Graph(Graph&& other) noexcept;
+    Graph& operator=(Graph&& other) noexcept;
+    ~Graph();
 
     // A reference type; the library is empty for the platform's classes.
     ClassObject& NewClass(std::string name, std::string library);
@@ -38,11 +44,14 @@ public:
     // A new string instance as a value.
     Value String(std::string text) { return &NewString(std::move(text)); }
 
-    template <class T>
-    T& Adopt(std::unique_ptr<T> object) {
-        T& adopted = *object;
-        objects.push_back(std::move(object));
-        return adopted;
+    // A node of the graph, made in its blocks.
+    template <class T, class... Args>
+    T& Emplace(Args&&... args) {
+        if (!arena) arena = std::make_unique<std::pmr::monotonic_buffer_resource>(kFirstBlock);
+        void* at = arena->allocate(sizeof(T), alignof(T));
+        T* object = new (at) T(std::forward<Args>(args)...);
+        objects.push_back(object);
+        return *object;
     }
 
     // The one object of this graph under `key`, made on first use: the
@@ -55,7 +64,11 @@ public:
     const ClassObject& RootClass(std::string_view className) const;
 
 private:
-    std::vector<std::unique_ptr<Object>> objects;
+    static constexpr std::size_t kFirstBlock = 64 * 1024;
+    void DestroyNodes();
+
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> arena;
+    std::vector<Object*> objects;
     std::unordered_map<std::string, Object*> shared;
     Object* root = nullptr;
 };

@@ -91,7 +91,7 @@ ClassObject& Reader::ReadClass(RecordType record, std::size_t offset, bool inlin
     // Inline records of value types have negative ids; nothing has id 0.
     if (id == 0 || (!inlined && id < 0)) in.Fail("invalid object id " + Number(id), offset);
     std::shared_ptr<ClassLayout> layout = ReadLayout(record);
-    auto& object = graph.Adopt(std::make_unique<ClassObject>(layout, id < 0));
+    auto& object = graph.Emplace<ClassObject>(layout, id < 0);
     Register(id, object, offset);
     if (record != RecordType::ClassWithId) layouts.emplace(id, layout);
     CountValues(layout->Members().size(), offset);
@@ -195,7 +195,7 @@ StringObject& Reader::ReadString() {
     std::size_t offset = in.Offset() - 1;
     std::int32_t id = in.I32();
     if (id <= 0) in.Fail("invalid object id " + Number(id), offset);
-    auto& text = graph.Adopt(std::make_unique<StringObject>(in.String()));
+    auto& text = graph.Emplace<StringObject>(in.String());
     Register(id, text, offset);
     return text;
 }
@@ -217,8 +217,8 @@ ArrayObject& Reader::ReadArraySingle(RecordType record) {
         elementType = Type::String();
     }
     CountValues(count, offset);
-    auto& array = graph.Adopt(std::make_unique<ArrayObject>(std::move(elementType), BinaryArrayType::Single,
-                                                            std::vector<std::int32_t>{length}));
+    auto& array =
+        graph.Emplace<ArrayObject>(std::move(elementType), BinaryArrayType::Single, std::vector<std::int32_t>{length});
     Register(id, array, offset);
     ReadElements(array, count);
     return array;
@@ -263,8 +263,7 @@ ArrayObject& Reader::ReadBinaryArray() {
         if (count > in.Remaining() / size) in.Fail("array elements beyond the data", offset);
     }
     CountValues(count, offset);
-    auto& array = graph.Adopt(
-        std::make_unique<ArrayObject>(std::move(elementType), shape, std::move(lengths), std::move(lowerBounds)));
+    auto& array = graph.Emplace<ArrayObject>(std::move(elementType), shape, std::move(lengths), std::move(lowerBounds));
     Register(id, array, offset);
     ReadElements(array, count);
     return array;

@@ -79,11 +79,16 @@ std::int32_t Writer::IdOf(const Object& object, bool& isNew) {
 
 std::int32_t Writer::LibraryId(const std::string& library) {
     if (library.empty()) return 0;
-    if (auto at = libraryAt.find(&library); at != libraryAt.end()) return at->second;
+    if (&library == lastLibrary) return lastLibraryId;
+    if (auto at = libraryAt.find(&library); at != libraryAt.end()) {
+        lastLibrary = &library;
+        return lastLibraryId = at->second;
+    }
     auto found = libraries.find(library);
     if (found != libraries.end()) {
         libraryAt.emplace(&library, found->second);
-        return found->second;
+        lastLibrary = &library;
+        return lastLibraryId = found->second;
     }
     std::int32_t id = nextId++;
     libraries.emplace(library, id);

@@ -56,6 +56,8 @@ private:
     std::unordered_map<std::string, std::int32_t> libraries;
     // Library names seen at an address before; layouts and types keep theirs for the write.
     std::unordered_map<const std::string*, std::int32_t> libraryAt;
+    const std::string* lastLibrary = nullptr;  // most records name the library of the one before
+    std::int32_t lastLibraryId = 0;
     // The first full write of each class name: the platform refers to that one only.
     std::unordered_map<std::string, Metadata> metadata;
     // Per layout: the metadata id it may refer to, or 0 when it is written in full each time.
