@@ -9,7 +9,6 @@
 #include "framework/events/GameEventBus.h"
 #include "framework/events/ResourceGameEvent.h"
 #include "framework/hud/ManagerUI.h"
-#include "framework/hud/ThisPanelTopMain.h"
 #include "framework/registries/Static_Managers.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteLibrary.h"

@@ -57,6 +57,10 @@ void ThisPanelRoom::OnCreate() {
     if (buttonDestroy) destroyClick = buttonDestroy->onClick.Subscribe([this] { Destroy(); });
     roomSelected = ThisRoom::RoomSelected.Subscribe(
         [this](ThisRoom& room, bool selected) { OnRoomSelected(room, selected); });
+    batchReady = ThisRoomProduction::SelectedRoomBatchReady.Subscribe([this](ThisRoomProduction&) { PanelClose(); });
+    collected = ThisRoomMaterial::Collected.Subscribe([this](ThisRoomMaterial&) {
+        if (IsShown()) DataSetUp();
+    });
 }
 
 void ThisPanelRoom::OnRoomSelected(const ThisRoom& room, bool selected) {

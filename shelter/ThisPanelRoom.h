@@ -105,6 +105,8 @@ private:
     platform::Subscription refresh;
     platform::Subscription spedUp;
     platform::Subscription roomSelected;
+    platform::Subscription batchReady;
+    platform::Subscription collected;
     void OnRoomSelected(const ThisRoom& room, bool selected);
     static inline ThisPanelRoom* instance = nullptr;
 };

@@ -8,7 +8,6 @@
 #include "framework/events/GameEventBus.h"
 #include "framework/events/ResourceGameEvent.h"
 #include "framework/hud/ManagerUI.h"
-#include "framework/hud/ThisPanelTopMain.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "hobos/ManagerMoods.h"
@@ -30,7 +29,6 @@
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerObjectRooms.h"
 #include "shelter/ManagerTokens.h"
-#include "shelter/ThisPanelRoom.h"
 #include "shelter/ThisRoom.h"
 #include "shelter/ThisRoomProduction.h"
 
@@ -43,7 +41,7 @@ namespace {
 struct Kind {
     Rooms::Material material;
     const char* iconTemplate;
-    platform::Ref<GameObject> ThisPanelTopMain::*destination;
+    const char* icon;      // its counter on the top bar
     const char* resource;  // the key of its resource events
     const char* analytics;
 };
@@ -51,15 +49,15 @@ struct Kind {
 const Kind& KindOf(Rooms::Room room) {
     using Room = Rooms::Room;
     using Material = Rooms::Material;
-    static const Kind scrap{Material::scrap, "MaterialUI/Scrap", &ThisPanelTopMain::imageScrap, "scrap",
+    static const Kind scrap{Material::scrap, "MaterialUI/Scrap", "scrap", "scrap",
                             "currency_scrap_acquire"};
-    static const Kind alcohol{Material::alcohol, "MaterialUI/Alcohol", &ThisPanelTopMain::imageAlcohol, "alcohol",
+    static const Kind alcohol{Material::alcohol, "MaterialUI/Alcohol", "alcohol", "alcohol",
                               "currency_alcohol_acquire"};
-    static const Kind tabaco{Material::tabaco, "MaterialUI/Tabaco", &ThisPanelTopMain::imageTabaco, "tabacco",
+    static const Kind tabaco{Material::tabaco, "MaterialUI/Tabaco", "tabaco", "tabacco",
                              "currency_tabacco_acquire"};
-    static const Kind water{Material::water, "MaterialUI/Water", &ThisPanelTopMain::imageWater, "water",
+    static const Kind water{Material::water, "MaterialUI/Water", "water", "water",
                             "currency_water_acquire"};
-    static const Kind pill{Material::pill, "MaterialUI/Pill", &ThisPanelTopMain::imagePill, "pills",
+    static const Kind pill{Material::pill, "MaterialUI/Pill", "pill", "pills",
                            "currency_pill_acquire"};
     switch (room) {
         case Room::production_0: return scrap;
@@ -122,11 +120,6 @@ void ThisRoomMaterial::OnDisable() {
     if (camera && raycaster) camera->RemoveRaycaster(*raycaster);
 }
 
-const ThisPanelTopMain* ThisRoomMaterial::TopBar() {
-    const ManagerUI* hub = Static_Managers::ManagerUI();
-    return hub && hub->mainTopPanel ? hub->mainTopPanel->GetComponent<ThisPanelTopMain>() : nullptr;
-}
-
 GameObject* ThisRoomMaterial::RoomObject() const {
     const platform::Transform* parent = transform().GetParent();
     return parent ? &parent->gameObject() : nullptr;
@@ -140,7 +133,7 @@ void ThisRoomMaterial::OnFirstFrame() {
     materialUI = kind.iconTemplate;
     if (GameObject* ui = gameObject().GetWorld().Find("UI"))
         if (platform::Transform* hud = ui->transform().Find("Canvas_HUD")) canvas = &hud->gameObject();
-    if (const ThisPanelTopMain* top = TopBar()) destination = top->*kind.destination;
+    if (const ManagerUI* hub = Static_Managers::ManagerUI()) destination = hub->TopBarIcon(kind.icon);
     if (const auto path = Rooms::GetImageFromRoom(room->roomId); path && imageResource)
         if (auto sprite = gameObject().GetWorld().GetService<platform::SpriteLibrary>().Find(*path))
             imageResource->sprite = std::move(sprite);
@@ -261,10 +254,6 @@ int ThisRoomMaterial::GetCountCollectAnimations(int n) {
     return 31 + (n - 100) / 10;
 }
 
-void ThisRoomMaterial::RefreshRoomPanel() const {
-    if (ThisPanelRoom* panel = ThisPanelRoom::Instance(); panel && panel->IsShown()) panel->DataSetUp();
-}
-
 void ThisRoomMaterial::CollectMaterial_1x() {
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
         camera->cameraMovement = true;
@@ -273,7 +262,7 @@ void ThisRoomMaterial::CollectMaterial_1x() {
     // Only a batch that waits pays; a second tap in the frame of the first finds none.
     if (IsCapScrapFull(true) || !thisRoomProduction || !thisRoomProduction->complete) return;
     CollectMaterialAllUI(thisRoomProduction->production);
-    RefreshRoomPanel();
+    Collected.Invoke(*this);
     TweenOff();
 }
 
@@ -299,7 +288,7 @@ void ThisRoomMaterial::CollectDoubleResources(std::uint32_t batch) {
         return;
     }
     CollectMaterialAllUI(2 * production->production);
-    RefreshRoomPanel();
+    Collected.Invoke(*this);
     TweenOff();
 }
 
@@ -382,8 +371,8 @@ void ThisRoomMaterial::DropSequence(GameObject& target, GameObject& goal, float 
 
 platform::Routine ThisRoomMaterial::CollectAnimation(int collect) {
     const int count = GetCountCollectAnimations(collect);
-    const ThisPanelTopMain* top = TopBar();
-    GameObject* cansGoal = top ? top->imageCan.Get() : nullptr;
+    const ManagerUI* hub = Static_Managers::ManagerUI();
+    GameObject* cansGoal = hub ? hub->TopBarIcon("can") : nullptr;
     if (ManagerSounds* sounds = ManagerSounds::GetInstance()) sounds->PlaySound(ManagerSounds::Sound::CANS);
     for (const auto* part : {&m_cansPanel, &m_button1, &m_resourcePanel, &m_button2})
         if (*part) {

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/events/Hook.h"
 #include "platform/events/Subscription.h"
 #include "platform/math/Vector.h"
 #include "platform/routines/Routine.h"
@@ -13,7 +14,6 @@
 #include "shelter/Rooms.h"
 
 class ThisButtonAdd;
-class ThisPanelTopMain;
 class ThisRoomProduction;
 namespace platform {
 class GameObject;
@@ -29,6 +29,9 @@ class Text;
 // the top bar and the counting down of the panel only show it.
 class ThisRoomMaterial : public platform::Component {
 public:
+    // Raised once a batch is collected and credited: what open panels show of the room changed.
+    static inline platform::Hook<ThisRoomMaterial&> Collected;
+
     // Editor-set parts of the panel.
     platform::Ref<platform::ui::Text> value;           // the batch size
     platform::Ref<platform::ui::Image> background;     // pulses while the panel waits
@@ -88,10 +91,8 @@ public:
 private:
     void KeepOnScreen();
     platform::Routine CollectAnimation(int collect);
-    static const ThisPanelTopMain* TopBar();
     platform::GameObject* RoomObject() const;
     platform::Vector3 RoomOnCanvas() const;
-    void RefreshRoomPanel() const;
 
     bool _isOpen = false;
     platform::Subscription click1, click2;

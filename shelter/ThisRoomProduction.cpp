@@ -12,7 +12,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
 #include "shelter/ManagerIncome.h"
-#include "shelter/ThisPanelRoom.h"
 #include "shelter/ThisRoom.h"
 #include "shelter/ThisRoomMaterial.h"
 
@@ -119,7 +118,7 @@ void ThisRoomProduction::ShowProductedMaterial() {
     if (panelMaterial) panelMaterial->PanelOpen(production);
     ManagerUI* ui = Static_Managers::ManagerUI();
     if (!ui || ui->selectedRoom.Get() != &gameObject()) return;
-    if (ThisPanelRoom* panel = ThisPanelRoom::Instance()) panel->PanelClose();
+    SelectedRoomBatchReady.Invoke(*this);
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
         camera->waitForNoTouch = true;
         camera->ChangeToMainCM();

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/events/Hook.h"
 
 class ContentDataTable;
 class ContentRow;
@@ -15,6 +16,10 @@ class ThisRoomMaterial;
 // room has power. A complete batch waits for collection through the room's collect panel.
 class ThisRoomProduction : public platform::Component {
 public:
+    // Raised when the selected room's batch is finished and its collect panel shows: the room's
+    // own panel gives way to it.
+    static inline platform::Hook<ThisRoomProduction&> SelectedRoomBatchReady;
+
     int adsVatched = 0;  // saved with the room; reset at each completion
 
     // Editor-set: the room's row ("baseProduction", "baseProductionTime" in minutes,

@@ -26,6 +26,9 @@ platform::GameObject* ManagerUI::TopBarIcon(const std::string& resource) const {
     if (resource == "can") return top->imageCan.Get();
     if (resource == "pill") return top->imagePill.Get();
     if (resource == "water") return top->imageWater.Get();
+    if (resource == "scrap") return top->imageScrap.Get();
+    if (resource == "alcohol") return top->imageAlcohol.Get();
+    if (resource == "tabaco") return top->imageTabaco.Get();
     if (resource == "items") return top->imageHumans.Get();
     return nullptr;
 }

@@ -43,7 +43,8 @@ public:
     // that changes as the icon lands), runs when it arrives; not at all when the icon goes first.
     void FlyIcon(const std::string& iconTemplate, platform::Vector3 from, platform::GameObject* target, float moveTime,
                  std::function<void()> onArrival = {});
-    // The top bar's icon of a resource ("can", "pill", "water", "items"), or none.
+    // The top bar's icon of a resource ("can", "pill", "water", "scrap", "alcohol",
+    // "tabaco", "items"), or none.
     platform::GameObject* TopBarIcon(const std::string& resource) const;
     // A point of the world as the overlay canvas places it.
     platform::Vector3 CanvasPointOf(platform::Vector3 world) const;

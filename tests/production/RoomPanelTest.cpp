@@ -29,6 +29,7 @@ public:
             ui = &headless.Create("UI").AddComponent<ManagerUI>();
             GameScenes::MainGameParts parts;
             parts.managers = income->gameObject().GetComponent<Static_Managers>();
+            parts.managers->managerUI = ui;
             panel = &MainGameRoomPanel::Build(content, parts, *ui, UiKit::Canvas("Canvas_HUD").transform());
         }
         FrameAt(now);
@@ -156,6 +157,17 @@ TEST_F(ProductionPanelTest, ThePanelClosesAtTheNextSecondWhenItsRoomLosesPower) 
     ASSERT_TRUE(panel->IsShown());
     room.electricity(false);
     Second();
+    EXPECT_FALSE(panel->IsShown());
+}
+
+// A finished batch of the open room takes the place of its panel; another room's batch does not.
+TEST_F(ProductionPanelTest, TheOpenRoomsFinishedBatchClosesItsPanel) {
+    ThisRoom& room = WorkingRoom(Room::production_0, 3, 1);
+    ThisRoom& other = WorkingRoom(Room::production_1, 5, 3);
+    Open(room);
+    ProductionOf(other).completePrecent(1);
+    EXPECT_TRUE(panel->IsShown()) << "another room's batch";
+    ProductionOf(room).completePrecent(1);
     EXPECT_FALSE(panel->IsShown());
 }
 
