@@ -65,6 +65,9 @@ const std::vector<Damage> kDamage = {
     {"NaNScrap", [](DataAll& a) { a.dataIncome.currentScrap = kNaN; }, "the scrap is NaN"},
     {"IncomeTickAtTheStartOfTime", [](DataAll& a) { a.dataIncome.lastUpdateTime = kMinTime; }, "far from the clock"},
     {"LeftAtTheStartOfTime", [](DataAll& a) { a.dataSpawn.exitGameTime = kMinTime; }, "far from the clock"},
+    // Only the live queue counts the arrivals and the notifications; the saved count is never looped over.
+    {"FreeQueuePlacesAtInt32Max", [](DataAll& a) { a.dataSpawn.freeQueueSlots = kMaxInt; }, ""},
+    {"NegativeFreeQueuePlaces", [](DataAll& a) { a.dataSpawn.freeQueueSlots = -3; }, "free queue places is -3"},
     {"NaNArrivalInterval", [](DataAll& a) { a.dataSpawn.spawnTimeInterval = kNaN; }, "arrival interval is NaN"},
     {"RoomLevelZero", [](DataAll& a) { Scrapyard(a).lvl = 0; }, "level is 0"},
     {"RoomLevelPastTheTable", [](DataAll& a) { Scrapyard(a).lvl = 99; }, "level is 99"},
@@ -133,6 +136,8 @@ TEST_P(DamagedSave, TheGameStartsSaysWhatItMendedAndKeepsEveryHoboAndRoom) {
     EXPECT_EQ(next.data->dataAllRooms.size(), rooms - damage.roomsLost) << "every room is still there";
     EXPECT_GE(next.data->dataIncome.currentScrap, 0);
     EXPECT_LT(next.data->dataIncome.currentScrap, 1e9f) << "no runaway catch-up";
+    EXPECT_LE(static_cast<std::size_t>(next.data->dataSpawn.freeQueueSlots), queue->queue.size())
+        << "the free places counted in the queue";
     EXPECT_EQ(next.data->dataBuildedRooms.buildedRooms.size(), all.dataBuildedRooms.buildedRooms.size() +
                   (std::string(damage.name) == "BuildCountsLonger" ? -1 : std::string(damage.name) == "BuildCountsShorter" ? 1 : 0));
 }
