@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +149,43 @@ TEST_F(SdlWindowTest, TargetsClipsAndRotationDrawWhereTheyShould) {
     EXPECT_TRUE(Near(frame.PixelAt(350, 150), Background));
     EXPECT_TRUE(Near(frame.PixelAt(270, 620), Color::Red()));
     EXPECT_TRUE(Near(frame.PixelAt(300, 720), Background));
+}
+
+// Small text laid out between whole pixels: every placement shows the same picture of the line, moved
+// by whole pixels, with no glyph columns doubled or dropped.
+TEST_F(SdlWindowTest, TextBetweenWholePixelsIsTheSamePictureMoved) {
+    const std::string line = "No answer yet. To play on this computer's clock";
+    const TextStyle style{"DejaVuSans", 15};
+    constexpr int rowHeight = 40, rows = 12;
+    // Halves and quarters of a pixel, as centred text lands, and odd fractions.
+    const auto leftAt = [](int row) { return 40 + row * 0.25f + (row % 3) * 0.041f; };
+    TestLayer hud([&](Renderer& r) {
+        r.FillRect({0, 0, 540, 960}, Color::Black());
+        for (int row = 0; row < rows; ++row)
+            r.DrawText(line, style, {leftAt(row), 20.0f + row * rowHeight + row * 0.5f}, Color::White());
+    });
+    auto layer = pipeline().AddLayer(hud);
+    Image frame = StepFrame();
+    frame.SavePng(OutputPath("text-between-pixels.png"));
+
+    // Each row's inked box, and its pixels from the box's corner on.
+    const auto inked = [&](int row) {
+        int x0 = 540, y0 = 960;
+        for (int y = 10 + row * rowHeight; y < 10 + (row + 1) * rowHeight; ++y)
+            for (int x = 0; x < 540; ++x)
+                if (frame.PixelAt(x, y).r > 0.05f) x0 = std::min(x0, x), y0 = std::min(y0, y);
+        std::vector<float> pixels;
+        for (int y = y0; y < y0 + 20; ++y)
+            for (int x = x0; x < x0 + 400; ++x) pixels.push_back(frame.PixelAt(x, y).r);
+        return pixels;
+    };
+    const std::vector<float> first = inked(0);
+    for (int row = 1; row < rows; ++row) {
+        const std::vector<float> moved = inked(row);
+        int unlike = 0;
+        for (std::size_t i = 0; i < first.size(); ++i) unlike += moved[i] != first[i];
+        EXPECT_EQ(unlike, 0) << "pixels unlike the first line's, for the line at x = " << leftAt(row);
+    }
 }
 
 TEST_F(SdlWindowTest, ResizingTheWindowResizesTheScreen) {

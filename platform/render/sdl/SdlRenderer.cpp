@@ -230,12 +230,15 @@ void SdlRenderer::DrawText(std::string_view utf8, const TextStyle& style, Vector
     if (clippedAway || color.a <= 0) return;
     TTF_Font* font = fonts.Get(style.font, style.size);
     int skip = TTF_FontLineSkip(font);
-    float y = topLeft.y;
+    // A line's picture is drawn pixel for pixel: between whole pixels the sampling would double some
+    // columns of the glyphs and drop others.
+    const float x = std::round(topLeft.x);
+    float y = std::round(topLeft.y);
     ForEachTextLine(utf8, [&](std::string_view line) {
         if (const SdlTextCache::Line* picture = text.Get(font, line)) {
             SDL_SetTextureColorMod(picture->texture, Byte(color.r), Byte(color.g), Byte(color.b));
             SDL_SetTextureAlphaMod(picture->texture, Byte(color.a));
-            SDL_FRect dst{topLeft.x, y, static_cast<float>(picture->width), static_cast<float>(picture->height)};
+            SDL_FRect dst{x, y, static_cast<float>(picture->width), static_cast<float>(picture->height)};
             SDL_RenderCopyF(handle.get(), picture->texture, nullptr, &dst);
         }
         y += static_cast<float>(skip);
