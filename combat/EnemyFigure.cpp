@@ -6,9 +6,12 @@
 #include "combat/Fighter.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/time/Time.h"
 
 namespace {
 constexpr float TWO_PI = 2 * std::numbers::pi_v<float>;
+// Poses a second of an enemy standing idle; every other motion moves every frame.
+constexpr float BREATHING_POSES = 6;
 
 void SwingLegs(platform::Transform& under, float degrees) {
     for (platform::Transform* child : under.Children()) {
@@ -34,6 +37,7 @@ void EnemyFigure::OnLateFrame() {
         body.localScale = {left, left, 1};
         return;
     }
+    if (!steps.Due(platform::Time::TimeSinceStart(), state == "Idle" ? BREATHING_POSES : 0)) return;
     const bool walking = state == "Walk";
     float look = fighter ? fighter->Facing : 1;
     if (walking && agent && agent->IsActiveAndEnabled()) look = agent->Facing();

@@ -8,12 +8,16 @@
 #include "combat/Fighter.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/time/Time.h"
 #include "shelter/ThisPositionParty.h"
 
 namespace {
 constexpr float TWO_PI = 2 * std::numbers::pi_v<float>;
 // Where the hand holds a tool, beside the body, in the model's units.
 constexpr platform::Vector3 HAND_AT{0.3f, 0.55f, -0.03f};
+// Poses a second of a hobo standing in place: breathing, and working his tool. Walking and blows
+// move every frame.
+constexpr float BREATHING_POSES = 6, WORKING_POSES = 12;
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 }  // namespace
@@ -36,13 +40,18 @@ void ThisHumanFigure::OnLateFrame() {
     const std::string& state = animator->GetCurrentStateName();
     const float phase = TWO_PI * std::fmod(animator->GetNormalizedTime(), 1.0f);
     const bool walking = StartsWith(state, "walk") || state == "run";
+    const bool working = StartsWith(state, "work_");
+    const bool striking = state == "fight" || state == "kick" || state == "attack" || StartsWith(state, "stomach") ||
+                          StartsWith(state, "head");
+    const float poses = walking || striking ? 0 : working ? WORKING_POSES : BREATHING_POSES;
+    if (!steps.Due(platform::Time::TimeSinceStart(), poses)) return;
     // A walker looks the way he goes; standing, he faces the screen.
     const float look = walking && agent ? agent->Facing() : 0;
     platform::Vector3 handAt{HAND_AT.x * (look == 0 ? 1 : look), HAND_AT.y, HAND_AT.z};
     if (walking) {
         const float sway = state == "walk_drunk" ? 12 * std::sin(phase * 0.5f) : 0;
         Pose(28 * std::sin(phase), 0.05f * std::abs(std::sin(phase)), sway, 0, look, 0, handAt);
-    } else if (StartsWith(state, "work_")) {
+    } else if (working) {
         // Each place works its tool its own way: hammering, lifting or sweeping.
         const int id = std::atoi(state.c_str() + 5);
         const float s = std::sin(phase);
@@ -55,8 +64,7 @@ void ThisHumanFigure::OnLateFrame() {
         if (id % 3 == 2) handAt.y += 0.12f * s;
         if (id % 3 == 0) handAt.x += 0.1f * s;
         Pose(0, 0.015f * std::abs(s), 0, 0, 0, turn, handAt);
-    } else if (state == "fight" || state == "kick" || state == "attack" || StartsWith(state, "stomach") ||
-               StartsWith(state, "head")) {
+    } else if (striking) {
         const float side = fighter ? fighter->Facing : 1;
         const float strike = std::sin(std::numbers::pi_v<float> * std::min(animator->GetNormalizedTime(), 1.0f));
         platform::Vector3 club{0.28f * side, 0.7f, -0.03f};

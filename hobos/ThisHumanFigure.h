@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/anim/SteppedPose.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -14,7 +15,8 @@ class NavMeshAgent;
 
 // Poses the hobo's drawn figure from his animator's state: legs that swing while he walks (and a
 // sway when drunk), the hand that works the tool at his place, lying down when dead. A walker
-// looks the way he goes; anyone standing faces the screen.
+// looks the way he goes; anyone standing faces the screen. Standing, he moves in steps of a clock
+// shared by every figure, a few poses a second.
 class ThisHumanFigure : public platform::Component {
 public:
     // Editor-set parts of the model; the legs are found by name ("LegL", "LegR") under the model.
@@ -37,4 +39,5 @@ private:
 
     std::vector<Leg> legs;
     platform::Ref<Fighter> fighter;
+    platform::SteppedPose steps;
 };

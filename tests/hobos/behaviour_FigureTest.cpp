@@ -3,6 +3,7 @@
 #include "hobos/DataItem.h"
 #include "hobos/HumanLevelView.h"
 #include "hobos/ThisHumanAnimationTools.h"
+#include "hobos/ThisHumanFigure.h"
 #include "hobos/ThisHumanHeadFogs.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
@@ -91,6 +92,30 @@ TEST_F(BehaviourFigureTest, ALevelUpShowsTheOldNumberUntilTheFlashPeaks) {
     EXPECT_EQ(digits(), "12");
     headless.RunFor(1.0);
     EXPECT_FLOAT_EQ(view->transform().localScale.x, 1);
+}
+
+TEST_F(BehaviourFigureTest, StandingHobosBreatheTogetherAFewTimesASecond) {
+    ThisHuman& one = QueuedHobo(-20);
+    headless.RunFor(0.37);
+    ThisHuman& two = QueuedHobo(-22);
+    headless.RunFor(0.5);
+    const auto body = [](ThisHuman& h) {
+        return h.gameObject().GetComponent<ThisHumanFigure>()->model->transform().localPosition.y;
+    };
+    ASSERT_TRUE(one.animator->IsInState("idle"));
+    ASSERT_TRUE(two.animator->IsInState("idle"));
+    // The frames of a second on which either body moved.
+    std::vector<int> moved;
+    float was[2] = {body(one), body(two)};
+    for (int frame = 0; frame < 60; ++frame) {
+        headless.Step();
+        const float now[2] = {body(one), body(two)};
+        if (now[0] != was[0] || now[1] != was[1]) moved.push_back(frame);
+        EXPECT_EQ(now[0] != was[0], now[1] != was[1]) << "both breathe on the same frames, frame " << frame;
+        was[0] = now[0], was[1] = now[1];
+    }
+    EXPECT_GE(moved.size(), 5u) << "they breathe";
+    EXPECT_LE(moved.size(), 7u) << "in steps, not every frame";
 }
 
 }  // namespace
