@@ -10,6 +10,7 @@
 #include "framework/hud/ManagerUI.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "framework/widgets/UIAppearEffectBase.h"
+#include "hobos/ThisPanelHoboStats.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteLibrary.h"
@@ -21,6 +22,8 @@
 #include "shelter/ManagerBuildMode.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisCardBuild.h"
+#include "shelter/ThisPanelRoom.h"
+#include "shelter/ThisPanelSchool.h"
 
 using platform::GameObject;
 
@@ -137,6 +140,10 @@ void ThisPanelBuilding::ShowOrHideBuildingPanel() {
     gameObject().SetActive(true);
     if (scrollRect) scrollRect->SetEnabled(true);
     CheckAndAllowForBuying();
+    // The panel takes the screen: what was open under it goes.
+    if (ThisPanelHoboStats* card = ThisPanelHoboStats::Instance(); card && card->IsShown()) card->ButtonClosePanel();
+    if (ThisPanelRoom* room = ThisPanelRoom::Instance(); room && room->IsShown()) room->PanelClose();
+    if (ThisPanelSchool* school = ThisPanelSchool::Instance(); school && school->IsShown()) school->PanelClose();
 }
 
 void ThisPanelBuilding::ClosePanel() {

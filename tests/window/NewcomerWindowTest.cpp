@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/hud/ThisPanelTopMain.h"
 #include "framework/settings/SettingsView.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "hobos/ThisHuman.h"
@@ -19,6 +20,8 @@
 #include "shelter/ThisCardBuild.h"
 #include "shelter/ThisPanelBuilding.h"
 #include "shelter/ThisPanelRoom.h"
+#include "shelter/ThisPanelRoomUpgrade.h"
+#include "shelter/ThisPanelRoomUpgradeButton.h"
 #include "shelter/ThisRoomMaterial.h"
 #include "shelter/ThisRoomProduction.h"
 #include "tests/support/ColorMatch.h"
@@ -34,7 +37,8 @@ constexpr float screenWidth = 540, screenHeight = 960;
 constexpr float topBar = 115, bottomBar = 100;
 
 // A newcomer's first minutes in one run of the game, in a real window, with taps only: from the menu's
-// new game to a shelter with three rooms and two hobos at work, every panel opened and closed again.
+// new game to a shelter with three rooms, a hobo at work and one at home, an upgrade, every panel opened
+// and closed again.
 class NewcomerWindowTest : public testsupport::MainSceneWindowTest {
 protected:
     // The menu comes first: the scenes are entered by their own buttons.
@@ -171,8 +175,9 @@ protected:
         throw std::runtime_error("no such room");
     }
     // Taps the hobo (his card opens), then drags him into the room: the finger steers for the room, the
-    // view drifting after it near the edge, until the room lies under it.
-    void DragIntoRoom(ThisHuman& hobo, ThisRoom& room) {
+    // view drifting after it near the edge, until the room lies under it. A room that takes no one by
+    // hand leaves him in the queue.
+    void DragIntoRoom(ThisHuman& hobo, ThisRoom& room, bool takes = true) {
         PanToShow(hobo.gameObject());
         Tap(ScreenOf(hobo.gameObject(), 1));
         ASSERT_TRUE(ThisPanelHoboStats::Instance()->IsShown()) << "a tap on a hobo opens his card";
@@ -191,11 +196,11 @@ protected:
             Play(1.0 / 60);
             if (length < 2 && Vector2::Distance(aim, target) < 2) break;
         }
-        Shot("drag-" + hobo.gameObject().name);
+        Shot("drag-" + hobo.gameObject().name + "-" + room.gameObject().name);
         world().input.Release(0);
         Play(1.0);
-        EXPECT_FALSE(hobo.inQueue) << "dropped into the room";
-        EXPECT_NE(std::find(room.people.begin(), room.people.end(), &hobo.gameObject()), room.people.end());
+        EXPECT_EQ(hobo.inQueue, !takes) << (takes ? "dropped into the room" : "back in the queue");
+        EXPECT_EQ(std::find(room.people.begin(), room.people.end(), &hobo.gameObject()) != room.people.end(), takes);
         ThisPanelHoboStats& card = *ThisPanelHoboStats::Instance();
         if (card.IsShown()) Tap(OnScreen(card.closeButton->gameObject()));
         EXPECT_FALSE(card.IsShown());
@@ -250,14 +255,29 @@ TEST_F(NewcomerWindowTest, FromTheMenuToAShelterAtWork) {
     OpenTheBuildPanel();
     BuildFromTheCard("Lift");
 
-    // Two hobos of the queue dragged into the first scrapyard.
+    // Two hobos of the queue dragged into the scrapyard; the dormitory takes no one by hand (it adds
+    // places to the shelter), so the second one tried there first stays in the queue.
     std::vector<ThisHuman*> queued;
     for (const auto& hobo : humans->humansInQueue) queued.push_back(hobo->GetComponent<ThisHuman>());
     ThisRoom& scrapyard = RoomOf(Room::production_0);
     DragIntoRoom(*queued[0], scrapyard);
+    DragIntoRoom(*queued[1], RoomOf(Room::bedroom_0), false);
     DragIntoRoom(*queued[1], scrapyard);
     Play(3);
     Shot("at-work");
+    // The hobo count, in dark green after the assignments, reads against its light plate.
+    {
+        const auto luma = [](Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+        const Rect r = ui::RectTransform::Of(ui->mainTopPanel->GetComponent<ThisPanelTopMain>()->textAmmountHumans->gameObject())
+                           .GetScreenRect();
+        const Image frame = Frame();
+        float darkest = 1;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.YMax()); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); ++x)
+                darkest = std::min(darkest, luma(frame.PixelAt(x, y)));
+        EXPECT_GT(luma(frame.PixelAt(static_cast<int>(r.x) + 3, static_cast<int>(r.y) + 3)) - darkest, 0.5f)
+            << "the count stands out from its plate";
+    }
 
     // The batch is collected once, then doubled for a token that the button shows and that is spent.
     auto& production = *scrapyard.gameObject().GetComponent<ThisRoomProduction>();
@@ -271,6 +291,16 @@ TEST_F(NewcomerWindowTest, FromTheMenuToAShelterAtWork) {
         const int cans = income->currentCans, tokens = income->currentTokens();
         if (round == 1) {
             EXPECT_NE(collect.buttonAdd->buttonText->GetText().find("<sprite="), std::string::npos) << "the token shows";
+            // and is drawn: gold pixels of the token icon on the x2 button.
+            const Rect x2 = ui::RectTransform::Of(collect.buttonAdd->button->gameObject()).GetScreenRect();
+            const Image frame = Frame();
+            int gold = 0;
+            for (int y = std::max(0, static_cast<int>(x2.y)); y < std::min(frame.height, static_cast<int>(x2.YMax())); ++y)
+                for (int x = std::max(0, static_cast<int>(x2.x)); x < std::min(frame.width, static_cast<int>(x2.XMax())); ++x) {
+                    const Color c = frame.PixelAt(x, y);
+                    gold += c.r > 0.85f && c.g > 0.65f && c.b < 0.4f;
+                }
+            EXPECT_GT(gold, 15) << "the token icon on x2";
         }
         GameObject& holder = *(round == 0 ? collect.m_button1 : collect.m_button2);
         Tap(OnScreen(holder.GetComponentInChildren<ui::Button>(true)->gameObject()));
@@ -295,6 +325,26 @@ TEST_F(NewcomerWindowTest, FromTheMenuToAShelterAtWork) {
     EXPECT_LE(std::max(corner0.x, corner1.x), screenWidth);
     EXPECT_GE(std::min(corner0.y, corner1.y), topBar);
     EXPECT_LE(std::max(corner0.y, corner1.y), panelTop) << "the room lies above its panel";
+
+    // The upgrade: the panel's button opens the popup with the price, whose button pays and rebuilds.
+    GameObject* upgrade = nullptr;
+    for (Transform* child : roomPanel.infoPanel->transform().Children())
+        if (child->gameObject().GetComponent<ThisPanelRoomUpgradeButton>()) upgrade = &child->gameObject();
+    ASSERT_NE(upgrade, nullptr) << "the room panel offers the upgrade";
+    ThisPanelRoomUpgrade& popup = *world().FindObjectOfType<ThisPanelRoomUpgrade>(true);
+    Tap(OnScreen(*upgrade));
+    ASSERT_TRUE(popup.IsShown());
+    Play(0.4);
+    Shot("upgrade-popup");
+    ASSERT_TRUE(popup.upgradeButton->IsInteractable()) << popup.upgradeButtonText->GetText();
+    const int cansBefore = income->currentCans;
+    Tap(OnScreen(popup.upgradeButton->gameObject()));
+    Play(1.0);
+    EXPECT_FALSE(popup.IsShown());
+    EXPECT_EQ(RoomOf(Room::production_0).lvl(), 2) << "the scrapyard is upgraded";
+    EXPECT_LT(income->currentCans, cansBefore) << "and paid for";
+    EXPECT_TRUE(roomPanel.IsShown()) << "its panel shows the rebuilt room";
+    Shot("upgraded");
     Tap(EmptyGround());   // the panel closes
     EXPECT_FALSE(roomPanel.IsShown());
     ExpectTheMainViewAt(before);
@@ -302,6 +352,21 @@ TEST_F(NewcomerWindowTest, FromTheMenuToAShelterAtWork) {
     // Each panel opens and closes three times, by each of the ways it closes, and the view comes back.
     ThisPanelHoboStats& card = *ThisPanelHoboStats::Instance();
     ThisHuman& worker = *queued[0];
+    // The build panel takes the screen: the card under it closes, and opens again afterwards. (The room
+    // and school panels hide the bottom bar, so only a toast opens the build panel over them.)
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("card under the build panel " + std::to_string(round));
+        PanToShow(worker.gameObject());
+        Tap(ScreenOf(worker.gameObject(), 1));
+        ASSERT_TRUE(card.IsShown());
+        OpenTheBuildPanel();
+        Play(0.6);
+        EXPECT_FALSE(card.IsShown()) << "closed as the build panel opened";
+        if (round == 0) Shot("build-over-card");
+        Escape();
+        EXPECT_FALSE(BuildPanelOpen());
+        EXPECT_FALSE(SettingsShown());
+    }
     const std::function<void()> closeCard[] = {
         [&] { Tap(OnScreen(card.closeButton->gameObject())); },
         [&] { Escape(); },
