@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/save/SaveFile.h"
+#include "tests/support/ColorMatch.h"
 #include "tests/support/PngFile.h"
 #include "tests/window/ScriptedGameTest.h"
 
@@ -71,8 +72,11 @@ TEST_F(SaveWindowTest, TheShelterComesBackWithTheTimeClosedUsedUp) {
     SaveFile::Write(SavePath(), first);
 
     Play("second", "at 1.5 tap 270 450   # Continue\n"
-                   "at 6.0 screenshot " + Shot("continued") + "\n"
-                   "at 6.5 quit\n");
+                   "at 6.0 screenshot " + Shot("continued-start") + "\n"
+                   "at 6.5 drag 500 200 230 260 1   # from the queue over to the room, where the build view was\n"
+                   "at 8.0 drag 500 200 229 259 1\n"
+                   "at 9.5 screenshot " + Shot("continued") + "\n"
+                   "at 10.0 quit\n");
     const DataAll second = ReadSave();
     EXPECT_EQ(second.dataMap.At(3, 0).roomType, Room::production_0) << "the same shelter";
     EXPECT_EQ(second.dataMap.At(4, 0).room, second.dataMap.At(3, 0).room);
@@ -85,9 +89,23 @@ TEST_F(SaveWindowTest, TheShelterComesBackWithTheTimeClosedUsedUp) {
     EXPECT_GE(second.dataIncome.lastUpdateTime, first.dataIncome.lastUpdateTime + 3600);
     EXPECT_GE(second.dataQueue.people.size(), first.dataQueue.people.size()) << "arrivals of the hour";
 
-    // The first view of the continued game is the queue's, not the room's: the shots are for the eye.
-    EXPECT_TRUE(fs::exists(Shot("built")));
-    EXPECT_TRUE(fs::exists(Shot("continued")));
+    // The continued game, panned from its queue to where the build view was, draws the room where it
+    // was built: its wall beside and below the collect panel that the hour's finished batch opened,
+    // its neighbour the entrance, the street right of it, the earth below.
+    const platform::Image built = testsupport::PngFile::Read(Shot("built"));
+    const platform::Image continued = testsupport::PngFile::Read(Shot("continued"));
+    struct Point {
+        int x, y;
+        const char* what;
+    };
+    for (const Point p : {Point{190, 530, "the room's wall, left"}, Point{355, 530, "the room's wall, right"},
+                          Point{100, 480, "the entrance"}, Point{450, 540, "the street"}, Point{270, 700, "the earth"}}) {
+        const platform::Color a = built.PixelAt(p.x, p.y), b = continued.PixelAt(p.x, p.y);
+        EXPECT_NEAR(a.r, b.r, 0.08f) << p.what;
+        EXPECT_NEAR(a.g, b.g, 0.08f) << p.what;
+        EXPECT_NEAR(a.b, b.b, 0.08f) << p.what;
+    }
+    EXPECT_FALSE(testsupport::Near(built.PixelAt(190, 530), built.PixelAt(450, 540), 0.1f)) << "the room stands out";
 }
 
 }  // namespace
