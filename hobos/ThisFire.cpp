@@ -6,7 +6,6 @@
 #include "hobos/ThisPlacesFire.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/GraphicRaycaster.h"
 #include "services/analytics/Analytics.h"
 #include "shelter/ManagerIncome.h"
 
@@ -14,16 +13,6 @@ void ThisFire::OnCreate() {
     if (buttonFire) fireClick = buttonFire->onClick.Subscribe([this] { ButtonFire(); });
     if (buttonWater) waterClick = buttonWater->onClick.Subscribe([this] { ButtonWater(); });
     if (buttonWater) buttonWater->gameObject().SetActive(false);
-}
-
-void ThisFire::OnEnable() {
-    ManagerCamera* camera = Static_Managers::ManagerCamera();
-    if (camera && raycaster) camera->AddRaycaster(*raycaster);
-}
-
-void ThisFire::OnDisable() {
-    ManagerCamera* camera = Static_Managers::ManagerCamera();
-    if (camera && raycaster) camera->RemoveRaycaster(*raycaster);
 }
 
 ThisPlacesFire* ThisFire::Places() const {

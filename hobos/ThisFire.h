@@ -12,7 +12,6 @@ namespace platform {
 class ParticleSystem;
 namespace ui {
 class Button;
-class GraphicRaycaster;
 }  // namespace ui
 }  // namespace platform
 
@@ -29,12 +28,9 @@ public:
     platform::Ref<platform::ui::Button> buttonWater;  // shown after a tap on the flame
     platform::Ref<platform::GameObject> fire;         // the flame, scaled by the life left
     platform::Ref<platform::ParticleSystem> water;    // the pouring
-    platform::Ref<platform::ui::GraphicRaycaster> raycaster;  // of the buttons' world canvas
     bool pouringWater = false;
 
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     platform::GameObject* human() const { return _human.Get(); }
     // The fighter; setting him or nobody refreshes the room's extinguisher icons.

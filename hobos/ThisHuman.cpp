@@ -7,6 +7,7 @@
 #include "framework/content/ContentDataTable.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ExpManager.h"
+#include "hobos/ManagerEventsAlcohol.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/SkillUpView.h"
 #include "hobos/ThisHumanBody.h"
@@ -17,6 +18,7 @@
 #include "platform/math/Random.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/particles/ParticleSystem.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisPosition.h"
 #include "shelter/ThisRoom.h"
@@ -84,6 +86,7 @@ void ThisHuman::OnCreate() {
     learn = ZeroStats<float>(true);
     InitName();
     _hpMax = _hpCurrent = data["initHPMax"].ToFloat();
+    SetUpBarValueHP();
     statsFinal = ZeroStats<int>(true);
     StatsFinalSetUp();
 }
@@ -136,11 +139,15 @@ void ThisHuman::room(platform::GameObject* value) {
     _room = value;
 }
 
-void ThisHuman::hpMax(float value) { _hpMax = value; }
+void ThisHuman::hpMax(float value) {
+    _hpMax = value;
+    SetUpBarValueHP();
+}
 
 void ThisHuman::hpCurrent(float value) {
     const float before = _hpCurrent;
     _hpCurrent = value < 0 ? 0 : value > _hpMax ? _hpMax : value;
+    SetUpBarValueHP();
     // A dead hobo that was healed a little does not die a second time.
     if (before != 0 && _hpCurrent == 0 && isAlive) HumanDie(false, false);
 }
@@ -204,11 +211,16 @@ void ThisHuman::ShowWorn(My_Enums::ItemType itemType) {
     body->ChooseItemMain(itemType, true);
 }
 
-void ThisHuman::HealHP(float precentage) { hpCurrent(_hpCurrent + _hpMax * precentage); }
+void ThisHuman::HealHP(float precentage) {
+    hpCurrent(_hpCurrent + _hpMax * precentage);
+    ShowBarHP(true, true, true);
+    if (auto* sparkles = particleHeal ? particleHeal->GetComponent<platform::ParticleSystem>() : nullptr) sparkles->Play();
+}
 
 void ThisHuman::RebuildHumansLifeHP(float hpCurrent, float hpMax) {
     _hpMax = hpMax;
     _hpCurrent = std::max(0.0f, std::min(hpCurrent, hpMax));
+    SetUpBarValueHP();
     if (_hpCurrent == 0) HumanDie(true, false);
 }
 
@@ -274,11 +286,11 @@ void ThisHuman::HumanRessurectFinish() {
 
 void ThisHuman::LeaveTheShelter() {
     if (ThisRoomBedroom* party = roomParty ? roomParty->GetComponent<ThisRoomBedroom>() : nullptr)
-        std::erase_if(party->peopleOnParty, [this](const auto& h) { return h.Get() == &gameObject(); });
-    roomParty.Reset();
+        party->PartyHumanRemove(*this, false);
     if (ThisRoom* home = _room ? _room->GetComponent<ThisRoom>() : nullptr) home->RemoveHuman(*this);
     if (ManagerObjectHumans* humans = Static_Managers::ManagerObjectHumans()) humans->RemoveHumanFromLists(*this);
     if (ManagerIncome* income = Static_Managers::ManagerIncome()) income->UpdateHumansCount();
+    if (ManagerEventsAlcohol* parties = Static_Managers::ManagerEventsAlcohol()) parties->RemoveHumanFromEvent(*this);
 }
 
 void ThisHuman::HumandDieForever() {

@@ -177,6 +177,7 @@ public:
         platform::GameObject* warpTo = nullptr;
         bool freePosition = false;
         int animationId = 0;
+        bool atParty = false;  // a party place, not his work place
     };
     Spot CurrentSpot() const;
     void HumanDieCLoseHeadFogs();
@@ -238,6 +239,8 @@ public:
 
     // Walking out of the shelter for good, to the street's right end.
     void GoAway();
+    // His go-away icon: asks the player whether to send him away.
+    void SetUpGoAwayPanel();
 
     void HumanSelect();
     void HumanUnselect();

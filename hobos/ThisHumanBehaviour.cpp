@@ -8,6 +8,7 @@
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisHumanHeadFogs.h"
+#include "hobos/ThisPanelGetRidOf.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
@@ -65,7 +66,7 @@ ThisHuman::Spot ThisHuman::CurrentSpot() const {
     const ThisRoom* party = roomParty ? roomParty->GetComponent<ThisRoom>() : nullptr;
     if (party && party->electricity() && workDestination)
         if (const auto* place = workDestination->GetComponent<ThisPositionParty>())
-            return {place->warpTo.Get(), place->freePosition, place->animationId};
+            return {place->warpTo.Get(), place->freePosition, place->animationId, true};
     if (const ThisPosition* place = workDestinationThisPos.Get())
         return {place->warpTo.Get(), place->freePosition, place->animationId};
     return {};
@@ -87,6 +88,7 @@ void ThisHuman::SetAnimation() {
             anim.SetBool("work", false);
             anim.SetInteger("workId", 0);
         } else {
+            const float time = anim.GetNormalizedTime();
             const Spot spot = CurrentSpot();
             const platform::GameObject* myRoom = _room.Get();
             const ThisRoom* kind = myRoom ? myRoom->GetComponent<ThisRoom>() : nullptr;
@@ -114,6 +116,10 @@ void ThisHuman::SetAnimation() {
             } else {
                 workHere();
             }
+            // His place's prop works while he does, in step with him.
+            if (!spot.atParty && workDestinationThisPos)
+                workDestinationThisPos->SetPositionObjectWorking(
+                    anim.GetBool("work") && isAlive && !m_wannaQuit && !IsOnTheParty(), time);
         }
     }
     lastPosition = position;
@@ -184,6 +190,10 @@ void ThisHuman::GoAway() {
         return;
     }
     agent->SetDestination(right->GetPosition());
+}
+
+void ThisHuman::SetUpGoAwayPanel() {
+    if (ThisPanelGetRidOf* popup = ThisPanelGetRidOf::Instance()) popup->OpenPanel(*this);
 }
 
 void ThisHuman::SelectHuman(bool select) { Show(m_selectedMark, select); }

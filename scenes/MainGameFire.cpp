@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/camera/WorldCanvasRaycaster.h"
 #include "framework/content/ContentLibrary.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/widgets/UIAppearEffectScaleUp.h"
@@ -95,7 +96,7 @@ void BuildFirePlace(platform::World& world, ThisPlacesFire& places, platform::Ve
     canvas.sortingOrder = 12;
     platform::ui::RectTransform::Of(holder).SetSizeDelta({200, 260});
     holder.transform().localScale = {1 / buttonUnits, 1 / buttonUnits, 1};
-    fire.raycaster = &holder.AddComponent<platform::ui::GraphicRaycaster>();
+    holder.AddComponent<WorldCanvasRaycaster>().raycaster = &holder.AddComponent<platform::ui::GraphicRaycaster>();
     auto& onFlame = Tappable(Button("ButtonFire", holder.transform(), Anchor::Centre(), {0, 0}, {110, 120}, "",
                                     Color{1, 1, 1, 0.01f}));
     onFlame.gameObject().tag = "UI";
@@ -181,7 +182,6 @@ void MainGameFire::BuildPopups(const ContentLibrary& content, Transform& hud) {
 
     auto& buy = ModalBox<ThisPanel_MaterialBuy>("PanelMaterialBuy", hud, {760, 640}, box);
     buy.settingsData = &content.Table("resourcePopupSettings");
-    buy.Init();
     Label("Title", box->transform(), Anchor::Top(), {0, -40}, {700, 100}, "BUY", 64);
     buy.colorWater = {0.3f, 0.6f, 1, 1};
     buy.colorPill = {0.9f, 0.45f, 0.75f, 1};

@@ -323,7 +323,7 @@ ThisPanelGetRidOf& BuildGetRidOf(Transform& hud, ManagerUI& ui) {
 }
 }  // namespace
 
-void MainGameHoboPanels::Build(GameScenes::MainGameParts& parts, ManagerUI& ui, Transform& hud) {
+ThisPanelHoboStats& MainGameHoboPanels::Build(GameScenes::MainGameParts& parts, ManagerUI& ui, Transform& hud) {
     platform::World& world = platform::World::Get();
     auto& shared = parts.managers->gameObject().AddComponent<Static_Variables>();
     ThisPanelHoboStats& single = BuildSingleCard(hud);
@@ -351,4 +351,5 @@ void MainGameHoboPanels::Build(GameScenes::MainGameParts& parts, ManagerUI& ui, 
     opener.panel = &list;
     opener.managerCamera = parts.camera;
     OnClick(hobos, [&opener] { opener.ShowPanel(); });
+    return single;
 }

@@ -3,6 +3,7 @@
 #include "scenes/GameScenes.h"
 
 class ManagerUI;
+class ThisPanelHoboStats;
 namespace platform {
 class Transform;
 }
@@ -10,8 +11,9 @@ class Transform;
 // The hobo card, the all-hobos list with its stat drop-down and its button in the bottom bar, the
 // send-away popup, and the pictures their item slots share.
 namespace MainGameHoboPanels {
-// After the HUD (the bottom bar) is built; hud is the HUD canvas.
-void Build(GameScenes::MainGameParts& parts, ManagerUI& managerUI, platform::Transform& hud);
+// After the HUD (the bottom bar) is built; hud is the HUD canvas. Gives the single card, for the
+// start-up to set up.
+ThisPanelHoboStats& Build(GameScenes::MainGameParts& parts, ManagerUI& managerUI, platform::Transform& hud);
 // The template of the list's cards.
 inline constexpr const char* hoboCardTemplate = "HUD/HoboCard";
 }  // namespace MainGameHoboPanels

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/camera/WorldCanvasRaycaster.h"
 #include "framework/content/ContentDataTable.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/widgets/ThisButtonAdd.h"
@@ -106,7 +107,8 @@ void BuildPanel(GameObject& room, Room kind, ThisRoomProduction& production, flo
     holder.transform().localPosition = {0, 0, -0.6f};
     holder.transform().localScale = {1 / panelUnits, 1 / panelUnits, 1};
     auto& material = holder.AddComponent<ThisRoomMaterial>();
-    material.raycaster = &holder.AddComponent<platform::ui::GraphicRaycaster>();
+    // The panel's own raycaster: touches on it are the interface's, not the room's.
+    holder.AddComponent<WorldCanvasRaycaster>().raycaster = &holder.AddComponent<platform::ui::GraphicRaycaster>();
     production.panelMaterial = &material;
 
     // The panel takes the room's upper part, so the hobos at work stay in sight.

@@ -40,6 +40,7 @@
 #include "scenes/MainGameSchool.h"
 #include "scenes/ManagerStart.h"
 #include "scenes/UiKit.h"
+#include "shelter/ThisPanel_MaterialBuy.h"
 #include "shelter/ThisRoom.h"
 #include "services/notifications/MobileNotificationsManager.h"
 
@@ -196,11 +197,13 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     MainGameHud::Build(content, parts, managerUI, hud.transform());
     MainGameRoomPanel::Build(content, parts, managerUI, hud.transform());
     MainGameSchool::BuildPanel(parts, managerUI, hud.transform());
-    MainGameHoboPanels::Build(parts, managerUI, hud.transform());
+    ThisPanelHoboStats& card = MainGameHoboPanels::Build(parts, managerUI, hud.transform());
     MainGameFire::BuildPopups(content, hud.transform());
     auto& start = world.CreateGameObject("MainGame").AddComponent<ManagerStart>();
     start.panelBuilding = parts.managers->gameObject().GetComponent<Static_Panels>()->panelBuilding;
-    start.panelHoboStats = ThisPanelHoboStats::Instance();
+    // This scene's own card: the last scene's may still be alive while this one is built.
+    start.panelHoboStats = &card;
+    start.panelMaterialBuy = ThisPanel_MaterialBuy::Instance();
 
     // The connection panel: shown while the game waits for its clock.
     auto& panel = Panel("PanelConnection", hud.transform(), Anchor::Stretch(), {}, {}, {0, 0, 0, 0.72f});

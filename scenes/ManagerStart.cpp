@@ -2,8 +2,10 @@
 
 #include "hobos/ThisPanelHoboStats.h"
 #include "shelter/ThisPanelBuilding.h"
+#include "shelter/ThisPanel_MaterialBuy.h"
 
 void ManagerStart::Init() {
     if (panelBuilding) panelBuilding->Init();
     if (panelHoboStats) panelHoboStats->Init();
+    if (panelMaterialBuy) panelMaterialBuy->Init();
 }

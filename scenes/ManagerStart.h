@@ -5,13 +5,16 @@
 
 class ThisPanelBuilding;
 class ThisPanelHoboStats;
+class ThisPanel_MaterialBuy;
 
-// Sets up the main scene's panels once the scene is built, in a fixed order.
+// Sets up the main scene's panels once the scene is built, in a fixed order; a panel the scene
+// lacks is passed over.
 class ManagerStart : public platform::Component {
 public:
     // Editor-set.
     platform::Ref<ThisPanelBuilding> panelBuilding;
     platform::Ref<ThisPanelHoboStats> panelHoboStats;
+    platform::Ref<ThisPanel_MaterialBuy> panelMaterialBuy;
 
     void OnCreate() override { Init(); }
     void Init();

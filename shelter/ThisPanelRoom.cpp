@@ -257,7 +257,7 @@ void ThisPanelRoom::ButtonSpeedUpSetTimeText(const ThisRoomProduction& productio
 void ThisPanelRoom::DataUpdate() {
     const ThisRoom* room = SelectedRoom();
     if (!room) return;
-    if (!room->electricity()) {
+    if (!room->electricity() || room->HasFire()) {
         PanelClose();
         return;
     }

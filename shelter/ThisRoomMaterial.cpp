@@ -21,7 +21,6 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -108,16 +107,6 @@ void ThisRoomMaterial::OnCreate() {
     if (auto* button = m_button1 ? m_button1->GetComponentInChildren<platform::ui::Button>(true) : nullptr)
         click1 = button->onClick.Subscribe([this] { CollectMaterial_1x(); });
     if (buttonAdd && buttonAdd->button) click2 = buttonAdd->button->onClick.Subscribe([this] { CollectMaterial_2x(); });
-}
-
-void ThisRoomMaterial::OnEnable() {
-    ManagerCamera* camera = Static_Managers::ManagerCamera();
-    if (camera && raycaster) camera->AddRaycaster(*raycaster);
-}
-
-void ThisRoomMaterial::OnDisable() {
-    ManagerCamera* camera = Static_Managers::ManagerCamera();
-    if (camera && raycaster) camera->RemoveRaycaster(*raycaster);
 }
 
 GameObject* ThisRoomMaterial::RoomObject() const {

@@ -18,7 +18,6 @@ class ThisRoomProduction;
 namespace platform {
 class GameObject;
 namespace ui {
-class GraphicRaycaster;
 class Image;
 class Text;
 }  // namespace ui
@@ -42,8 +41,6 @@ public:
     platform::Ref<platform::ui::Text> m_redScrapText;  // instead of the amount while scrap is over capacity
     platform::Ref<platform::GameObject> m_cansPanel, m_resourcePanel, m_button1, m_button2;
     platform::Ref<platform::ui::Image> m_screenFader;
-    // The panel's own raycaster: touches on it are the interface's, not the room's.
-    platform::Ref<platform::ui::GraphicRaycaster> raycaster;
 
     std::string materialUI;  // the template of the flying resource icon, set by kind
     platform::Ref<platform::GameObject> canvas;       // the HUD canvas
@@ -57,8 +54,6 @@ public:
     platform::Ease m_redTextPulseEase = platform::Ease::InOutFlash;
 
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
     // An open panel slides along its room to stay whole on the screen.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/HoboFighter.h"
+#include "framework/camera/WorldCanvasRaycaster.h"
 #include "framework/content/ContentLibrary.h"
 #include "hobos/HumanLevelView.h"
 #include "hobos/SkillUpView.h"
@@ -27,10 +28,13 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/ButtonAction.h"
 #include "scenes/FigureKit.h"
 #include "scenes/UiKit.h"
 
@@ -178,13 +182,50 @@ std::shared_ptr<const platform::AnimatorController> MakeController() {
 
 // ---- The figure ------------------------------------------------------------------------------
 
+struct Sparkle {
+    float rate, lifetime;
+    Vector3 spread, velocity;
+    float startSize, endSize;
+    Color startColor, endColor;
+};
+
 struct Build : FigureKit::Builder {
+    // Particles over the hobo, drawn over his widgets.
+    platform::ParticleSystem& Sparkles(const std::string& name, Transform& parent, Vector3 at, const Sparkle& look) {
+        auto& e = Node(name, parent, at).AddComponent<platform::ParticleSystem>();
+        e.rate = look.rate;
+        e.lifetime = look.lifetime;
+        e.spread = look.spread;
+        e.velocity = look.velocity;
+        e.startSize = look.startSize;
+        e.endSize = look.endSize;
+        e.startColor = look.startColor;
+        e.endColor = look.endColor;
+        e.sortingOrder = SHOW_LAYER + 12;
+        return e;
+    }
     GameObject& Icon(const std::string& name, Transform& parent, Vector3 at, const char* icon) {
         GameObject& o = Quad(name, parent, at, {0.36f, 0.36f}, Color::White(), 12, (std::string(ICON) + icon).c_str());
         o.SetActive(false);
         return o;
     }
 };
+
+// The go-away icon is a button: a world canvas over it that takes its taps before the hobo does.
+void GoAwayButton(GameObject& icon, ThisHuman& human) {
+    GameObject& holder = icon.GetWorld().CreateGameObject("Button", &icon.transform());
+    holder.transform().localPosition = {0, 0, -0.01f};
+    holder.transform().localScale = {1 / 100.0f, 1 / 100.0f, 1};
+    auto& canvas = holder.AddComponent<platform::ui::Canvas>();
+    canvas.renderMode = platform::ui::Canvas::RenderMode::WorldSpace;
+    canvas.sortingOrder = 12;
+    platform::ui::RectTransform::Of(holder).SetSizeDelta({48, 48});
+    holder.AddComponent<WorldCanvasRaycaster>().raycaster = &holder.AddComponent<platform::ui::GraphicRaycaster>();
+    // A slightly larger target than the picture, for a finger.
+    auto& button = UiKit::Tappable(
+        UiKit::Button("ButtonGoAway", holder.transform(), UiKit::Anchor::Stretch(), {}, {}, "", Color{1, 1, 1, 0.01f}));
+    button.gameObject().AddComponent<ButtonAction>().action = [&human] { human.SetUpGoAwayPanel(); };
+}
 
 // Colours of the base clothes and the worn item models; every type has six item models.
 constexpr std::array<Color, 4> skins{
@@ -349,19 +390,19 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
     pill.SetActive(false);
 
     // The pill's sparkles rise round the head while it acts.
-    GameObject& pills = b.Node("ParticlePills", ui.transform(), {0, -0.2f, -0.05f});
-    auto& sparkles = pills.AddComponent<platform::ParticleSystem>();
-    sparkles.playOnEnable = true;
-    sparkles.rate = 6;
-    sparkles.lifetime = 0.9f;
-    sparkles.spread = {0.3f, 0.1f, 0};
-    sparkles.velocity = {0, 0.5f, 0};
-    sparkles.startSize = 0.09f;
-    sparkles.endSize = 0.03f;
-    sparkles.startColor = {0.95f, 0.6f, 0.9f, 1};
-    sparkles.endColor = {1, 1, 1, 0};
-    sparkles.sortingOrder = SHOW_LAYER + 12;
+    GameObject& pills = b.Sparkles("ParticlePills", ui.transform(), {0, -0.2f, -0.05f},
+                                   {6, 0.9f, {0.3f, 0.1f, 0}, {0, 0.5f, 0}, 0.09f, 0.03f, {0.95f, 0.6f, 0.9f, 1},
+                                    {1, 1, 1, 0}})
+                             .gameObject();
+    pills.GetComponent<platform::ParticleSystem>()->playOnEnable = true;
     pills.SetActive(false);
+    // Healing: a short burst of green rising from his chest.
+    auto& healing = b.Sparkles("ParticleHeal", ui.transform(), {0, -0.8f, -0.05f},
+                               {20, 0.8f, {0.3f, 0.3f, 0}, {0, 0.9f, 0}, 0.1f, 0.04f, {0.45f, 0.95f, 0.45f, 1},
+                                {0.8f, 1, 0.8f, 0}});
+    healing.loop = false;
+    healing.duration = 0.6f;
+    GameObject& heal = healing.gameObject();
 
     auto& fogs = root.AddComponent<ThisHumanHeadFogs>();
     fogs.containerHP = &hp;
@@ -376,6 +417,7 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
     human.humanFemaleNames = &content.Table("hoboNamesFemale");
     human.headFogs = &fogs;
     human.particlePills = &pills;
+    human.particleHeal = &heal;
     human.modelHuman = &model;
     human.animationTools = &hand;
     const Vector3 icons{0, 0.62f, 0};
@@ -384,6 +426,7 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
     human.headFogCans = &b.Icon("Cans", ui.transform(), icons, "cans");
     human.headFogItems = &b.Icon("Items", ui.transform(), icons, "items");
     human.headFogGoAway = &b.Icon("GoAway", ui.transform(), {0.42f, 0.62f, 0}, "goaway");
+    GoAwayButton(*human.headFogGoAway, human);
     human.headFogExtinguisher = &b.Icon("Extinguisher", ui.transform(), icons, "fire");
     human.m_levelUpView = &b.Icon("LevelUp", ui.transform(), {-0.42f, 0.62f, 0}, "levelup");
     // The stat-up pop-up over the head: the stat's picture, a few bits of confetti and "old/cap".

@@ -20,6 +20,7 @@
 #include "scenes/MainGameProduction.h"
 #include "scenes/MainGameSchool.h"
 #include "scenes/UiKit.h"
+#include "scenes/rooms/PlaceProps.h"
 #include "shelter/Rooms.h"
 #include "shelter/ThisPosition.h"
 #include "shelter/ThisRoom.h"
@@ -163,8 +164,10 @@ GameObject& BuildRoom(platform::World& world, Transform* parent, const Look& loo
         Quad(world, "Electricity", &room.transform(), {0, 0.2f, -0.02f}, {0.7f, 0.7f}, {0.95f, 0.8f, 0.1f}, 3);
     sign.SetActive(false);
     AddHighlight(world, room, width);
-    if (Rooms::GetRoomPurpose(look.kind) == Rooms::Purpose::production)
+    if (Rooms::GetRoomPurpose(look.kind) == Rooms::Purpose::production) {
         MainGameProduction::Equip(world, room, look.kind, width, h);
+        PlaceProps::Equip(world, room);
+    }
     MainGameCaps::Equip(world, room, look.kind);
     MainGameParty::Equip(room, look.kind);
     MainGameFire::Equip(world, room, look.kind, width, h);

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
+#include "platform/anim/Animator.h"
 #include "shelter/ThisPosition.h"
+#include "shelter/ThisPositionObject.h"
 #include "shelter/ThisRoomPlace.h"
 #include "tests/hobos/behaviour_Scene.h"
 
@@ -139,6 +143,49 @@ TEST_F(BehaviourAnimationTest, ArrivalSnapsTheHeightOnlyForAFreePositionPlace) {
         EXPECT_TRUE(human.agent->IsEnabled());
         EXPECT_FLOAT_EQ(human.transform().GetPosition().x, place.transform().GetPosition().x);
     }
+}
+
+// A production place's press works while its hobo does, in step with his work cycle, and comes to
+// rest when he stops: the power goes, or he walks off to another room.
+TEST_F(BehaviourAnimationTest, APlacesPropWorksInStepWithItsHobo) {
+    ThisHuman& human = WorkingIn(Room::production_0);
+    ThisPosition& place = Place(human);
+    ASSERT_TRUE(place.m_positionObjectAnimator) << "a production place has its press";
+    const platform::Animator& prop = *place.m_positionObjectAnimator;
+    const platform::GameObject& head = *prop.gameObject().GetComponent<ThisPositionObject>()->movingPart;
+    // Where a head rests: that of the room's other place, where nobody works.
+    const ThisRoomPlace& places = *room->gameObject().GetComponent<ThisRoomPlace>();
+    const ThisPosition& idle = *places.roomPlaces.back().place->GetComponent<ThisPosition>();
+    ASSERT_NE(&idle, &place);
+    const auto& idleProp = *idle.m_positionObjectAnimator->gameObject().GetComponent<ThisPositionObject>();
+    const float rest = idleProp.movingPart->transform().localPosition.y;
+    auto cycleGap = [&] {
+        const float gap = std::abs(std::fmod(prop.GetNormalizedTime(), 1.0f) -
+                                   std::fmod(human.animator->GetNormalizedTime(), 1.0f));
+        return std::min(gap, 1 - gap);
+    };
+    float lowest = rest;
+    for (int i = 0; i < 60; ++i) {
+        headless.Step();
+        lowest = std::min(lowest, head.transform().localPosition.y);
+        ASSERT_EQ(prop.GetCurrentStateName(), ThisPositionObject::WORKING_STATE) << "frame " << i;
+        ASSERT_LT(cycleGap(), 0.02f) << "frame " << i;
+    }
+    EXPECT_LT(lowest, rest - 0.2f) << "the head strokes down";
+
+    room->electricity(false);
+    headless.StepFrames(3);
+    EXPECT_EQ(prop.GetCurrentStateName(), "idle") << "no power, no work";
+    EXPECT_FLOAT_EQ(head.transform().localPosition.y, rest);
+    room->electricity(true);
+    headless.StepFrames(3);
+    EXPECT_EQ(prop.GetCurrentStateName(), ThisPositionObject::WORKING_STATE);
+
+    ThisRoom& other = BuildRoom(Room::production_1, 4, 1);
+    ASSERT_TRUE(other.MoveHumanHere(human, false, false));
+    headless.StepFrames(3);
+    EXPECT_FALSE(prop.GetBool("working")) << "he left his place";
+    EXPECT_EQ(prop.GetCurrentStateName(), "idle");
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
+#include <functional>
+
 #include "framework/registries/Static_Objects.h"
 #include "hobos/ThisHumanHeadFogs.h"
+#include "hobos/ThisPanelGetRidOf.h"
 #include "hobos/ThisPanelHoboStats.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
 #include "shelter/ManagerObjectRooms.h"
 #include "tests/hobos/behaviour_Scene.h"
 
@@ -96,6 +101,81 @@ TEST_F(BehaviourWidgetsTest, AHoboSentAwayWalksToTheStreetsEndInNoListAndUnderNo
         << "he walks to the street's end";
     headless.StepFrames(10);
     EXPECT_EQ(State(human), "idle") << "and stands there";
+}
+
+// The HP bar shows his HP whatever changes it: its fill shrinks towards its left end as he is
+// hurt and grows back as he heals; healing shows the bar, with the water button while still hurt.
+TEST_F(BehaviourWidgetsTest, TheHPBarFollowsHisHP) {
+    ThisHuman& worker = InRoom(Room::production_0, 1);
+    const platform::Transform& fill = *worker.headFogs->containerHP->transform().Find("Fill");
+    const float width = fill.gameObject().GetComponent<platform::SpriteRenderer>()->size.x;
+    const float full = worker.hpMax();
+    EXPECT_FLOAT_EQ(fill.localScale.x, 1) << "a new hobo is at full HP";
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        float share;
+    };
+    const Step steps[] = {
+        {"hurt", [&] { worker.hpCurrent(full / 4); }, 0.25f},
+        {"a higher maximum", [&] { worker.hpMax(full / 2); }, 0.5f},
+        {"loaded", [&] { worker.RebuildHumansLifeHP(full * 0.3f, full); }, 0.3f},
+        {"healed", [&] { worker.HealHP(0.2f); }, 0.5f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_NEAR(fill.localScale.x, step.share, 1e-4f);
+        EXPECT_NEAR(fill.localPosition.x - width * step.share / 2, -width / 2, 1e-4f) << "the left end stays";
+    }
+    EXPECT_TRUE(Shown(worker.headFogs->containerHP)) << "healing shows the bar";
+    EXPECT_TRUE(Shown(worker.headFogs->water)) << "he is still hurt";
+    EXPECT_TRUE(Shown(worker.headFogs->levelLabel));
+    worker.HealHP(1);
+    EXPECT_FLOAT_EQ(fill.localScale.x, 1);
+    EXPECT_FALSE(Shown(worker.headFogs->water)) << "no water for the healthy";
+}
+
+// A queued hobo's go-away icon, once the shelter holds enough hobos, opens the question; No
+// keeps him in the queue, Yes sends him off to the street's end.
+TEST_F(BehaviourWidgetsTest, TheGoAwayIconAsksBeforeAQueuedHoboIsSentAway) {
+    ThisPanelGetRidOf* popup = ThisPanelGetRidOf::Instance();
+    ASSERT_NE(popup, nullptr);
+    ThisHuman& queued = QueuedHobo(-16);
+    auto openCard = [&] {
+        LookBesideCard(queued.gameObject());
+        Tap(ScreenOf(queued.gameObject(), 0.7f));
+        headless.StepFrames(40);  // the view settles on him
+        ASSERT_EQ(ui->selectedHuman.Get(), &queued.gameObject());
+    };
+    openCard();
+    EXPECT_FALSE(Shown(queued.headFogGoAway)) << "locked while the shelter is small";
+    ThisPanelHoboStats::Instance()->ButtonClosePanel();
+    headless.StepFrames(60);
+    for (int x : {1, 4, 7}) InRoom(Room::production_0, x);
+
+    openCard();
+    ASSERT_TRUE(Shown(queued.headFogGoAway));
+    Tap(ScreenOf(*queued.headFogGoAway));
+    ASSERT_TRUE(popup->IsShown()) << "the icon asks";
+    EXPECT_EQ(popup->human.Get(), &queued);
+    popup->buttonNo->onClick.Invoke();
+    headless.StepFrames(2);
+    EXPECT_FALSE(popup->IsShown());
+    EXPECT_TRUE(queued.inQueue) << "No keeps him";
+    EXPECT_FALSE(queued.goAway);
+
+    Tap(ScreenOf(*queued.headFogGoAway));
+    ASSERT_TRUE(popup->IsShown());
+    popup->buttonYes->onClick.Invoke();
+    headless.StepFrames(2);
+    EXPECT_FALSE(popup->IsShown());
+    EXPECT_TRUE(queued.goAway);
+    EXPECT_FALSE(queued.inQueue);
+    EXPECT_TRUE(Until([] { return !ThisPanelHoboStats::Instance()->IsShown(); }, 2)) << "his card closes as he goes";
+    const platform::Transform* end = Static_Managers::ManagerObjectRooms()->street->transform().Find("placeR");
+    EXPECT_TRUE(Until([&] { return queued.transform().GetPosition().x > end->GetPosition().x - 0.5f; }, 20))
+        << "he walks to the street's end";
 }
 
 }  // namespace

@@ -94,6 +94,33 @@ TEST_F(PartyDecisionTest, TheDeadStayAtTheParty) {
     EXPECT_EQ(stages, (std::vector<std::string>{"start"}));
 }
 
+// A partier given up dead, or let go, leaves the party for good: his dance place is free again,
+// the party forgets him and his work place shows no sign.
+TEST_F(PartyDecisionTest, APartierWhoLeavesTheShelterLeavesTheParty) {
+    for (const bool dead : {true, false}) {
+        SCOPED_TRACE(dead ? "given up" : "let go");
+        Fill(1.15f);
+        headless.StepFrames(3);
+        ASSERT_EQ(Partying(), 1);
+        ThisHuman& partier = *alcohol->humansOnParty[0];
+        const platform::GameObject* workPlace = partier.room()->GetComponent<ThisRoomPlace>()->FindPlaceOf(
+            partier.gameObject())->place.Get();
+        if (dead) {
+            partier.hpCurrent(0);
+            partier.HumandDieForever();
+        } else {
+            partier.HumanQuitForever();
+        }
+        EXPECT_EQ(Partying(), 0);
+        EXPECT_TRUE(Bedroom().peopleOnParty.empty());
+        EXPECT_EQ(Bedroom().gameObject().GetComponent<ThisRoomPlace>()->FindPlaceOf(partier.gameObject()), nullptr)
+            << "his dance place is free";
+        EXPECT_FALSE(workPlace->GetComponent<ThisPosition>()->signBRB->IsActiveSelf());
+        Fill(0.5f);
+        headless.StepFrames(3);
+    }
+}
+
 // With fewer hobos than the party needs the gate stays shut: no party, and one in progress
 // keeps its members.
 TEST_F(PartyDecisionTest, ALockedPartyNeitherStartsNorEnds) {

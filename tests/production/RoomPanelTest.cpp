@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "framework/hud/ManagerUI.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/ThisPlacesFire.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -150,14 +152,30 @@ TEST_F(ProductionPanelTest, TheSpeedUpIsPaidByATokenOrByTheVideo) {
     EXPECT_FLOAT_EQ(production.completePrecent(), 0.75f) << "one video, one speed-up";
 }
 
-TEST_F(ProductionPanelTest, ThePanelClosesAtTheNextSecondWhenItsRoomLosesPower) {
-    ThisRoom& room = WorkingRoom(Room::production_0, 3, 1);
-    Open(room);
-    Second();
-    ASSERT_TRUE(panel->IsShown());
-    room.electricity(false);
-    Second();
-    EXPECT_FALSE(panel->IsShown());
+// Power loss or a fire, smouldering or burning, closes the panel at the next clock second.
+TEST_F(ProductionPanelTest, ThePanelClosesAtTheNextSecondWhenItsRoomLosesPowerOrCatchesFire) {
+    struct Case {
+        const char* what;
+        std::function<void(ThisRoom&)> strike;
+    };
+    const Case cases[] = {
+        {"power loss", [](ThisRoom& r) { r.electricity(false); }},
+        {"a smouldering fire", [](ThisRoom& r) { r.roomFire->waitForFireTimeSec = 20; }},
+        {"a burning fire", [](ThisRoom& r) { r.roomFire->isFire = true; }},
+    };
+    int x = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ThisRoom& room = WorkingRoom(Room::production_0, x, 1);
+        x += 3;
+        room.roomFire = &headless.Create("Fires", &room.transform()).AddComponent<ThisPlacesFire>();
+        Open(room);
+        Second();
+        ASSERT_TRUE(panel->IsShown());
+        c.strike(room);
+        Second();
+        EXPECT_FALSE(panel->IsShown());
+    }
 }
 
 // A finished batch of the open room takes the place of its panel; another room's batch does not.

@@ -2,11 +2,17 @@
 
 #include "framework/clock/ManagerTime.h"
 #include "framework/connection/ManagerConnection.h"
+#include "framework/content/ContentDataTable.h"
 #include "framework/content/ContentLibrary.h"
 #include "framework/events/GameEvent.h"
 #include "framework/events/GameEventBus.h"
+#include "hobos/ThisPanelHoboStats.h"
+#include "platform/core/World.h"
 #include "platform/time/Time.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ManagerStart.h"
+#include "shelter/ThisPanelBuilding.h"
+#include "shelter/ThisPanel_MaterialBuy.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {
@@ -50,6 +56,35 @@ TEST_F(SceneBootTest, TheMainSceneRunsOnceTheClockIsValidAndAnnouncesTheLoad) {
     EXPECT_EQ(loads, 1);
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1);
     ExpectNoErrors();
+}
+
+// Each entering of the main scene sets up its panels before any first frame: the build panel's
+// cards, the hobo card's managers, the buy popup's prices.
+TEST_F(SceneBootTest, EachMainSceneSetsUpItsPanelsWhenItIsCreated) {
+    world().LoadScene(GameScenes::First);
+    headless.Step();
+    const ContentDataTable& prices = content.Table("resourcePopupSettings");
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        world().LoadScene("MainGame");
+        ThisPanelBuilding* building = world().FindObjectOfType<ThisPanelBuilding>(true);
+        ASSERT_NE(building, nullptr);
+        EXPECT_FALSE(building->Cards().empty());
+        ASSERT_NE(ThisPanelHoboStats::Instance(), nullptr);
+        EXPECT_TRUE(ThisPanelHoboStats::Instance()->managerUI);
+        ThisPanel_MaterialBuy* buy = ThisPanel_MaterialBuy::Instance();
+        ASSERT_NE(buy, nullptr);
+        EXPECT_EQ(buy->priceWater, prices.SettingValue("priceWater").ToInt());
+        EXPECT_EQ(buy->pricePill, prices.SettingValue("pricePill").ToInt());
+        headless.StepFrames(3);
+    }
+    ExpectNoErrors();
+}
+
+// A scene without some of the panels starts all the same.
+TEST_F(SceneBootTest, TheStartPassesOverPanelsTheSceneLacks) {
+    EXPECT_NO_THROW(world().CreateGameObject("MainGame").AddComponent<ManagerStart>());
+    headless.Step();
 }
 
 } // namespace

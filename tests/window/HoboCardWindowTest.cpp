@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,16 +11,20 @@
 #include "hobos/ManagerQueue.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisHumanCamera.h"
+#include "hobos/ThisHumanHeadFogs.h"
 #include "hobos/ThisPanelAllHobos.h"
 #include "hobos/ThisPanelAllHobosSkill.h"
+#include "hobos/ThisPanelGetRidOf.h"
 #include "hobos/ThisPanelHoboStats.h"
 #include "hobos/ThisPanelHoboStats_Portrait.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "tests/support/ColorMatch.h"
+#include "shelter/ThisRoom.h"
 #include "tests/window/MainSceneWindowTest.h"
 
 using namespace platform;
@@ -131,6 +136,61 @@ TEST_F(HoboCardWindowTest, TheAllHobosListSortsByEachStat) {
     Tap(OnScreen(list->transform().Find("Box/ButtonRight")->gameObject()));
     Save("hobolist-page2.png");
     EXPECT_EQ(list->swipeHandler->CurrentElement().Index, 1);
+}
+
+// With three hobos in the shelter, a queued hobo's card shows his go-away icon; a tap on it asks,
+// No keeps him, Yes sends him off along the street. A hurt hobo's HP bar shows what he has left.
+TEST_F(HoboCardWindowTest, TheGoAwayIconAsksAndSendsAQueuedHoboAwayAndTheHPBarShowsHisHP) {
+    ThisRoom& room = BuildRoom(Rooms::Room::production_0, 3, 0);
+    const std::vector<ThisHuman*> three = ShelterHobos({{3, 3, 3, 3, 3}, {2, 2, 2, 2, 2}, {4, 1, 1, 1, 1}});
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(room.MoveHumanHere(*three[i], true, false));
+    queue->AddNewToQueue();
+    Play(3);
+    ASSERT_FALSE(humans->humansInQueue.empty());
+    ThisHuman& queued = *humans->humansInQueue.front()->GetComponent<ThisHuman>();
+    Look(queued.transform().GetPosition());
+    Tap(ScreenOf(queued.gameObject(), 0.7f));
+    Play(0.6);
+    ASSERT_TRUE(card->IsShown());
+    ASSERT_TRUE(queued.headFogGoAway->IsActiveSelf()) << "the icon over his head";
+    Save("goaway-card.png");
+
+    ThisPanelGetRidOf& popup = *ThisPanelGetRidOf::Instance();
+    Tap(ScreenOf(*queued.headFogGoAway));
+    ASSERT_TRUE(popup.IsShown()) << "a tap on the icon asks";
+    Save("goaway-popup.png");
+    Tap(OnScreen(popup.buttonNo->gameObject()));
+    EXPECT_FALSE(popup.IsShown());
+    EXPECT_TRUE(queued.inQueue) << "No keeps him";
+    Save("goaway-kept.png");
+
+    Tap(ScreenOf(*queued.headFogGoAway));
+    ASSERT_TRUE(popup.IsShown());
+    Tap(OnScreen(popup.buttonYes->gameObject()));
+    EXPECT_FALSE(popup.IsShown());
+    EXPECT_TRUE(queued.goAway);
+    EXPECT_FALSE(card->IsShown());
+    const float from = queued.transform().GetPosition().x;
+    Play(1.5);
+    EXPECT_GT(std::abs(queued.transform().GetPosition().x - from), 2) << "he walks off along the street";
+    Save("goaway-leaving.png");
+
+    ThisHuman& hurt = *room.people.front()->GetComponent<ThisHuman>();
+    hurt.hpCurrent(hurt.hpMax() * 0.4f);
+    Look(hurt.transform().GetPosition());
+    Tap(ScreenOf(hurt.gameObject(), 0.7f));
+    Play(0.6);
+    ASSERT_TRUE(hurt.headFogs->containerHP->IsActiveSelf());
+    EXPECT_TRUE(hurt.headFogs->water->IsActiveSelf()) << "water for the hurt";
+    Save("hpbar-hurt.png");
+    // The bar's green ends 40 % of the way along.
+    const float width =
+        hurt.headFogs->containerHP->transform().Find("Fill")->gameObject().GetComponent<SpriteRenderer>()->size.x;
+    const Vector3 bar = hurt.headFogs->containerHP->transform().GetPosition();
+    const Vector2 green = ScreenOf(Vector3{bar.x - width * 0.3f, bar.y, bar.z});
+    const Vector2 empty = ScreenOf(Vector3{bar.x + width * 0.25f, bar.y, bar.z});
+    EXPECT_TRUE(testsupport::Near(PixelAt(static_cast<int>(green.x), static_cast<int>(green.y)), {0.3f, 0.85f, 0.3f, 1}, 0.1f));
+    EXPECT_FALSE(testsupport::Near(PixelAt(static_cast<int>(empty.x), static_cast<int>(empty.y)), {0.3f, 0.85f, 0.3f, 1}, 0.1f));
 }
 
 }  // namespace
