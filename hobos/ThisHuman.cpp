@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "combat/HoboFighter.h"
 #include "framework/content/ContentDataRow.h"
 #include "framework/content/ContentDataTable.h"
 #include "framework/registries/Static_Managers.h"
@@ -273,6 +274,7 @@ void ThisHuman::HumanRessurect() {
         animator->SetBool("die", false);
         animator->SetBool("dieInstant", false);
     }
+    if (auto* fighter = gameObject().GetComponent<HoboFighter>()) fighter->IsAlive(true);
     // No angel flies yet to end the revival later.
     HumanRessurectFinish();
 }

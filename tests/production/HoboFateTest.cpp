@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/HoboFighter.h"
 #include "hobos/ThisHuman.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "shelter/ThisRoomPlace.h"
@@ -32,8 +33,10 @@ public:
 
 TEST_F(HoboFateTest, ARevivedHoboIsWholeAgainAndBackAtHisPlace) {
     ASSERT_TRUE(Filed());
+    auto& fighter = hobo->gameObject().AddComponent<HoboFighter>();
     hobo->hpCurrent(0);
     ASSERT_FALSE(hobo->isAlive);
+    fighter.IsAlive(false);
     hobo->workDestination.Reset();
     hobo->HumanRessurect();
     EXPECT_TRUE(hobo->isAlive);
@@ -44,6 +47,7 @@ TEST_F(HoboFateTest, ARevivedHoboIsWholeAgainAndBackAtHisPlace) {
     ASSERT_NE(Place(), nullptr);
     EXPECT_EQ(hobo->workDestination.Get(), Place()->place.Get()) << "his place again";
     EXPECT_TRUE(Occupant());
+    EXPECT_TRUE(fighter.IsAlive()) << "he fights again";
 }
 
 // Given up dead or let go alive, he leaves his room, its place and every list, and the count follows.
