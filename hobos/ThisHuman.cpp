@@ -13,7 +13,6 @@
 #include "hobos/SkillUpView.h"
 #include "hobos/ThisHumanBody.h"
 #include "hobos/ThisHumanHeadFogs.h"
-#include "hobos/ThisPanelHoboStats.h"
 #include "platform/anim/Animator.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
@@ -265,9 +264,7 @@ void ThisHuman::HumanDieCLoseHeadFogs() {
     if (headFogs && headFogs->containerHP) headFogs->containerHP->SetActive(false);
 }
 
-void ThisHuman::HumanDieUnselect() {
-    if (ThisPanelHoboStats* card = ThisPanelHoboStats::Instance()) card->ButtonClosePanel();
-}
+void ThisHuman::HumanDieUnselect() { Unselected.Invoke(*this); }
 
 void ThisHuman::HumanRessurect() {
     if (animator) {

@@ -50,6 +50,12 @@ public:
     // A stat of the map, or 0 when it has none.
     static int StatOf(const StatMap& map, People::Stats stat);
     using ItemsWear = std::array<std::shared_ptr<DataItem>, ITEM_TYPES>;  // by ItemType; may be empty
+    // Raised when the player picks a hobo: a tap (tapped), or a drag that starts from his open
+    // card. His card shows him; a tap also closes the rooms' panels.
+    static inline platform::Hook<ThisHuman&, bool> Picked;
+    // Raised when the hobo can no longer be looked after (he dies, panics, quits or leaves): the
+    // card closes.
+    static inline platform::Hook<ThisHuman&> Unselected;
 
     // The instance id the hobo had when the save was written; 0 for a hobo made in this run.
     int gameObjectID = 0;

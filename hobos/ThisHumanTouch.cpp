@@ -7,14 +7,12 @@
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ThisGhost.h"
 #include "hobos/ThisHuman.h"
-#include "hobos/ThisPanelHoboStats.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/Rooms.h"
-#include "shelter/ThisPanelRoom.h"
 #include "shelter/ThisRoom.h"
 
 namespace {
@@ -25,19 +23,10 @@ void PlaySound(ManagerSounds::Sound sound) {
     if (ManagerSounds* sounds = ManagerSounds::GetInstance()) sounds->PlaySound(sound);
 }
 
-void ClosePanelsOfRooms() {
-    if (ThisPanelRoom* panel = ThisPanelRoom::Instance()) panel->PanelClose();
-}
-
-void ShowCard(platform::GameObject& human) {
-    if (ThisPanelHoboStats* card = ThisPanelHoboStats::Instance()) card->ShowPanel(human);
-}
-
-// The card is open and shows this hobo.
+// The card is open and shows this hobo: the hub's selected hobo is the one on the open card.
 bool CardShows(const platform::GameObject& human) {
-    const ThisPanelHoboStats* card = ThisPanelHoboStats::Instance();
     const ManagerUI* ui = Static_Managers::ManagerUI();
-    return card && card->IsShown() && ui && ui->selectedHuman.Get() == &human;
+    return ui && ui->selectedHuman.Get() == &human;
 }
 
 platform::Vector3 TouchPoint() {
@@ -78,7 +67,7 @@ void ThisHuman::OnMouseDragManual() {
             camera->ChangeToGhostCM(ghost.Get());
             camera->moveGhost = true;
         }
-        ShowCard(gameObject());
+        Picked.Invoke(*this, false);
         HumanSelect();
         HumanAssignShowRooms();
         return;
@@ -140,16 +129,14 @@ void ThisHuman::OnGhostExitRoom(ThisGhost& dropped) {
 }
 
 void ThisHuman::HumanClickAction() {
-    ShowCard(gameObject());
-    ClosePanelsOfRooms();
+    Picked.Invoke(*this, true);
     if (!IsLevelUpButtonShown())
         PlaySound(gender == People::Gender::female ? ManagerSounds::Sound::FEMALE_HEY : ManagerSounds::Sound::MALE_HEY);
     HumanSelect();
 }
 
 void ThisHuman::ShowCardSelected() {
-    ShowCard(gameObject());
-    ClosePanelsOfRooms();
+    Picked.Invoke(*this, true);
     SelectHuman(true);
 }
 

@@ -93,6 +93,12 @@ void ThisPanelHoboStats::Init() {
         });
 }
 
+void ThisPanelHoboStats::ListenForHobos() {
+    picked = ThisHuman::Picked.Subscribe([this](ThisHuman& hobo, bool) { ShowPanel(hobo.gameObject()); });
+    unselected = ThisHuman::Unselected.Subscribe([this](ThisHuman&) { ButtonClosePanel(); });
+    roomTapped = ThisRoom::Tapped.Subscribe([this](ThisRoom&) { ButtonClosePanel(); });
+}
+
 void ThisPanelHoboStats::OnFrame() {
     if (const ThisHuman* hobo = Human()) UpdateStatsAll(*hobo);
 }
@@ -300,6 +306,8 @@ void ThisPanelHoboStats::PanelCloseAction() {
         ReleasePortrait();
         ShowHeadFogGoAway(human.Get(), false);
     }
+    // The hub's selected hobo is the one on the open card.
+    if (!listCard && managerUI && managerUI->selectedHuman == human) managerUI->selectedHuman = nullptr;
 }
 
 void ThisPanelHoboStats::ButtonRoom() {

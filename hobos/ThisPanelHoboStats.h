@@ -82,6 +82,9 @@ public:
     void SetAvaiableForScavenging(bool available);
 
     void ShowPanel(platform::GameObject& human);
+    // The single card shows a picked hobo and closes when he cannot be looked after or a room is
+    // tapped open. Subscribed as the scene builds it: hidden, it is not created before it first shows.
+    void ListenForHobos();
     void SetUpPanel(platform::GameObject& human);
     void PanelReload();
     void UpdateStatsAll(const ThisHuman& hobo);
@@ -124,6 +127,9 @@ private:
     platform::Subscription roomClick;
     platform::Subscription streetClick;
     platform::Subscription assigned;
+    platform::Subscription picked;
+    platform::Subscription unselected;
+    platform::Subscription roomTapped;
     platform::Subscription partyChanged;  // the shown hobo joined or left a party
 
     static inline std::vector<ThisPanelHoboStats*> cards;  // every card, created or not

@@ -204,6 +204,7 @@ ThisPanelHoboStats& BuildSingleCard(Transform& hud) {
     auto& box = *card.gameObject().transform().GetChild(0);
     AddScaleEffects(card.gameObject(), box.gameObject(), card.m_dissapearEffect);
     card.gameObject().SetActive(false);
+    card.ListenForHobos();
     return card;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/widgets/PanelRows.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "hobos/ManagerObjectHumans.h"
+#include "hobos/ThisHuman.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -57,6 +58,9 @@ void ThisPanelRoom::OnCreate() {
     if (buttonDestroy) destroyClick = buttonDestroy->onClick.Subscribe([this] { Destroy(); });
     roomSelected = ThisRoom::RoomSelected.Subscribe(
         [this](ThisRoom& room, bool selected) { OnRoomSelected(room, selected); });
+    picked = ThisHuman::Picked.Subscribe([this](ThisHuman&, bool tapped) {
+        if (tapped) PanelClose();
+    });
     batchReady = ThisRoomProduction::SelectedRoomBatchReady.Subscribe([this](ThisRoomProduction&) { PanelClose(); });
     collected = ThisRoomMaterial::Collected.Subscribe([this](ThisRoomMaterial&) {
         if (IsShown()) DataSetUp();

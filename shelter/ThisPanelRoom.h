@@ -105,6 +105,7 @@ private:
     platform::Subscription refresh;
     platform::Subscription spedUp;
     platform::Subscription roomSelected;
+    platform::Subscription picked;
     platform::Subscription batchReady;
     platform::Subscription collected;
     void OnRoomSelected(const ThisRoom& room, bool selected);

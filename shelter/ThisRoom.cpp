@@ -15,7 +15,6 @@
 #include "hobos/ManagerQueueBack.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisPlacesFire.h"
-#include "hobos/ThisPanelHoboStats.h"
 #include "platform/core/World.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -456,7 +455,7 @@ void ThisRoom::OnMouseUpManual() {
     // A finished batch is collected from its panel; the tap does not open the room.
     if (const auto* production = gameObject().GetComponent<ThisRoomProduction>(); production && production->complete)
         return;
-    if (ThisPanelHoboStats* card = ThisPanelHoboStats::Instance(); card && card->IsShown()) card->ButtonClosePanel();
+    Tapped.Invoke(*this);
     camera->ChangeToObjectCM(&gameObject(), true);
 }
 

@@ -34,6 +34,8 @@ public:
     // Raised when the camera selects a room (the hub's selection is set first) or lets it go;
     // the panels decide what opens.
     static inline platform::Hook<ThisRoom&, bool> RoomSelected;
+    // Raised when the player taps a room open, before the view moves to it: the hobo card closes.
+    static inline platform::Hook<ThisRoom&> Tapped;
     // Every enabled room.
     static inline std::vector<ThisRoom*> AllRooms;
 

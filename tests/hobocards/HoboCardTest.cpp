@@ -131,6 +131,19 @@ TEST_F(CardContentTest, AssignIsRefusedAtAPartyAndTheGoAwayIconShowsForAQueuedHo
     EXPECT_FALSE(camera->humanStatsPanel);
 }
 
+// The card answers the hobo: a tap shows him and selects him; once he cannot be looked after (he
+// panics) the card closes and nobody stays selected.
+TEST_F(CardContentTest, ATapShowsTheHoboAndHisPanicClosesTheCard) {
+    ThisHuman& hobo = ShelterHobo("Gus", {1, 1, 1, 1, 1});
+    hobo.HumanClickAction();
+    ASSERT_TRUE(card->IsShown());
+    EXPECT_EQ(ui->selectedHuman.Get(), &hobo.gameObject());
+    hobo.PanicStart();
+    Settle();
+    EXPECT_FALSE(card->IsShown());
+    EXPECT_EQ(ui->selectedHuman.Get(), nullptr);
+}
+
 TEST_F(CardContentTest, TheStreetAssignButtonHandsTheCardToTheScavengingSlot) {
     ThisHuman& hobo = ShelterHobo("Gus", {1, 1, 1, 1, 1});
     card->ShowPanel(hobo.gameObject());
