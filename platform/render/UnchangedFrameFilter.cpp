@@ -1,5 +1,7 @@
 #include "platform/render/UnchangedFrameFilter.h"
 
+#include <cmath>
+
 namespace platform {
 
 UnchangedFrameFilter::~UnchangedFrameFilter() {
@@ -26,6 +28,12 @@ TextureId UnchangedFrameFilter::CreateRenderTarget(int width, int height) {
 void UnchangedFrameFilter::DestroyTexture(TextureId id) {
     invalid = true;
     doomed.push_back(id);
+}
+
+void UnchangedFrameFilter::FillRect(const Rect& screen, Color color) {
+    const float x0 = std::round(screen.x), y0 = std::round(screen.y);
+    const float x1 = std::round(screen.XMax()), y1 = std::round(screen.YMax());
+    pending.push_back({.kind = Kind::Fill, .screen = {x0, y0, x1 - x0, y1 - y0}, .color = color});
 }
 
 void UnchangedFrameFilter::Present() {

@@ -32,9 +32,9 @@ public:
     void SetRenderTarget(TextureId target) override { pending.push_back({.kind = Kind::Target, .id = target}); }
 
     void Clear(Color color) override { pending.push_back({.kind = Kind::Clear, .color = color}); }
-    void FillRect(const Rect& screen, Color color) override {
-        pending.push_back({.kind = Kind::Fill, .screen = screen, .color = color});
-    }
+    // A fill covers the pixels whose middles lie in it, so it is kept with its edges on whole pixels: the
+    // same pixels, and a bar that shrinks by less than a pixel leaves the frame unchanged.
+    void FillRect(const Rect& screen, Color color) override;
     void DrawTexture(TextureId id, const Rect& screen, Color tint, float rotation = 0) override {
         pending.push_back({.kind = Kind::Picture, .id = id, .screen = screen, .color = tint, .rotation = rotation});
     }

@@ -66,6 +66,24 @@ TEST(UnchangedFrameFilterTest, AFrameLikeTheLastIsNotDrawnAgainAndAnyChangeIsDra
     }
 }
 
+// A stock bar that drains slowly: its fill reaches the same pixels until it has shrunk by one.
+TEST(UnchangedFrameFilterTest, AFillThatMovesByLessThanAPixelLeavesTheFrameUnchanged) {
+    NullRenderer screen;
+    UnchangedFrameFilter filter(screen, 1000);
+    const auto bar = [&](float width) {
+        filter.FillRect({50.2f, 78, width, 14}, Color::White());
+        filter.Present();
+    };
+    bar(109.9f);
+    ASSERT_EQ(screen.FramesPresented(), 1);
+    EXPECT_EQ(screen.LastFrameCalls()[0].screen, (Rect{50, 78, 110, 14})) << "drawn on whole pixels";
+    for (float width = 109.88f; width > 109.4f; width -= 0.02f) bar(width);
+    EXPECT_EQ(screen.FramesPresented(), 1) << "the same pixels while it shrinks by less than one";
+    bar(109.2f);
+    EXPECT_EQ(screen.FramesPresented(), 2);
+    EXPECT_EQ(screen.LastFrameCalls()[0].screen, (Rect{50, 78, 109, 14}));
+}
+
 TEST(UnchangedFrameFilterTest, AStillFrameIsDrawnAgainNowAndThenAndATextureGoesOnlyAfterItsFrame) {
     NullRenderer screen;
     UnchangedFrameFilter filter(screen, 10);
