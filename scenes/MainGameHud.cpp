@@ -356,7 +356,7 @@ void MainGameHud::Build(const ContentLibrary& content, GameScenes::MainGameParts
     buttonBuild.notification = &badge.gameObject();
     buttonBuild.amountText = &badgeCount;
     buttonBuild.managerIncome = buildMode.managerIncome;
-    buttonBuild.panelBuilding = &panel;
+    buttonBuild.managerBuilding = buildMode.managerBuilding;
     badge.gameObject().SetActive(false);
     auto& cancel = Tappable(Button("ButtonBuildCancel", bottom.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-30, 0},
                                    {300, 150}, "Cancel", Palette::Warning));

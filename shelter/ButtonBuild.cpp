@@ -7,9 +7,9 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
+#include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisCardBuild.h"
-#include "shelter/ThisPanelBuilding.h"
 
 void ButtonBuild::OnFirstFrame() {
     GameEventBus* bus = GameEventBus::GetInstance();
@@ -39,10 +39,10 @@ void ButtonBuild::OnLoadDone(GameEvent&) {
 const ManagerIncome* ButtonBuild::Income() const { return managerIncome.Get(); }
 
 int ButtonBuild::GetPossibleRooms(float currentCans) const {
-    if (!panelBuilding) return 0;
+    if (!managerBuilding) return 0;
     const int hobos = Income() ? Income()->currentHumansCount : 0;
     int count = 0;
-    for (const ThisCardBuild* card : panelBuilding->Cards()) {
+    for (const ThisCardBuild* card : managerBuilding->BuildCards()) {
         const auto* locked = card->gameObject().GetComponent<ThisCardBuildLocked>();
         if ((!locked || hobos >= locked->humansRequired) && currentCans >= static_cast<float>(card->roomPirceCurrent))
             ++count;

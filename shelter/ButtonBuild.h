@@ -5,8 +5,8 @@
 #include "platform/tween/Sequence.h"
 
 class GameEvent;
+class ManagerBuilding;
 class ManagerIncome;
-class ThisPanelBuilding;
 namespace platform {
 class GameObject;
 namespace ui {
@@ -20,7 +20,7 @@ public:
     platform::Ref<platform::GameObject> notification;
     platform::Ref<platform::ui::Text> amountText;
     platform::Ref<ManagerIncome> managerIncome;
-    platform::Ref<ThisPanelBuilding> panelBuilding;
+    platform::Ref<ManagerBuilding> managerBuilding;  // holds the build cards
     int roomsToBuild = 0;
     int lastCalculatedHumans = 0;
 

@@ -431,10 +431,20 @@ int ManagerBuilding::DestroyLift(ThisRoom& lift) {
     return PayBack(kind, DecreaseRoomsCount(kind));
 }
 
+std::vector<ThisCardBuild*> ManagerBuilding::BuildCards() const {
+    return buildPanelCards ? ThisCardBuild::Under(*buildPanelCards) : std::vector<ThisCardBuild*>{};
+}
+
+void ManagerBuilding::SetUpBuildedRoomsCount(const std::vector<int>& counts) {
+    const auto cards = BuildCards();
+    if (cards.size() != counts.size())
+        throw std::runtime_error("Setting build room cards count of builded room error - length missmatch.");
+    for (std::size_t i = 0; i < counts.size(); ++i) cards[i]->buildedRooms(counts[i]);
+}
+
 ThisCardBuild* ManagerBuilding::FindCard(Room roomId) const {
-    if (!buildPanelCards) return nullptr;
-    for (platform::Transform* child : buildPanelCards->transform().Children())
-        if (auto* card = child->gameObject().GetComponent<ThisCardBuild>(); card && card->roomId == roomId) return card;
+    for (ThisCardBuild* card : BuildCards())
+        if (card->roomId == roomId) return card;
     return nullptr;
 }
 

@@ -100,6 +100,10 @@ public:
     // A destroyed bedroom or warehouse no longer counts toward the shelter's capacities.
     void DestroyRoomDone(Room roomId);
     float DecreaseRoomsCount(Room roomId);
+    // The build cards with the prices and built counts of each kind, in display order.
+    std::vector<ThisCardBuild*> BuildCards() const;
+    // The built counts of a save, one per card in display order.
+    void SetUpBuildedRoomsCount(const std::vector<int>& counts);
     float WahtIsFinalBuildingDestroyReturn(Room roomId) const;
 
 private:

@@ -8,6 +8,13 @@
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
 
+std::vector<ThisCardBuild*> ThisCardBuild::Under(const platform::GameObject& list) {
+    std::vector<ThisCardBuild*> cards;
+    for (platform::Transform* child : list.transform().Children())
+        if (auto* card = child->gameObject().GetComponent<ThisCardBuild>()) cards.push_back(card);
+    return cards;
+}
+
 void ThisCardBuild::SetUpPrice(const ContentRow& row) {
     const std::string id = row["id"].ToText();
     const auto kind = Rooms::RoomFromName(id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -34,6 +35,9 @@ public:
     int roomPirceCurrent = 0;  // the price of the next room of the kind
     int roomAddPrice = 0;
     platform::Subscription buttonClick;
+
+    // The build cards among the list's children, in display order.
+    static std::vector<ThisCardBuild*> Under(const platform::GameObject& list);
 
     // Reads "id" (a kind's member name), "price" and "roomPriceAdd" of a build card row.
     void SetUpPrice(const ContentRow& row);

@@ -104,11 +104,7 @@ void ThisPanelBuilding::FillCard(GameObject& object, const ContentRow& row, cons
 }
 
 std::vector<ThisCardBuild*> ThisPanelBuilding::Cards() const {
-    std::vector<ThisCardBuild*> cards;
-    if (!content) return cards;
-    for (platform::Transform* child : content->transform().Children())
-        if (auto* card = child->gameObject().GetComponent<ThisCardBuild>()) cards.push_back(card);
-    return cards;
+    return content ? ThisCardBuild::Under(*content) : std::vector<ThisCardBuild*>{};
 }
 
 void ThisPanelBuilding::CheckAndAllowForBuying() {
@@ -180,9 +176,3 @@ void ThisPanelBuilding::GoToCard(const std::string& cardName, std::function<void
             swipeHandler->ScrollToElement(i > 0 ? static_cast<int>(i) - 1 : 0, callback);
 }
 
-void ThisPanelBuilding::SetUpBuildedRoomsCount(const std::vector<int>& counts) {
-    const auto cards = Cards();
-    if (cards.size() != counts.size())
-        throw std::runtime_error("Setting build room cards count of builded room error - length missmatch.");
-    for (std::size_t i = 0; i < counts.size(); ++i) cards[i]->buildedRooms(counts[i]);
-}

@@ -52,8 +52,6 @@ public:
     void NextCardR();
     void NextCardL();
     void GoToCard(const std::string& cardName, std::function<void()> callback, bool locked);
-    // The built counts of a save, one per card in display order.
-    void SetUpBuildedRoomsCount(const std::vector<int>& counts);
     std::vector<ThisCardBuild*> Cards() const;
 
 private:

@@ -30,7 +30,6 @@
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerResource.h"
 #include "shelter/ManagerUpgrades.h"
-#include "shelter/ThisPanelBuilding.h"
 #include "shelter/ThisRoom.h"
 #include "shelter/ThisRoomProduction.h"
 
@@ -66,7 +65,7 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     RebuildOccupants(all);
     RebuildQueueBack(all);
     RebuildIncome(all.dataIncome);
-    if (panelBuilding) panelBuilding->SetUpBuildedRoomsCount(all.dataBuildedRooms.buildedRooms);
+    if (managerBuilding) managerBuilding->SetUpBuildedRoomsCount(all.dataBuildedRooms.buildedRooms);
     RebuildEventsAlcohol(all.dataEventsAlcohol);
     RebuildEventsTabaco(all.dataEventTabaco);
     for (const DataHuman& data : all.dataAllHumans)
@@ -88,7 +87,7 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
 SaveValueCheck::Limits ManagerRebuildAll::Limits() const {
     SaveValueCheck::Limits limits;
     limits.now = ManagerTime::Now();
-    if (panelBuilding) limits.buildCards = static_cast<int>(panelBuilding->Cards().size());
+    if (managerBuilding) limits.buildCards = static_cast<int>(managerBuilding->BuildCards().size());
     if (hoboSettings) limits.initHPMax = hoboSettings->data["initHPMax"].ToFloat();
     // Before the load the mood stands at its start level.
     if (managerMoods) limits.startMood = managerMoods->GetCurrentMoodLevel();

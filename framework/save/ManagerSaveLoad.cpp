@@ -35,7 +35,6 @@
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerResource.h"
 #include "shelter/ThisCardBuild.h"
-#include "shelter/ThisPanelBuilding.h"
 #include "shelter/ThisRoom.h"
 #include "shelter/ThisRoomProduction.h"
 #include "shelter/ThisRoomSchool.h"
@@ -222,8 +221,8 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
                           income.currentCans,    income.currentAlcohol(), income.currentTabaco(),
                           income.currentScrap(), income.lastUpdateTime};
     }
-    if (panelBuilding)
-        for (const ThisCardBuild* card : panelBuilding->Cards())
+    if (managerBuilding)
+        for (const ThisCardBuild* card : managerBuilding->BuildCards())
             all.dataBuildedRooms.buildedRooms.push_back(card->buildedRooms());
     // The switched-off rooms in the order they went off, so that they come back on in that order.
     if (managerElectricity)

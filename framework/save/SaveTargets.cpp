@@ -1,7 +1,6 @@
 #include "framework/save/SaveTargets.h"
 
 #include "framework/registries/Static_Managers.h"
-#include "framework/registries/Static_Panels.h"
 #include "hobos/ManagerEventsAlcohol.h"
 #include "hobos/ManagerEventsTabaco.h"
 #include "hobos/ManagerMoods.h"
@@ -12,7 +11,6 @@
 #include "shelter/ManagerElectricity.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerObjectRooms.h"
-#include "shelter/ThisPanelBuilding.h"
 
 void SaveTargets::FillMissingTargets() {
     if (!managerBuilding) managerBuilding = Static_Managers::ManagerBuilding();
@@ -20,7 +18,6 @@ void SaveTargets::FillMissingTargets() {
     // Rationing sits on the income manager's object.
     if (!managerElectricity && managerIncome)
         managerElectricity = managerIncome->gameObject().GetComponent<ManagerElectricity>();
-    if (!panelBuilding) panelBuilding = Static_Panels::s_panelBuilding;
     if (!managerQueue) managerQueue = Static_Managers::ManagerQueue();
     if (!allHumans && managerQueue) allHumans = managerQueue->allHumans;
     if (!managerQueueBack)

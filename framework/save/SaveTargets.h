@@ -12,7 +12,6 @@ class ManagerMoods;
 class ManagerQueue;
 class ManagerQueueBack;
 class ManagerSpawn;
-class ThisPanelBuilding;
 
 // The managers whose state a save holds: what saving reads and the rebuild writes back. Editor-set;
 // what is left unset is taken from the registries, which hold it from the first frame on.
@@ -21,7 +20,6 @@ struct SaveTargets {
     platform::Ref<ManagerIncome> managerIncome;
     platform::Ref<ManagerBuilding> managerBuilding;
     platform::Ref<ManagerElectricity> managerElectricity;
-    platform::Ref<ThisPanelBuilding> panelBuilding;
     platform::Ref<ManagerQueue> managerQueue;
     platform::Ref<ManagerQueueBack> managerQueueBack;
     platform::Ref<ManagerSpawn> managerSpawn;

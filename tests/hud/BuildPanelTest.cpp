@@ -64,7 +64,7 @@ TEST_F(HudTest, SavedCountsSetThePricesAndNeverGoBelowZero) {
     std::vector<int> counts(n, 0);
     counts[1] = 2;
     counts[2] = -3;  // a damaged save
-    Panel().SetUpBuildedRoomsCount(counts);
+    building->SetUpBuildedRoomsCount(counts);
     const ThisCardBuild& scrap = *Panel().Cards()[1];
     EXPECT_EQ(scrap.buildedRooms(), 2);
     EXPECT_EQ(scrap.roomPirceCurrent, scrap.roomPriceBase + 2 * scrap.roomAddPrice);
@@ -72,7 +72,7 @@ TEST_F(HudTest, SavedCountsSetThePricesAndNeverGoBelowZero) {
     EXPECT_EQ(Panel().Cards()[2]->roomPirceCurrent, Panel().Cards()[2]->roomPriceBase);
 
     try {
-        Panel().SetUpBuildedRoomsCount(std::vector<int>(n + 1, 5));
+        building->SetUpBuildedRoomsCount(std::vector<int>(n + 1, 5));
         FAIL() << "a list of the wrong length must fail";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Setting build room cards count of builded room error - length missmatch.");
