@@ -98,7 +98,7 @@ void ThisPanelAllHobos::SortCardsBySkill(int indexStat) {
 
 void ThisPanelAllHobos::ClosePanel() {
     if (IsClosing()) return;
-    if (m_managerCamera) m_managerCamera->locker.RemoveLock(CameraLocker::LockType::POPUP);
+    if (m_managerCamera) m_managerCamera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
     if (m_disappearEffect)
         closer.Close(*m_disappearEffect, [this] { ClosePanelAction(); });
     else

@@ -8,7 +8,8 @@
 void ThisPanelAllHobosShow::ShowPanel() {
     if (managerCamera) {
         managerCamera->waitForNoTouch = true;
-        managerCamera->locker.AddLock(CameraLocker::LockType::POPUP);
+        // The list's own lock: its close removes it.
+        managerCamera->locker.AddLock(CameraLocker::LockType::POPUP, panel.Get());
         managerCamera->ChangeToMainCM();
     }
     if (panel) panel->ShowPanel();

@@ -9,7 +9,9 @@
 #include "framework/widgets/UIAppearEffectBase.h"
 #include "hobos/ExpManager.h"
 #include "hobos/ManagerEventsAlcohol.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/ManagerFeaturesBlocker.h"
+#include "hobos/ThisPanelItems.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisPanelAllHobos.h"
 #include "hobos/ThisPanelHoboStats_Portrait.h"
@@ -272,8 +274,13 @@ void ThisPanelHoboStats::SetSlotsInteractive() {
 }
 
 void ThisPanelHoboStats::SetSlotsActions() {
-    for (const auto& slot : slots)
-        if (slot && slot->button) slot->tapAction = slot->button->onClick.Subscribe([this] { ButtonHumanCancel(); });
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (const auto& slot = slots[i]; slot && slot->button)
+            slot->tapAction = slot->button->onClick.Subscribe([this, i] {
+                ButtonHumanCancel();
+                if (ThisPanelItems* items = Static_Panels::s_panelItems.Get())
+                    items->HumanShowItem(static_cast<int>(i), *this);
+            });
 }
 
 void ThisPanelHoboStats::SetSlotsItems() {

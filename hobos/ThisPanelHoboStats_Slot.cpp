@@ -2,10 +2,11 @@
 
 #include <cstddef>
 
+#include "framework/registries/Static_Panels.h"
+#include "hobos/ThisPanelItemCells.h"
+#include "hobos/ThisPanelItems.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/math/Color.h"
-#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -25,9 +26,7 @@ void ThisPanelHoboStats_Slot::SetSlotItem(const std::shared_ptr<DataItem>& item)
     platform::Color back = platform::Color::White();
     if (currentSpriteBack && platform::Color::TryParseHtml(("#" + item->slotBackColorHex).c_str(), back))
         currentSpriteBack->color = back;
-    if (currentSpriteItem)
-        currentSpriteItem->sprite = gameObject().GetWorld().GetService<platform::SpriteLibrary>().Find(
-            item->slotItemSpriteName);
+    if (currentSpriteItem) currentSpriteItem->sprite = ThisPanelItem_Selected::LoadImageSmall(item->slotItemSpriteName);
     SetSlotAddIcon();
 }
 
@@ -44,11 +43,17 @@ void ThisPanelHoboStats_Slot::SetSlotEmpty() {
     SetSlotAddIcon();
 }
 
+bool ThisPanelHoboStats_Slot::IsInInventoryBetterItem() const {
+    if (currentItemRarity == NO_ITEM) return false;
+    const ThisPanelItems* items = Static_Panels::s_panelItems.Get();
+    return items && items->GetHighestItemRarity(slotIndex) > currentItemRarity;
+}
+
 void ThisPanelHoboStats_Slot::SetSlotAddIcon() {
     if (!currentSpriteAddIcon) return;
     if (_interactible) {
         currentSpriteAddIcon->color = platform::Color::White();
-        currentSpriteAddIcon->sprite = spriteAddPlus;
+        currentSpriteAddIcon->sprite = IsInInventoryBetterItem() ? spriteAddArrow : spriteAddPlus;
     } else {
         currentSpriteAddIcon->color = platform::Color::Clear();
         currentSpriteAddIcon->sprite = nullptr;

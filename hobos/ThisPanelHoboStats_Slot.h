@@ -43,6 +43,8 @@ public:
     void SetSlotItem(const std::shared_ptr<DataItem>& item);
     void SetSlotEmpty();
     void SetSlotAddIcon();
+    // The inventory holds an item of the slot's type rarer than the worn one.
+    bool IsInInventoryBetterItem() const;
 
 private:
     bool _interactible = false;

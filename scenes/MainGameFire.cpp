@@ -5,7 +5,6 @@
 #include "framework/camera/WorldCanvasRaycaster.h"
 #include "framework/content/ContentLibrary.h"
 #include "framework/registries/Static_Managers.h"
-#include "framework/widgets/UIAppearEffectScaleUp.h"
 #include "hobos/ManagerEventsTabaco.h"
 #include "hobos/ThisFire.h"
 #include "hobos/ThisPanel_ChokeFire.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/ModalBox.h"
 #include "scenes/UiKit.h"
 #include "shelter/ThisPanel_MaterialBuy.h"
 #include "shelter/ThisRoom.h"
@@ -111,30 +111,6 @@ void BuildFirePlace(platform::World& world, ThisPlacesFire& places, platform::Ve
     place.SetActive(false);
 }
 
-// A popup: a dark backlight, the component on a view whose first child is the box that scales in and out.
-template <class Popup>
-Popup& ModalBox(const char* name, Transform& hud, platform::Vector2 size, platform::ui::Image*& box) {
-    auto& root = Element(name, hud, Anchor::Stretch(), {}, {});
-    auto& dim = Button("Backlight", root.transform(), Anchor::Stretch(), {}, {}, "", {0, 0, 0, 0.6f});
-    dim.gameObject().tag = "UI";
-    auto& view = Element("View", root.transform(), Anchor::Stretch(), {}, {});
-    box = &Panel("Box", view.transform(), Anchor::Centre(), {0, 0}, size, Palette::Panel);
-    box->gameObject().tag = "UI";
-    auto& appear = view.gameObject().AddComponent<UIAppearEffectScaleUp>();
-    appear.m_target = &box->gameObject();
-    auto& vanish = view.gameObject().AddComponent<UIAppearEffectScaleUp>();
-    vanish.m_target = &box->gameObject();
-    vanish.m_activateOnEnable = false;
-    vanish.m_startScale = {1, 1, 1};
-    vanish.m_finalScale = {0, 0, 0};
-    auto& popup = view.gameObject().AddComponent<Popup>();
-    popup.backlight = &dim.gameObject();
-    popup.backlightButton = &dim;
-    popup.m_dissapearEffect = &vanish;
-    dim.gameObject().SetActive(false);
-    view.gameObject().SetActive(false);
-    return popup;
-}
 
 }  // namespace
 

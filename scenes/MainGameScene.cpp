@@ -35,6 +35,7 @@
 #include "scenes/MainGameFire.h"
 #include "scenes/MainGameHoboPanels.h"
 #include "scenes/MainGameHud.h"
+#include "scenes/MainGameItems.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameRoomPanel.h"
 #include "scenes/MainGameSchool.h"
@@ -199,11 +200,13 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     MainGameSchool::BuildPanel(parts, managerUI, hud.transform());
     ThisPanelHoboStats& card = MainGameHoboPanels::Build(parts, managerUI, hud.transform());
     MainGameFire::BuildPopups(content, hud.transform());
+    const std::vector<platform::Transform*> itemPopups = MainGameItems::Build(content, parts, hud.transform());
     auto& start = world.CreateGameObject("MainGame").AddComponent<ManagerStart>();
     start.panelBuilding = parts.managers->gameObject().GetComponent<Static_Panels>()->panelBuilding;
     // This scene's own card: the last scene's may still be alive while this one is built.
     start.panelHoboStats = &card;
     start.panelMaterialBuy = ThisPanel_MaterialBuy::Instance();
+    start.panelItems = parts.managers->gameObject().GetComponent<Static_Panels>()->panelItems;
 
     // The connection panel: shown while the game waits for its clock.
     auto& panel = Panel("PanelConnection", hud.transform(), Anchor::Stretch(), {}, {}, {0, 0, 0, 0.72f});
@@ -228,4 +231,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     parts.managers->managerUI = &managerUI;
     // Under the connection panel, which stays on top while the clock is awaited.
     BuildSettingsPopups(hud.transform()).SetSiblingIndex(panel.transform().GetSiblingIndex());
+    // The inventory and its info popup cover the HUD's buttons; the connection panel stays on top.
+    for (platform::Transform* popup : itemPopups) popup->SetAsLastSibling();
+    panel.transform().SetAsLastSibling();
 }

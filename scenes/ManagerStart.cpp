@@ -1,6 +1,7 @@
 #include "scenes/ManagerStart.h"
 
 #include "hobos/ThisPanelHoboStats.h"
+#include "hobos/ThisPanelItems.h"
 #include "shelter/ThisPanelBuilding.h"
 #include "shelter/ThisPanel_MaterialBuy.h"
 
@@ -8,4 +9,5 @@ void ManagerStart::Init() {
     if (panelBuilding) panelBuilding->Init();
     if (panelHoboStats) panelHoboStats->Init();
     if (panelMaterialBuy) panelMaterialBuy->Init();
+    if (panelItems) panelItems->Init();
 }

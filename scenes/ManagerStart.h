@@ -6,6 +6,7 @@
 class ThisPanelBuilding;
 class ThisPanelHoboStats;
 class ThisPanel_MaterialBuy;
+class ThisPanelItems;
 
 // Sets up the main scene's panels once the scene is built, in a fixed order; a panel the scene
 // lacks is passed over.
@@ -15,6 +16,7 @@ public:
     platform::Ref<ThisPanelBuilding> panelBuilding;
     platform::Ref<ThisPanelHoboStats> panelHoboStats;
     platform::Ref<ThisPanel_MaterialBuy> panelMaterialBuy;
+    platform::Ref<ThisPanelItems> panelItems;
 
     void OnCreate() override { Init(); }
     void Init();

@@ -35,7 +35,7 @@ void ManagerBuildMode::FreePlacesForBuildingShow(GameObject& card) {
     if (!build) throw std::runtime_error("The picked build card \"" + card.name + "\" has no price.");
     if (backlightPanel) backlightPanel->SetActive(false);
     if (managerUI) managerUI->lastClickCloseUI = true;
-    if (managerCamera) managerCamera->locker.RemoveLock(CameraLocker::LockType::POPUP);
+    // Closing the panel removes its own lock.
     if (auto* panel = buildPanel ? buildPanel->GetComponent<ThisPanelBuilding>() : nullptr)
         panel->ShowOrHideBuildingPanel();
     SwapButtonsBuildAndBuildCancel();

@@ -126,11 +126,11 @@ void ThisPanelBuilding::ShowOrHideBuildingPanel() {
     if (managerCamera) managerCamera->ChangeToMainCM();
     if (managerUI) managerUI->lastClickCloseUI = true;
     if (gameObject().IsActiveSelf()) {
-        if (managerCamera) managerCamera->locker.RemoveLock(CameraLocker::LockType::POPUP);
+        if (managerCamera) managerCamera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
         ClosePanel();
         return;
     }
-    if (managerCamera) managerCamera->locker.AddLock(CameraLocker::LockType::POPUP);
+    if (managerCamera) managerCamera->locker.AddLock(CameraLocker::LockType::POPUP, this);
     // Picking a card hid the backlight so the panel could slide away over the free places.
     if (buildMode && buildMode->backlightPanel) buildMode->backlightPanel->SetActive(true);
     gameObject().SetActive(true);

@@ -77,7 +77,7 @@ void ThisPanelRoomUpgrade::PanelOpen(ThisRoom& target) {
     SetupRequired();
     SetupUpgraded();
     if (view) view->SetActive(true);
-    if (managerCamera) managerCamera->locker.AddLock(CameraLocker::LockType::POPUP);
+    if (managerCamera) managerCamera->locker.AddLock(CameraLocker::LockType::POPUP, this);
 }
 
 void ThisPanelRoomUpgrade::SetupRequired() {
@@ -136,7 +136,7 @@ void ThisPanelRoomUpgrade::PanelClose() {
 void ThisPanelRoomUpgrade::PanelCloseAction() {
     if (view) view->SetActive(false);
     if (managerCamera) {
-        managerCamera->locker.RemoveLock(CameraLocker::LockType::POPUP);
+        managerCamera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
         managerCamera->waitForNoTouch = true;
     }
     if (requiredContent) PanelRows::Clear(*requiredContent);

@@ -22,12 +22,12 @@ bool ManagerConnection::IsConnected() { return ManagerTime::IsValid(); }
 void ManagerConnection::UpdateConnectionStatus() {
     ManagerCamera* camera = Static_Managers::ManagerCamera();
     if (IsConnected()) {
-        if (camera) camera->locker.RemoveLock(CameraLocker::LockType::CONNECTION);
+        if (camera) camera->locker.RemoveLock(CameraLocker::LockType::CONNECTION, this);
         if (panelConnection) panelConnection->PanelClose();
         platform::Time::SetTimeScale(1);
         ConnectionBack.Invoke();
     } else {
-        if (camera) camera->locker.AddLock(CameraLocker::LockType::CONNECTION);
+        if (camera) camera->locker.AddLock(CameraLocker::LockType::CONNECTION, this);
         if (panelConnection) {
             panelConnection->PanelOpen();
             panelConnection->CheckConnection();

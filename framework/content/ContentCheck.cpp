@@ -58,6 +58,7 @@ std::vector<Rule> Rules() {
         {"hoboNamesMale", "*", {Text("name")}},
         {"hoboSettings", nullptr, {Number("usageAlcohol", 0, kAmount), Number("usageTabaco", 0, kAmount),
                                    Number("initStatsPool", 5, 1000), Number("initHPMax", 1e-3, kAmount)}},
+        {"items", "*", {Text("itemName"), Text("itemSpriteSmall")}},
         {"menuSettings", "waitForConnection", {Number("value", 0, 3600)}},
         {"menuSettings", "connectivityUrl", {Text("value")}},
         {"mobileNotifications", "*", {Text("Title"), Text("Text")}},
@@ -94,6 +95,10 @@ std::vector<Rule> Rules() {
          })
         rules.insert(rules.end(), more.begin(), more.end());
     rules.push_back({"queueSettings", "queueStart", {Text("value")}});
+    // Each locked cell of a new game's inventory; its price type is checked by name below.
+    for (const char* lock : {"lock_0", "lock_1", "lock_2", "lock_3", "lock_4", "lock_5", "lock_6", "lock_7", "lock_8",
+                             "lock_9", "lock_10"})
+        rules.push_back({"lockedItemsData", lock, {Text("priceType"), Number("priceValue", 1, kAmount)}});
     return rules;
 }
 
@@ -116,6 +121,7 @@ public:
         RoomKinds("productionRooms");
         RoomKinds("roomNames");
         RoomKinds("roomUpgrades");
+        PriceTypes("lockedItemsData");
         return std::move(problems);
     }
 
@@ -189,6 +195,21 @@ private:
             if (cell == row.end()) continue;  // named by the row rules
             const std::string id = cell->second.ToText();
             if (!isRoomKind(id)) Problem(asset, "row " + Quote(id), "no room kind is called so");
+        }
+    }
+
+    // A price is paid in cans or in tokens, named exactly.
+    void PriceTypes(const char* asset) {
+        const ContentDataTable* table = content.FindTable(asset);
+        if (!table) return;
+        for (const ContentRow& row : table->data) {
+            const auto id = FindCell(row, "id");
+            const auto type = FindCell(row, "priceType");
+            if (id == row.end() || type == row.end()) continue;  // named by the row rules
+            const std::string text = type->second.ToText();
+            if (text != "cans" && text != "tokens")
+                Problem(asset, "row " + Quote(id->second.ToText()) + ", column \"priceType\"",
+                        Quote(text) + " is neither \"cans\" nor \"tokens\"");
         }
     }
 

@@ -10,7 +10,10 @@
 #include "framework/content/ContentDataRow.h"
 #include "framework/content/ContentDataTable.h"
 #include "framework/rebuild/SaveIdCheck.h"
+#include "framework/registries/Static_Factories.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
+#include "hobos/FactoryItems.h"
 #include "hobos/ManagerEventsAlcohol.h"
 #include "hobos/ManagerEventsTabaco.h"
 #include "hobos/ThisFire.h"
@@ -21,6 +24,8 @@
 #include "hobos/ManagerSpawn.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisHumanBody.h"
+#include "hobos/ThisPanelItems.h"
+#include "hobos/ThisPanel_ScrollItems.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -68,6 +73,7 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     if (managerBuilding) managerBuilding->SetUpBuildedRoomsCount(all.dataBuildedRooms.buildedRooms);
     RebuildEventsAlcohol(all.dataEventsAlcohol);
     RebuildEventsTabaco(all.dataEventTabaco);
+    RebuildItems(all);
     for (const DataHuman& data : all.dataAllHumans)
         if (ThisHuman* human = Human(data.humanInstanceID)) human->RebuildHumansLifeHP(data.hpCurrent, data.hpMax);
     if (managerMoods) managerMoods->LoadMood(all.dataMood.MoodLevel, all.dataMood.TicksOnThisLevel);
@@ -82,6 +88,27 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     if (managerIncome) managerIncome->UpdateAllUsageAndDemand();
     recount.reset();
     RebuildShelterAttack(all.dataShelterAttack);
+}
+
+void ManagerRebuildAll::RebuildItems(const DataAll& all) {
+    ThisPanelItems* items = Static_Panels::s_panelItems.Get();
+    if (!items) return;
+    const DataItems& saved = all.dataItems;
+    // A file from before the inventory was saved keeps the new game's layout.
+    if (!saved.tabsWithSelectedSlots.empty() || !saved.tabsWithLockedSlots.empty() || !saved.tabsWithEmptySlots.empty())
+        items->RebuildItemsPanel(saved);
+    ThisPanel_ScrollItems* loot = items->panelScroolItems.Get();
+    if (!loot) return;
+    const FactoryItems* factory = Static_Factories::s_factoryItems.Get();
+    for (const auto& item : all.dataPanelItems.items) {
+        const std::string problem = !item || !item->dataInited ? "it is no item" : factory ? factory->MendItem(*item) : "";
+        if (!problem.empty()) {
+            platform::Log::Error("A saved loot entry is left out: " + problem + ".");
+            continue;
+        }
+        loot->AddLoot(item);
+    }
+    if (loot->lootInfoOnUI) loot->lootInfoOnUI->SetActive(all.dataPanelItems.itemsNotificationUI && !loot->itemLoot.empty());
 }
 
 SaveValueCheck::Limits ManagerRebuildAll::Limits() const {

@@ -55,6 +55,8 @@ private:
     void RebuildEventsTabaco(const DataEventTabaco& saved);
     void RebuildResources(const DataAll& all);
     void RebuildShelterAttack(const DataShelterAttack& attack);
+    // The inventory's layout and the loot list, each item fitted or left out with a log line.
+    void RebuildItems(const DataAll& all);
     ThisHuman* Human(int id) const;
 
     int entranceId = -1;

@@ -13,7 +13,10 @@
 #include "framework/rebuild/ManagerRebuildAll.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/save/SaveFile.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/ManagerEventsAlcohol.h"
+#include "hobos/ThisPanelItems.h"
+#include "hobos/ThisPanel_ScrollItems.h"
 #include "hobos/ManagerEventsTabaco.h"
 #include "hobos/ThisFire.h"
 #include "hobos/ThisPlacesFire.h"
@@ -209,6 +212,11 @@ DataMap ManagerSaveLoad::PrepareMap() const {
 
 void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
     all.dataMap = PrepareMap();
+    if (const ThisPanelItems* items = Static_Panels::s_panelItems.Get()) {
+        all.dataItems = items->ItemsData();
+        if (const ThisPanel_ScrollItems* loot = items->panelScroolItems.Get())
+            all.dataPanelItems = {loot->itemLoot, loot->lootInfoOnUI && loot->lootInfoOnUI->IsActiveSelf()};
+    }
     if (managerQueue)
         for (const ManagerQueue::QueueSpace& space : managerQueue->queue)
             if (space.human) all.dataQueue.people.push_back(space.human->GetInstanceID());

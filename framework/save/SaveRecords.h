@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "combat/FighterStats.h"
-#include "framework/save/Money.h"
 #include "framework/save/SlotOutside.h"
 #include "hobos/DataItem.h"
+#include "hobos/DataItems.h"
 #include "hobos/People.h"
 #include "platform/nrbf/DateTime.h"
 #include "progression/ShopRecords.h"
@@ -22,7 +22,6 @@
 #include "shelter/Rooms.h"
 
 using StatsMap = std::map<People::Stats, int>;
-using ItemList = std::vector<std::shared_ptr<DataItem>>;  // an entry may be null
 
 struct DataHuman {
     int humanInstanceID = 0;
@@ -108,18 +107,6 @@ struct DataBuildedRooms {
 
 struct DataElectricity {
     std::vector<int> roomsOfIDs;  // the rooms switched off
-};
-
-struct DataLocked {
-    int adsVatched = 0;
-    int priceValue = 0;
-    Money::Prices priceType = Money::Prices::cans;
-};
-
-struct DataItems {
-    std::vector<ItemList> tabsWithSelectedSlots;
-    std::vector<std::vector<DataLocked>> tabsWithLockedSlots;
-    std::vector<int> tabsWithEmptySlots;
 };
 
 struct DataEventsAlcohol {

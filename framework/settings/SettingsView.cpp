@@ -67,7 +67,7 @@ void SettingsView::OpenView() {
         if (m_musicSlider) m_musicSlider->SetValue(s->MusicVolumeRaw());
     }
     ShowSliderHandles();
-    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->locker.AddLock(CameraLocker::LockType::POPUP);
+    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->locker.AddLock(CameraLocker::LockType::POPUP, this);
     m_firstUse = false;
 }
 
@@ -82,7 +82,7 @@ void SettingsView::CloseView() {
 void SettingsView::HideView() {
     if (m_view) m_view->SetActive(false);
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
-        camera->locker.RemoveLock(CameraLocker::LockType::POPUP);
+        camera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
         camera->waitForNoTouch = true;  // the closing touch stays off the world
     }
     if (SettingsManager* s = settings.Get()) s->SavePrefs();

@@ -17,6 +17,9 @@ void ModalPopup::OnCreate() {
 }
 
 void ModalPopup::Show() {
+    // Its own lock: closing another popup leaves it held.
+    if (ManagerCamera* camera = Static_Managers::ManagerCamera())
+        camera->locker.AddLock(CameraLocker::LockType::POPUP, this);
     if (backlight) backlight->SetActive(true);
     gameObject().SetActive(true);
 }
@@ -35,6 +38,7 @@ void ModalPopup::PanelClose() {
 void ModalPopup::PanelCloseAction() {
     if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->lastClickCloseUI = true;
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
+        camera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
         camera->waitForNoTouch = false;
         camera->cameraMovement = true;
     }

@@ -172,10 +172,11 @@ TEST_F(ManagerCameraTest, WheelZoomStaysWithinItsLimits) {
 
 TEST_F(ManagerCameraTest, WhileLockedNothingIsForwardedAndTheOldPickIsNotReused) {
     Press(ScreenOf({4.5f, 0, 0}));
-    camera->locker.AddLock(CameraLocker::LockType::POPUP);
+    const int popup = 0;
+    camera->locker.AddLock(CameraLocker::LockType::POPUP, &popup);
     Release();   // a finger lifted while locked gives no release
-    camera->locker.AddLock(CameraLocker::LockType::POPUP);
-    camera->locker.RemoveLock(CameraLocker::LockType::POPUP);   // held once: one removal frees it
+    camera->locker.AddLock(CameraLocker::LockType::POPUP, &popup);
+    camera->locker.RemoveLock(CameraLocker::LockType::POPUP, &popup);   // held once: one removal frees it
     ASSERT_TRUE(camera->locker.IsUnlocked());
     // A new touch on empty ground after the lock: the room of the old touch gets nothing.
     Press({30, 900});
@@ -268,3 +269,22 @@ TEST_F(ManagerSelectedHumanTest, TheFrameCoversTheTargetsColliderOnScreen) {
 }
 
 } // namespace
+
+TEST(CameraLockerTest, EachOwnerRemovesOnlyItsOwnLock) {
+    CameraLocker locker;
+    const int upgrade = 0, tooltip = 0, freeze = 0;
+    locker.AddLock(CameraLocker::LockType::POPUP, &upgrade);
+    locker.AddLock(CameraLocker::LockType::POPUP, &tooltip);
+    locker.AddLock(CameraLocker::LockType::CONNECTION, &freeze);
+    locker.RemoveLock(CameraLocker::LockType::POPUP, &tooltip);
+    locker.RemoveLock(CameraLocker::LockType::POPUP, &tooltip);  // twice: still only its own
+    EXPECT_TRUE(locker.Holds(CameraLocker::LockType::POPUP));
+    EXPECT_TRUE(locker.Holds(CameraLocker::LockType::POPUP, &upgrade));
+    EXPECT_FALSE(locker.Holds(CameraLocker::LockType::POPUP, &tooltip));
+    locker.RemoveLock(CameraLocker::LockType::POPUP, &upgrade);
+    EXPECT_FALSE(locker.Holds(CameraLocker::LockType::POPUP));
+    EXPECT_FALSE(locker.IsUnlocked());
+    EXPECT_TRUE(locker.Holds(CameraLocker::LockType::CONNECTION));
+    locker.RemoveLock(CameraLocker::LockType::CONNECTION, &freeze);
+    EXPECT_TRUE(locker.IsUnlocked());
+}

@@ -2,6 +2,8 @@
 
 #include "hobos/ManagerFeaturesBlocker.h"
 #include "hobos/Static_Variables.h"
+#include "hobos/ThisPanelItemCells.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -20,7 +22,10 @@ protected:
         item->slotName = "Jacket";
         item->slotRarity = rarity;
         item->slotStats = {{People::Stats::alcohol, alcohol}};
-        item->slotItemSpriteName = "Graphics/slot_arrow";  // any sprite the scene has
+        item->slotItemSpriteName = "test_jacket";
+        const std::string picture = std::string(ThisPanelItem_Selected::PATH_ITEM_SMALL) + item->slotItemSpriteName;
+        if (!platform::SpriteLibrary::Get().Find(picture))
+            platform::SpriteLibrary::Get().Add(picture, platform::Image{1, 1, {255, 255, 255, 255}});
         item->slotBackColorHex = "3366CC";
         item->dataInited = true;
         return item;
@@ -65,7 +70,7 @@ TEST_F(CardContentTest, SlotsShowTheWornItemsAndOnlyAnAssignedHoboCanUseThem) {
     const ThisPanelHoboStats::Slot& jacket = *card->slots[1];
     EXPECT_EQ(jacket.currentItemType, 1);
     EXPECT_EQ(jacket.currentItemRarity, static_cast<int>(My_Enums::ItemRarity::rare));
-    EXPECT_EQ(jacket.currentSpriteItem->sprite->Name(), "Graphics/slot_arrow");
+    EXPECT_EQ(jacket.currentSpriteItem->sprite->Name(), "Graphics/Panel_Items/Items_Small/test_jacket");
     EXPECT_NEAR(jacket.currentSpriteBack->color.b, 0.8f, 0.01f) << "the rarity colour #3366CC";
     EXPECT_EQ(hat.currentItemType, ThisPanelHoboStats::Slot::NO_ITEM);
     EXPECT_EQ(hat.currentSpriteItem->sprite, ThisPanelHoboStats::Slot::spriteItem[0]) << "the empty hat picture";

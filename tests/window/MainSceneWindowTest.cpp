@@ -1,6 +1,8 @@
 #include "tests/window/MainSceneWindowTest.h"
 
 #include "platform/render/sdl/SdlWindow.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace testsupport {
 
@@ -34,6 +36,15 @@ void MainSceneWindowTest::Look(platform::Vector3 at) {
     camera->ChangeToMainCM();
     camera->cameraMainCM->transform().SetPosition({at.x, at.y, camera->cameraMainCM->transform().GetPosition().z});
     Play(0.5);
+}
+
+platform::Vector2 MainSceneWindowTest::Middle(platform::GameObject& element) {
+    const auto corners = platform::ui::RectTransform::Of(element).GetWorldCorners();
+    const platform::ui::Canvas* canvas = element.GetComponentInParent<platform::ui::Canvas>();
+    platform::Vector2 a, b;
+    canvas->WorldToScreen(corners[0], a);
+    canvas->WorldToScreen(corners[2], b);
+    return (a + b) / 2;
 }
 
 } // namespace testsupport

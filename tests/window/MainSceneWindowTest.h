@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/core/GameObject.h"
 #include "platform/math/Vector.h"
 #include "tests/support/MainSceneFixture.h"
 #include "tests/window/WindowWorldTest.h"
@@ -22,6 +23,8 @@ protected:
     bool PlayUntil(const std::function<bool()>& done, double seconds);
     // The main view centred on the point, and half a second for it to get there.
     void Look(platform::Vector3 at);
+    // Where an element of the interface shows on the screen: the middle of its rectangle.
+    static platform::Vector2 Middle(platform::GameObject& element);
 
     double tapSettle = 0.8;
 };

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "hobos/DataItem.h"
+#include "platform/core/Component.h"
+#include "platform/math/Color.h"
+
+class ContentDataTable;
+namespace platform {
+class Random;
+}
+
+// Makes every item at random: rarity r gives r + 1 stat points, a price of 50 (r + 1) cans, and
+// the name and picture of the item type's asset for one of its strongest stats.
+class FactoryItems : public platform::Component {
+public:
+    static constexpr int ITEM_PRICE_RATIO = 50;
+    static constexpr int ITEM_TYPES = 3;
+    static constexpr int RARITIES = 5;
+
+    // One item asset per type and stat: what a picked item is called and which small picture it shows.
+    struct ItemAsset {
+        std::string itemName;
+        std::string itemSpriteSmall;
+    };
+
+    // Editor-set: the colour of each rarity, and the item assets ("item_<type>_<stat>").
+    std::array<platform::Color, RARITIES> colorRarity{};
+    const ContentDataTable* itemsData = nullptr;
+    platform::Random* random = nullptr;  // the shared source when unset
+
+    // Fails naming the missing row or column: creation has no fallback.
+    static void ValidateItems(const ContentDataTable& items);
+
+    std::shared_ptr<DataItem> ItemCreate(My_Enums::ItemRarity rarity, My_Enums::ItemType type);
+    // The type drawn at random: a scavenging find.
+    std::shared_ptr<DataItem> ItemCreate(My_Enums::ItemRarity rarity);
+    // Names of the two enumerations, any case; a text that names none gives common or hat.
+    std::shared_ptr<DataItem> ItemCreate(const std::string& rarity, const std::string& type);
+
+    // Fits a saved item to what the game can show: rarity, points, model, colour and picture are
+    // clamped or replaced, each with a log line. An item of no known type is refused: the text
+    // says why; empty when the item stands.
+    std::string MendItem(DataItem& item) const;
+
+    static int ItemGetPrice(My_Enums::ItemRarity rarity);
+    // The rarity's colour; a value outside the rarities takes the nearest one.
+    platform::Color ItemGetRarityColor(My_Enums::ItemRarity rarity) const;
+
+    // stats points over the five stats, each drawn uniformly.
+    std::map<People::Stats, int> CreateItemStats(int stats);
+    // The asset of one of the strongest stats, drawn uniformly among them; itemIndex is that stat.
+    ItemAsset GetScriptableItem(const std::map<People::Stats, int>& stats, int type, int& itemIndex);
+
+private:
+    platform::Random& Rng() const;
+};
