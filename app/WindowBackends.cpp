@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderPipeline.h"
+#include "platform/render/TextLines.h"
 
 WindowBackends::WindowBackends(bool vsync, bool keepFrames)
     : renderer(window, platform::SdlRenderer::Options{.vsync = vsync}), keepFrames(keepFrames) {
@@ -63,6 +64,8 @@ void WindowBackends::WriteScreenshots() {
 }
 
 void WindowBackends::ShowError(const std::string& title, const std::string& text) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window.Handle()) != 0)
+    // The system's box does not wrap its text: one long line would run off both sides of the window.
+    const std::string lines = platform::WrapText(text, MessageWidth);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), window.Handle()) != 0)
         platform::Log::Error(std::string("The message could not be shown: ") + SDL_GetError());
 }

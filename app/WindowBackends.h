@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     bool ScreenshotsWaiting() const { return !waiting.empty(); }
 
 private:
+    // Characters per line of a message box: its font stays inside the narrowest window.
+    static constexpr std::size_t MessageWidth = 60;
+
     platform::SdlWindow window;
     platform::SdlRenderer renderer;
     // The world draws through it, so that a frame like the last one is not drawn again.
