@@ -51,7 +51,8 @@ int Run(const CommandLine& cl) {
     if (!cl.script.empty()) script.emplace(platform::ScriptedInput::Load(cl.script, {"screenshot", "quit", "attack", "loot"}));
     const ContentLibrary content(SHELTER_CONTENT_DIR "/tables");
     // Before any scene, so that none starts on content it cannot use.
-    ContentCheck::Require(content, [](std::string_view name) { return Rooms::RoomFromName(name).has_value(); });
+    ContentCheck::Require(content, [](std::string_view name) { return Rooms::RoomFromName(name).has_value(); },
+                          MainGameCombat::ContentProblems(content));
 
     // The window outlives the world, so that everything the world drew is gone first.
     std::optional<WindowBackends> window;

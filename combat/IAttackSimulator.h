@@ -5,15 +5,17 @@
 
 #include "combat/FighterStats.h"
 
-namespace platform {
-class GameObject;
-}
+class ThisRoom;
 
-// Resumes a fight off-screen, as the animal and police attack managers do after a load.
+// An attack source: the animal and police schedulers. It starts attacks and resumes a fight
+// off-screen after a load.
 class IAttackSimulator {
 public:
     virtual ~IAttackSimulator() = default;
-    // Nothing while the shelter is already attacked or no room can be attacked.
+    // Nothing while the shelter is already attacked or no room can be attacked; a saved enemy of
+    // a kind this source does not send is left out with a log line.
     virtual void SimulateAttack(const std::vector<std::shared_ptr<FighterStats>>& fighters) = 0;
-    virtual platform::GameObject* GetRoomToAttack() = 0;
+    // Starts an attack now if one can start; true when the shelter is then under attack.
+    virtual bool FireAttackEvent() = 0;
+    virtual ThisRoom* GetRoomToAttack() = 0;
 };

@@ -8,13 +8,17 @@
 #include "combat/CombatGroup.h"
 #include "combat/CombatPlace.h"
 #include "combat/CombatSlot.h"
+#include "combat/EnemyAttackManager.h"
 #include "combat/Fighter.h"
+#include "combat/FighterTypeNames.h"
+#include "combat/PoliceAttackManager.h"
 #include "combat/RoomCombatController.h"
 #include "framework/content/ContentDataTable.h"
 #include "framework/events/GameEventBus.h"
 #include "framework/registries/Static_Managers.h"
-#include "shelter/ManagerObjectRooms.h"
 #include "hobos/ThisHuman.h"
+#include "shelter/ManagerBuilding.h"
+#include "shelter/ManagerObjectRooms.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "shelter/ThisRoom.h"
@@ -23,26 +27,6 @@
 #include "shelter/ThisRoomProduction.h"
 
 namespace {
-
-[[noreturn]] void Fail(const ContentDataTable& table, std::size_t row, const char* column, const std::string& what) {
-    throw std::runtime_error("Content table \"" + table.name + "\", row " + std::to_string(row) + ", column \"" +
-                             column + "\": " + what);
-}
-
-bool ParseFighterType(const std::string& text, FighterType& out) {
-    static const std::pair<const char*, FighterType> names[] = {
-        {"Rat1", FighterType::Rat1},           {"Rat2", FighterType::Rat2},
-        {"Crocodile1", FighterType::Crocodile1}, {"Crocodile2", FighterType::Crocodile2},
-        {"Policeman1", FighterType::Policeman1}, {"Policeman2", FighterType::Policeman2},
-        {"Policeman3", FighterType::Policeman3}, {"Policeman4", FighterType::Policeman4},
-    };
-    for (const auto& [name, type] : names)
-        if (text == name) {
-            out = type;
-            return true;
-        }
-    return false;
-}
 
 bool ParseEnemyType(const std::string& text, EnemyType& out) {
     if (text == "Animal") out = EnemyType::Animal;
@@ -63,19 +47,22 @@ void ShowCollectPanel(ThisRoom& room, bool show) {
 
 }  // namespace
 
-std::vector<FighterStatsTemplate> ShelterAttackManager::MapFighterStats(const ContentDataTable& table) {
+std::vector<FighterStatsTemplate> ShelterAttackManager::MapFighterStats(const ContentDataTable& table,
+                                                                        const HasTemplate& hasTemplate) {
+    const HasTemplate exists =
+        hasTemplate ? hasTemplate : [](const std::string& name) { return !LoadEnemyObject(name).empty(); };
     std::vector<FighterStatsTemplate> rows;
     for (std::size_t i = 0; i < table.data.size(); ++i) {
         const ContentRow& row = table.data[i];
         FighterStatsTemplate t;
-        if (!ParseFighterType(row["id"].ToText(), t.Id)) Fail(table, i, "id", "names no enemy kind.");
-        if (!ParseEnemyType(row["Type"].ToText(), t.Type)) Fail(table, i, "Type", "names no enemy type.");
+        if (!ParseFighterType(row["id"].ToText(), t.Id) || !IsEnemyKind(t.Id)) table.FailCell(i, "id", "names no enemy kind.");
+        if (!ParseEnemyType(row["Type"].ToText(), t.Type)) table.FailCell(i, "Type", "names no enemy type.");
         const bool police = static_cast<int>(t.Id) >= static_cast<int>(FighterType::Policeman1);
-        if ((t.Type == EnemyType::Policeman) != police) Fail(table, i, "Type", "does not fit the kind.");
+        if ((t.Type == EnemyType::Policeman) != police) table.FailCell(i, "Type", "does not fit the kind.");
         const nlohmann::json nest = row["NestPrefab"].Json();
-        if (!nest.is_object()) Fail(table, i, "NestPrefab", "must be a JSON object.");
+        if (!nest.is_object()) table.FailCell(i, "NestPrefab", "must be a JSON object.");
         if (nest.contains("nestName")) {
-            if (!nest["nestName"].is_string()) Fail(table, i, "NestPrefab", "\"nestName\" must be a text.");
+            if (!nest["nestName"].is_string()) table.FailCell(i, "NestPrefab", "\"nestName\" must be a text.");
             t.NestPrefab = nest["nestName"].get<std::string>();
         }
         t.Hp = row["Hp"].ToFloat();
@@ -84,15 +71,15 @@ std::vector<FighterStatsTemplate> ShelterAttackManager::MapFighterStats(const Co
         t.VersusHoboCount = row["VersusHoboCount"].ToInt();
         t.Prefab = row["Prefab"].ToText();
         // Every fighter of a kind needs hit points, and the turn timeline needs a positive interval.
-        if (!(t.Hp > 0)) Fail(table, i, "Hp", "must be above 0.");
-        if (!(t.Dmg >= 0)) Fail(table, i, "Dmg", "must not be below 0.");
-        if (!(t.AttackInterval > 0)) Fail(table, i, "AttackInterval", "must be above 0.");
-        if (t.VersusHoboCount <= 0) Fail(table, i, "VersusHoboCount", "must be above 0.");
-        if (LoadEnemyObject(t.Prefab).empty()) Fail(table, i, "Prefab", "no template \"" + t.Prefab + "\".");
-        if (!t.NestPrefab.empty() && LoadEnemyObject(t.NestPrefab).empty())
-            Fail(table, i, "NestPrefab", "no template \"" + t.NestPrefab + "\".");
+        if (!(t.Hp > 0)) table.FailCell(i, "Hp", "must be above 0.");
+        if (!(t.Dmg >= 0)) table.FailCell(i, "Dmg", "must not be below 0.");
+        if (!(t.AttackInterval > 0)) table.FailCell(i, "AttackInterval", "must be above 0.");
+        if (t.VersusHoboCount <= 0) table.FailCell(i, "VersusHoboCount", "must be above 0.");
+        if (!exists(t.Prefab)) table.FailCell(i, "Prefab", "no template \"" + t.Prefab + "\".");
+        if (!t.NestPrefab.empty() && !exists(t.NestPrefab))
+            table.FailCell(i, "NestPrefab", "no template \"" + t.NestPrefab + "\".");
         for (const FighterStatsTemplate& earlier : rows)
-            if (earlier.Id == t.Id) Fail(table, i, "id", "repeats an earlier row.");
+            if (earlier.Id == t.Id) table.FailCell(i, "id", "repeats an earlier row.");
         rows.push_back(t);
     }
     return rows;
@@ -106,7 +93,8 @@ std::string ShelterAttackManager::LoadEnemyObject(const std::string& objectName)
 
 void ShelterAttackManager::OnCreate() {
     if (instance && instance != this) {
-        // A later scene brought its own copy: the surviving one stays.
+        // A later scene brought its own copy: the surviving one stays, and fights in this scene.
+        instance->EnterNewScene();
         platform::World::Get().Destroy(&gameObject());
         return;
     }
@@ -118,17 +106,41 @@ void ShelterAttackManager::OnFirstFrame() {
     if (instance != this) return;
     if (enemyStats) FighterStats = MapFighterStats(*enemyStats);
     for (const FighterStatsTemplate& t : FighterStats) FighterStatsTemplateDictionary[t.Id] = t;
-    if (GameEventBus* bus = GameEventBus::GetInstance()) {
-        bus->Register(GameEventType::ATTACK, GameEventCallback::Bind(this, &ShelterAttackManager::OnBeingAttacked));
-        registered = true;
+    if (auto* animals = gameObject().GetComponentInChildren<EnemyAttackManager>(true))
+        EnemyAttackSimulators[EnemyType::Animal] = animals;
+    if (auto* police = gameObject().GetComponentInChildren<PoliceAttackManager>(true))
+        EnemyAttackSimulators[EnemyType::Policeman] = police;
+    Wire();
+}
+
+void ShelterAttackManager::OnDisable() { Unwire(); }
+
+void ShelterAttackManager::Wire() {
+    Unwire();
+    if (ManagerBuilding* building = Static_Managers::ManagerBuilding())
+        takenOver = building->RoomTakenOver.Subscribe([this](ThisRoom& old, ThisRoom& now) { OnRoomTakenOver(old, now); });
+    if (GameEventBus* found = GameEventBus::GetInstance()) {
+        found->Register(GameEventType::ATTACK, GameEventCallback::Bind(this, &ShelterAttackManager::OnBeingAttacked));
+        bus = found;
     }
 }
 
-void ShelterAttackManager::OnDisable() {
-    if (!registered) return;
-    registered = false;
-    if (GameEventBus* bus = GameEventBus::GetInstance())
-        bus->Unregister(GameEventType::ATTACK, GameEventCallback::Bind(this, &ShelterAttackManager::OnBeingAttacked));
+void ShelterAttackManager::Unwire() {
+    takenOver.Reset();
+    if (GameEventBus* registeredOn = bus.Get())
+        registeredOn->Unregister(GameEventType::ATTACK, GameEventCallback::Bind(this, &ShelterAttackManager::OnBeingAttacked));
+    bus.Reset();
+}
+
+void ShelterAttackManager::EnterNewScene() {
+    // A fight of the scene that is gone is over; the new scene's save resumes its own.
+    IsSimulated = false;
+    IsChangingRoomInProgress = false;
+    IsShelterAttacked = false;
+    CurrentRoomCombatController.Reset();
+    FighterStatsList.clear();
+    lostRooms.clear();
+    Wire();
 }
 
 void ShelterAttackManager::OnDestroy() {
@@ -173,6 +185,22 @@ void ShelterAttackManager::OnBeingAttacked(GameEvent& eventData) {
     controller->SpawnEnemiesToPosition(spawn);
     _exitPosition = attack->ExitPoint() ? attack->ExitPoint()->transform().GetPosition() : platform::Vector3{};
     controller->PositionFighters(Defenders(*room), false);
+}
+
+void ShelterAttackManager::OnRoomTakenOver(ThisRoom& old, ThisRoom& now) {
+    RoomCombatController* current = CurrentRoomCombatController.Get();
+    if (!IsShelterAttacked || !current || current->Room() != &old) return;
+    auto enemies = current->GetAliveEnemiesFromCurrentRoom();
+    current->LeaveCombatInRoom();
+    if (enemies.empty() || !now.roomCombatController) {
+        FinishCombatInShelter(_exitPosition);
+        return;
+    }
+    RoomCombatController& next = *now.roomCombatController;
+    EnterRoom(now);
+    CurrentRoomCombatController = &next;
+    next.SetEnemiesToPosition(std::move(enemies));
+    next.PositionFighters(Defenders(now), false);
 }
 
 void ShelterAttackManager::HandleWinningFighters(EnemyType enemyType) {
@@ -270,11 +298,14 @@ void ShelterAttackManager::ClearEnemyObjects() {
 
 void ShelterAttackManager::ResumeSavedFight(std::vector<std::shared_ptr<::FighterStats>> fighters) {
     std::erase_if(fighters, [](const std::shared_ptr<::FighterStats>& s) {
-        const bool fits = s && IsEnemyKind(s->Id) && s->Type != EnemyType::Hobo && std::isfinite(s->Hp) &&
+        // The type must be the kind's: a policeman resumed by the animals would be nobody's.
+        const bool police = s && static_cast<int>(s->Id) >= static_cast<int>(FighterType::Policeman1);
+        const bool fits = s && IsEnemyKind(s->Id) && s->Type == (police ? EnemyType::Policeman : EnemyType::Animal) &&
+                          std::isfinite(s->Hp) &&
                           s->Hp > 0 && std::isfinite(s->Dmg) && s->Dmg >= 0 && std::isfinite(s->AttackInterval) &&
                           s->AttackInterval > 0;
         if (!fits)
-            platform::Log::Error("A saved enemy of kind " + std::to_string(s ? static_cast<int>(s->Id) : -1) +
+            platform::Log::Error("A saved enemy of kind " + (s ? FighterTypeName(s->Id) : std::string("none")) +
                                  " cannot fight: it is left out.");
         return !fits;
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,10 +11,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/events/Subscription.h"
 #include "platform/math/Vector.h"
 
 class ContentDataTable;
 class GameEvent;
+class GameEventBus;
 class RoomCombatController;
 class ThisRoom;
 
@@ -26,10 +29,14 @@ public:
 
     static ShelterAttackManager* Instance() { return instance; }
 
+    // Whether an enemy or nest template of this name exists under the combat folder.
+    using HasTemplate = std::function<bool(const std::string& name)>;
     // The enemy stats table, in table order. Fails naming the table, row and column on a row that
     // names no kind, a nest cell that is no JSON object, an interval or squad share not above 0,
-    // hit points or damage below 0, or a template that is not registered; also on a repeated id.
-    static std::vector<FighterStatsTemplate> MapFighterStats(const ContentDataTable& table);
+    // hit points or damage below 0, or a template that does not exist (by default: is not
+    // registered in the world); also on a repeated id.
+    static std::vector<FighterStatsTemplate> MapFighterStats(const ContentDataTable& table,
+                                                             const HasTemplate& hasTemplate = {});
     // The enemy or nest template "Combat/<name>"; empty when there is none.
     static std::string LoadEnemyObject(const std::string& objectName);
 
@@ -46,6 +53,9 @@ public:
     platform::Ref<RoomCombatController> CurrentRoomCombatController;
     // The live stats of the enemies of the current room (saved with the game).
     std::vector<std::shared_ptr<::FighterStats>> FighterStatsList;
+
+    // The enemy stats in table order.
+    const std::vector<FighterStatsTemplate>& Templates() const { return FighterStats; }
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -68,6 +78,8 @@ public:
 
 private:
     void OnBeingAttacked(GameEvent& eventData);
+    // A room under attack was upgraded or merged: its fight goes on in the room that replaces it.
+    void OnRoomTakenOver(ThisRoom& old, ThisRoom& now);
     // Takes the enemies to the next room with defenders, or ends the attack when none is left.
     void MoveEnemiesOn(std::vector<platform::Ref<platform::GameObject>> enemies, EnemyType enemyType,
                        RoomCombatController& from, bool hobosFirst);
@@ -79,5 +91,11 @@ private:
     platform::Vector3 _exitPosition;
     // Rooms of this attack that could not be positioned: the fight does not come back to them.
     std::vector<platform::Ref<platform::GameObject>> lostRooms;
-    bool registered = false;
+    // Listens to the attack event and to rooms replaced in the scene's grid.
+    void Wire();
+    void Unwire();
+    void EnterNewScene();
+
+    platform::Ref<GameEventBus> bus;
+    platform::Subscription takenOver;
 };

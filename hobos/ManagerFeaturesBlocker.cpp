@@ -3,29 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "combat/FighterTypeNames.h"
 #include "framework/content/ContentDataRow.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerObjectHumans.h"
-
-namespace {
-
-std::string TypeName(FighterType type) {
-    switch (type) {
-        case FighterType::None: return "None";
-        case FighterType::Rat1: return "Rat1";
-        case FighterType::Rat2: return "Rat2";
-        case FighterType::Crocodile1: return "Crocodile1";
-        case FighterType::Crocodile2: return "Crocodile2";
-        case FighterType::Policeman1: return "Policeman1";
-        case FighterType::Policeman2: return "Policeman2";
-        case FighterType::Policeman3: return "Policeman3";
-        case FighterType::Policeman4: return "Policeman4";
-        case FighterType::Hobo: return "Hobo";
-    }
-    return std::to_string(static_cast<std::int32_t>(type));
-}
-
-}  // namespace
 
 void ManagerFeaturesBlocker::OnCreate() {
     instance = this;
@@ -67,6 +48,6 @@ int ManagerFeaturesBlocker::GetLevelToUnlockAnimalAttack(FighterType animalType)
         case FighterType::Rat2: return m_ratAttacksRequiredHoboCount;
         case FighterType::Crocodile1:
         case FighterType::Crocodile2: return m_crocodileAttacksRequiredHoboCount;
-        default: throw std::invalid_argument("Unknown AnimalType - " + TypeName(animalType));
+        default: throw std::invalid_argument("Unknown AnimalType - " + FighterTypeName(animalType));
     }
 }

@@ -1,8 +1,14 @@
 #include "scenes/MainGameCombat.h"
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "combat/AttackGameEvent.h"
+#include "combat/EnemyAttackManager.h"
+#include "combat/FighterTypeNames.h"
+#include "combat/PoliceAttackManager.h"
 #include "combat/ShelterAttackManager.h"
 #include "framework/content/ContentLibrary.h"
 #include "framework/registries/Static_Managers.h"
@@ -24,11 +30,41 @@ platform::GameObject* Point(const ShelterAttackManager& manager, const char* nam
 }
 }  // namespace
 
+std::vector<std::string> MainGameCombat::ContentProblems(const ContentLibrary& content) {
+    std::vector<std::string> problems;
+    auto check = [&](const char* asset, const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const std::exception& e) {
+            problems.push_back("content file \"" + std::string(asset) + ".json\": " + e.what());
+        }
+    };
+    std::optional<std::vector<FighterStatsTemplate>> stats;
+    check("enemyStats", [&] { stats = ShelterAttackManager::MapFighterStats(content.Table("enemyStats"), EnemyTemplates::Has); });
+    check("animalAttacks", [&] {
+        for (const EnemyData& row : EnemyAttackManager::MapEnemyData(content.Table("animalAttacks")))
+            if (stats && std::ranges::none_of(*stats, [&](const FighterStatsTemplate& t) { return t.Id == row.Type; }))
+                throw std::runtime_error("the kind " + FighterTypeName(row.Type) + " has no enemy stats.");
+    });
+    check("attackSettings", [&] {
+        const ContentDataTable& settings = content.Table("attackSettings");
+        AttackManager::ReadAttackData(settings, "enemyAttackChance", "enemyAttackTimeInterval", "enemyAttackChanceIncreaser");
+        AttackManager::ReadAttackData(settings, "policeAttackChance", "policeAttackInterval", "policeAttackChanceIncreaser");
+    });
+    // Once the police may come, some policeman must be small enough to be sent.
+    check("enemyStats", [&] {
+        const int unlock = content.Row("featuresSettings").data["policeAttackRequired"].ToInt();
+        if (stats && PoliceAttackManager::CalculateCombatUnits(*stats, std::max(unlock, 1)).empty())
+            throw std::runtime_error("no policeman has a VersusHoboCount of at most " + std::to_string(std::max(unlock, 1)) +
+                                     ", the hobo count that lets the police come (featuresSettings).");
+    });
+    return problems;
+}
+
 void MainGameCombat::Build(const ContentLibrary& content, ManagerBuilding& building) {
     platform::World& world = platform::World::Get();
     EnemyTemplates::Register(world);
     const ContentDataTable& stats = content.Table("enemyStats");
-    ShelterAttackManager::MapFighterStats(stats);  // an authoring error stops the start here
     for (int size = 1; size <= EnemyTemplates::roomSizes; ++size)
         building.roomCombatControllers.emplace_back(EnemyTemplates::RoomCombatTemplate(size));
 
@@ -39,6 +75,14 @@ void MainGameCombat::Build(const ContentLibrary& content, ManagerBuilding& build
     auto& manager = root.AddComponent<ShelterAttackManager>();
     manager.enemyStats = &stats;
     manager.allEnemiesParent = &enemies;
+    const ContentDataTable& settings = content.Table("attackSettings");
+    auto& animals = root.AddComponent<EnemyAttackManager>();
+    animals.settingsData = &settings;
+    animals.animalAttackData = &content.Table("animalAttacks");
+    animals.town = Point(manager, "ExitPoint");
+    auto& police = root.AddComponent<PoliceAttackManager>();
+    police.settingsData = &settings;
+    police.policeSpawnPoint = Point(manager, "SpawnPoint");
 }
 
 bool MainGameCombat::StartAttack(const std::string& kind, int count) {

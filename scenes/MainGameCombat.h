@@ -11,7 +11,11 @@ class ManagerBuilding;
 // every new room.
 namespace MainGameCombat {
 
-// Fails, naming the table, row and column, on enemy stats the game cannot fight with.
+// The problems of the attack tables (enemy stats, animal attacks, attack settings), one line
+// each naming the file, row and column, checked at start-up before any scene.
+std::vector<std::string> ContentProblems(const ContentLibrary& content);
+
+// The attack manager with its two schedulers, their points and tables.
 void Build(const ContentLibrary& content, ManagerBuilding& building);
 
 // Starts an attack of count enemies of a kind ("Rat1" ... "Policeman4") on the room such enemies

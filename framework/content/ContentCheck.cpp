@@ -224,8 +224,10 @@ std::vector<std::string> ContentCheck::Problems(const ContentLibrary& content, c
     return Checker(content, isRoomKind).Run();
 }
 
-void ContentCheck::Require(const ContentLibrary& content, const IsRoomKind& isRoomKind) {
-    const std::vector<std::string> problems = Problems(content, isRoomKind);
+void ContentCheck::Require(const ContentLibrary& content, const IsRoomKind& isRoomKind,
+                           const std::vector<std::string>& more) {
+    std::vector<std::string> problems = Problems(content, isRoomKind);
+    problems.insert(problems.end(), more.begin(), more.end());
     if (problems.empty()) return;
     std::string message = "The game's content cannot be used:";
     for (const std::string& problem : problems) message += "\n  " + problem;

@@ -17,6 +17,8 @@ public:
     using IsRoomKind = std::function<bool(std::string_view)>;
     // One line per problem, each naming the file, the row and the column.
     static std::vector<std::string> Problems(const ContentLibrary& content, const IsRoomKind& isRoomKind);
-    // Fails with every problem when there is one.
-    static void Require(const ContentLibrary& content, const IsRoomKind& isRoomKind);
+    // Fails with every problem when there is one, these included: the checks of the tables that
+    // only the layers above can read.
+    static void Require(const ContentLibrary& content, const IsRoomKind& isRoomKind,
+                        const std::vector<std::string>& more = {});
 };

@@ -51,3 +51,8 @@ std::string ContentDataTable::Describe() const { return Named("content table"); 
 std::string ContentDataTable::RowWhere(std::size_t index) const {
     return Describe() + ", row " + std::to_string(index);
 }
+
+void ContentDataTable::FailCell(std::size_t row, std::string_view column, const std::string& what) const {
+    throw std::runtime_error("Content table \"" + name + "\", row " + std::to_string(row) + ", column \"" +
+                             std::string(column) + "\": " + what);
+}

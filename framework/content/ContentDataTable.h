@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
     const ContentRow* GetRow(std::string_view id) const;
     // The "value" of the settings row id; fails naming the table and the row when there is none.
     const ContentValue& SettingValue(std::string_view id) const;
+
+    // Fails with a message naming the table, the row (from 0) and the column.
+    [[noreturn]] void FailCell(std::size_t row, std::string_view column, const std::string& what) const;
 
     void AddRow(const std::vector<std::string>& columnNames, const std::vector<std::string>& rowData) override;
     void OnBeforeSerialize() override;

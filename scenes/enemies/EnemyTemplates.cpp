@@ -1,5 +1,6 @@
 #include "scenes/enemies/EnemyTemplates.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -99,6 +100,16 @@ struct EnemyLook {
     Color body;
     Color detail;
 };
+
+const std::array<EnemyLook, 2> rats{{{"Rat1", 1.0f, {0.52f, 0.5f, 0.5f}, {0.75f, 0.72f, 0.7f}},
+                                     {"Rat2", 1.3f, {0.36f, 0.28f, 0.22f}, {0.6f, 0.5f, 0.42f}}}};
+const std::array<EnemyLook, 2> crocodiles{{{"Crocodile1", 0.9f, {0.3f, 0.5f, 0.25f}, {0.7f, 0.72f, 0.45f}},
+                                           {"Crocodile2", 1.1f, {0.2f, 0.36f, 0.3f}, {0.62f, 0.6f, 0.4f}}}};
+const std::array<EnemyLook, 4> police{{{"Policeman1", 1.0f, {0.2f, 0.3f, 0.6f}, {0.9f, 0.8f, 0.3f}},
+                                       {"Policeman2", 1.05f, {0.16f, 0.24f, 0.5f}, {0.9f, 0.8f, 0.3f}},
+                                       {"Policeman3", 1.1f, {0.15f, 0.18f, 0.3f}, {0.85f, 0.85f, 0.9f}},
+                                       {"Policeman4", 1.15f, {0.12f, 0.12f, 0.16f}, {0.9f, 0.3f, 0.25f}}}};
+constexpr std::array<const char*, 2> nests{"RatNest", "CrocodilePipe"};
 
 void Rat(Build& b, Transform& model, const EnemyLook& look) {
     const Color pink{0.9f, 0.6f, 0.62f};
@@ -260,24 +271,16 @@ void EnemyTemplates::Register(platform::World& world) {
     const auto ratController = EnemyController(0.6f);
     const auto crocodileController = EnemyController(0.9f);
     const auto policeController = EnemyController(0.3f);
-    const std::array<EnemyLook, 2> rats{{{"Rat1", 1.0f, {0.52f, 0.5f, 0.5f}, {0.75f, 0.72f, 0.7f}},
-                                         {"Rat2", 1.3f, {0.36f, 0.28f, 0.22f}, {0.6f, 0.5f, 0.42f}}}};
     for (const EnemyLook& look : rats)
         world.RegisterTemplate("Combat/" + look.name, [look, ratController](platform::World& w, Transform* p) -> GameObject& {
             return BuildEnemy<RatFighter>(w, p, look, Rat, 0.55f, 3.5f, ratController);
         });
-    const std::array<EnemyLook, 2> crocodiles{{{"Crocodile1", 0.9f, {0.3f, 0.5f, 0.25f}, {0.7f, 0.72f, 0.45f}},
-                                               {"Crocodile2", 1.1f, {0.2f, 0.36f, 0.3f}, {0.62f, 0.6f, 0.4f}}}};
     for (const EnemyLook& look : crocodiles)
         world.RegisterTemplate("Combat/" + look.name,
                                [look, crocodileController](platform::World& w, Transform* p) -> GameObject& {
                                    return BuildEnemy<CrocodileFighter>(w, p, look, Crocodile, 0.55f, 2.5f,
                                                                        crocodileController);
                                });
-    const std::array<EnemyLook, 4> police{{{"Policeman1", 1.0f, {0.2f, 0.3f, 0.6f}, {0.9f, 0.8f, 0.3f}},
-                                           {"Policeman2", 1.05f, {0.16f, 0.24f, 0.5f}, {0.9f, 0.8f, 0.3f}},
-                                           {"Policeman3", 1.1f, {0.15f, 0.18f, 0.3f}, {0.85f, 0.85f, 0.9f}},
-                                           {"Policeman4", 1.15f, {0.12f, 0.12f, 0.16f}, {0.9f, 0.3f, 0.25f}}}};
     for (const EnemyLook& look : police)
         world.RegisterTemplate("Combat/" + look.name,
                                [look, policeController](platform::World& w, Transform* p) -> GameObject& {
@@ -285,6 +288,14 @@ void EnemyTemplates::Register(platform::World& world) {
                                                                        policeController);
                                });
     const auto nest = NestController();
-    Nest(world, "RatNest", false, nest);
-    Nest(world, "CrocodilePipe", true, nest);
+    Nest(world, nests[0], false, nest);
+    Nest(world, nests[1], true, nest);
+}
+
+bool EnemyTemplates::Has(const std::string& name) {
+    auto in = [&](const auto& list) {
+        return std::ranges::any_of(list, [&](const EnemyLook& look) { return look.name == name; });
+    };
+    return in(rats) || in(crocodiles) || in(police) ||
+           std::ranges::any_of(nests, [&](const char* nest) { return name == nest; });
 }

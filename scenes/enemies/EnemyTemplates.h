@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace platform {
 class World;
 }
@@ -13,6 +15,9 @@ namespace EnemyTemplates {
 constexpr int roomSizes = 3;
 // The combat controller template of a room of the size, 1 to roomSizes.
 const char* RoomCombatTemplate(int size);
+
+// Whether an enemy or nest of this name (without the folder) is among the templates.
+bool Has(const std::string& name);
 
 // Registers the templates once per world and draws their sprites.
 void Register(platform::World& world);

@@ -10,6 +10,7 @@
 #include "combat/HoboFighter.h"
 #include "combat/RoomCombatController.h"
 #include "combat/ShelterAttackManager.h"
+#include "tests/combat/EnemiesInRoom.h"
 #include "tests/hobos/behaviour_Scene.h"
 
 namespace {
@@ -61,12 +62,6 @@ protected:
         AttackGameEvent attack(data);
         attack.Dispatch();
     }
-    std::vector<Fighter*> Enemies(const ThisRoom& room) {
-        std::vector<Fighter*> out;
-        for (const auto& e : room.roomCombatController->GetAliveEnemiesFromCurrentRoom())
-            out.push_back(e->GetComponent<Fighter>());
-        return out;
-    }
     static Fighter* FighterOf(ThisHuman* human) { return human->gameObject().GetComponent<HoboFighter>(); }
     bool AttackOver(double seconds) { return Until([&] { return !manager->IsShelterAttacked; }, seconds); }
 
@@ -102,7 +97,7 @@ TEST_F(RoomFightTest, DefendersAndEnemiesAreSpreadOverTheRoomsPlaces) {
         row += 1;
         Attack(room, c.rats, false);
         const std::vector<ThisHuman*> hobos = Defenders(room);
-        const std::vector<Fighter*> rats = Enemies(room);
+        const std::vector<Fighter*> rats = EnemiesIn(room);
         ASSERT_EQ(rats.size(), static_cast<std::size_t>(c.rats));
         const auto places = room.roomCombatController->gameObject().GetComponentsInChildren<CombatPlace>();
         for (const Expect& e : c.places) {
@@ -135,7 +130,7 @@ TEST_F(RoomFightTest, DefendersAndEnemiesAreSpreadOverTheRoomsPlaces) {
 TEST_F(RoomFightTest, HobosKillRetargetMoveOnAndGoBackToWork) {
     ThisRoom& room = RoomWith(3, 2, 1, 100, 4);
     Attack(room, 2, true, 10, 5);
-    const std::vector<Fighter*> rats = Enemies(room);
+    const std::vector<Fighter*> rats = EnemiesIn(room);
     const std::vector<ThisHuman*> hobos = Defenders(room);
     ASSERT_EQ(rats.size(), 2u);
     ASSERT_TRUE(AttackOver(10));
@@ -160,7 +155,7 @@ TEST_F(RoomFightTest, HobosKillRetargetMoveOnAndGoBackToWork) {
 TEST_F(RoomFightTest, ARatKilledByAnotherIsSkippedAndDiesOnce) {
     ThisRoom& room = RoomWith(1, 1, 1, 100, 4);
     Attack(room, 2, true, 10, 5);
-    const std::vector<Fighter*> rats = Enemies(room);
+    const std::vector<Fighter*> rats = EnemiesIn(room);
     ASSERT_EQ(rats.size(), 2u);
     Fighter* hobo = FighterOf(Defenders(room)[0]);
     rats[0]->TakeDamage(100);  // dead, but still standing in its slot
@@ -216,7 +211,7 @@ TEST_F(RoomFightTest, AHandOffWithNoLivingEnemyEndsTheAttack) {
     ThisRoom& room = RoomWith(1, 1, 1);
     ThisRoom& other = RoomWith(0, 1, 2);
     Attack(room, 1, false);
-    Fighter* rat = Enemies(room)[0];
+    Fighter* rat = EnemiesIn(room)[0];
     ASSERT_TRUE(Until([&] { return rat->IsReadyToFight; }, 10));
     rat->TakeDamage(100);  // killed outside the blows: no one has handled it yet
     ASSERT_TRUE(other.MoveHumanHere(*Defenders(room)[0], false, false));
@@ -249,12 +244,12 @@ TEST_F(RoomFightTest, ASavedFightWithBadEnemiesIsDropped) {
     bad->AttackInterval = 0;
     manager->ResumeSavedFight({bad});
     EXPECT_TRUE(headless.log().ContainsError("cannot fight"));
-    auto good = std::make_shared<FighterStats>(*bad);
-    good->AttackInterval = 2;
-    good->Type = EnemyType::Policeman;
-    good->Id = FighterType::Policeman1;
-    manager->ResumeSavedFight({good});  // no attack source resumes police yet
-    EXPECT_TRUE(headless.log().ContainsError("the saved fight is dropped"));
+    auto misfit = std::make_shared<FighterStats>(*bad);
+    misfit->AttackInterval = 2;
+    misfit->Id = FighterType::Policeman1;  // a policeman saved as an animal
+    headless.log().Clear();
+    manager->ResumeSavedFight({misfit});
+    EXPECT_TRUE(headless.log().ContainsError("Policeman1 cannot fight"));
     EXPECT_FALSE(manager->IsShelterAttacked);
 }
 

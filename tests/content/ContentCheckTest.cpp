@@ -76,12 +76,7 @@ class ContentCheckCase : public testing::TestWithParam<Broken> {};
 TEST_P(ContentCheckCase, NamesFileRowAndColumn) {
     const Broken& broken = GetParam();
     const TempFolder folder;
-    for (const auto& entry : std::filesystem::directory_iterator(kTables))
-        std::filesystem::copy_file(entry.path(), folder.path / entry.path().filename());
-    const std::filesystem::path file = folder.path / (std::string(broken.file) + ".json");
-    nlohmann::json json = nlohmann::json::parse(std::ifstream(file));
-    broken.edit(json);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << json.dump(2);
+    folder.CopyTablesEditing(broken.file, broken.edit);
 
     const ContentLibrary content(folder.path);
     const std::vector<std::string> problems = ContentCheck::Problems(content, IsRoomKind);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <random>
@@ -44,6 +45,17 @@ public:
         const auto file = path / fileName;
         std::ofstream(file, std::ios::binary) << text;
         return file;
+    }
+
+    // The game's tables copied here, the one named file changed by edit.
+    void CopyTablesEditing(const std::string& file, const std::function<void(nlohmann::json&)>& edit) const {
+        const std::filesystem::path tables = std::filesystem::path(SHELTER_CONTENT_DIR) / "tables";
+        for (const auto& entry : std::filesystem::directory_iterator(tables))
+            std::filesystem::copy_file(entry.path(), path / entry.path().filename());
+        const std::filesystem::path edited = path / (file + ".json");
+        nlohmann::json json = nlohmann::json::parse(std::ifstream(edited));
+        edit(json);
+        std::ofstream(edited, std::ios::binary | std::ios::trunc) << json.dump(2);
     }
 
     std::filesystem::path path;

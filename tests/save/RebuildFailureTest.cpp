@@ -19,7 +19,8 @@ public:
     void SimulateAttack(const std::vector<std::shared_ptr<FighterStats>>&) override {
         throw std::runtime_error("the fight cannot be resumed");
     }
-    platform::GameObject* GetRoomToAttack() override { return nullptr; }
+    bool FireAttackEvent() override { return false; }
+    ThisRoom* GetRoomToAttack() override { return nullptr; }
 };
 
 // The scene's attack manager, which survives scene loads, with the failing simulator for the police.
