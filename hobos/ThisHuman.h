@@ -56,6 +56,8 @@ public:
     // Raised when the hobo can no longer be looked after (he dies, panics, quits or leaves): the
     // card closes.
     static inline platform::Hook<ThisHuman&> Unselected;
+    // Raised when the player taps a queued hobo's go-away icon: the send-away question opens.
+    static inline platform::Hook<ThisHuman&> GoAwayAsked;
 
     // The instance id the hobo had when the save was written; 0 for a hobo made in this run.
     int gameObjectID = 0;

@@ -8,7 +8,6 @@
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisHumanHeadFogs.h"
-#include "hobos/ThisPanelGetRidOf.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
@@ -192,9 +191,7 @@ void ThisHuman::GoAway() {
     agent->SetDestination(right->GetPosition());
 }
 
-void ThisHuman::SetUpGoAwayPanel() {
-    if (ThisPanelGetRidOf* popup = ThisPanelGetRidOf::Instance()) popup->OpenPanel(*this);
-}
+void ThisHuman::SetUpGoAwayPanel() { GoAwayAsked.Invoke(*this); }
 
 void ThisHuman::SelectHuman(bool select) { Show(m_selectedMark, select); }
 

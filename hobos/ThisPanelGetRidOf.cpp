@@ -8,6 +8,11 @@
 #include "platform/ui/Button.h"
 #include "services/analytics/Analytics.h"
 
+ThisPanelGetRidOf::ThisPanelGetRidOf() {
+    instance = this;
+    goAwayAsked = ThisHuman::GoAwayAsked.Subscribe([this](ThisHuman& sentAway) { OpenPanel(sentAway); });
+}
+
 ThisPanelGetRidOf::~ThisPanelGetRidOf() {
     if (instance == this) instance = nullptr;
 }
