@@ -28,6 +28,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "progression/ManagerLootboxes.h"
 #include "scenes/ButtonAction.h"
 #include "scenes/CameraRig.h"
 #include "scenes/GameScenes.h"
@@ -161,6 +162,10 @@ void GameScenes::BuildMainGameManagers(const ContentLibrary& content, MainGamePa
     SoundFolder::Configure(sounds, SHELTER_CONTENT_DIR "/sounds");
     world.CreateGameObject("SettingsManager").AddComponent<SettingsManager>();
     BuildEconomy(content, *parts.managers);
+    auto& lootboxes = scripts.AddComponent<ManagerLootboxes>();
+    lootboxes.lootboxesData = &content.Table("lootboxes");
+    lootboxes.lootboxesItemsData = &content.Table("lootboxesItems");
+    parts.managers->managerLootboxes = &lootboxes;
 }
 
 void GameScenes::BuildMainGameWorld(const ContentLibrary&, MainGameParts& parts) {

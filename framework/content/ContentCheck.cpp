@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Kind { Number, Text, Bool, Json };
+enum class Kind { Number, Text, Bool, Json, List };
 
 constexpr double kNoLimit = std::numeric_limits<double>::max();
 
@@ -68,7 +68,11 @@ std::vector<Rule> Rules() {
         {"moods", "*", {Number("startMoodAt", 0, 100), Number("newHoboSpawnRate", 0, kAmount), {"hobosCanQuit", Kind::Bool}}},
         {"productionRooms", "*", {Number("baseProduction", 0, kAmount), Number("baseProductionTime", 1e-3, kAmount),
                                   Number("lvlMultipler", 0, kAmount), Number("sizeMultipler", 0, kAmount)}},
-        {"resources", "*", {Text("img"), Text("img_big"), Number("token_price", 0, kAmount)}},
+        {"lootboxes", "*", {Text("name"), Text("img"), Text("bg_img"), Text("type"), Number("rewards_amount", 0, 1000),
+                            {"rewards", Kind::List}}},
+        {"lootboxesItems", "*", {Text("type"), Text("target"), Text("rarity"), {"groups", Kind::List},
+                                 Number("chance", 0, kAmount), Number("chance_increase", 0, kAmount)}},
+        {"resources", "*", {Text("name"), Text("img"), Text("img_big"), Number("token_price", 0, kAmount)}},
         {"roomNames", "*", {Text("name"), Number("orderOfShutDown", -1, kAmount), Number("bestShutDown", 0, kAmount)}},
         {"roomUpgrades", "*", {Number("max_level", 1, 100), {"base_price", Kind::Json}}},
         {"schools", "*", {Number("value", 0, kAmount)}},
@@ -168,6 +172,9 @@ private:
                 return;
             case Kind::Json:
                 if (!value.IsJson() || !value.Json().is_object()) Problem(asset, where, Quote(value.ToText()) + " is no JSON object");
+                return;
+            case Kind::List:
+                if (!value.IsJson() || !value.Json().is_array()) Problem(asset, where, Quote(value.ToText()) + " is no JSON list");
                 return;
             case Kind::Number: break;
         }

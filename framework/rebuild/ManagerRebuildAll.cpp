@@ -29,6 +29,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "progression/ManagerLootboxes.h"
 #include "progression/ManagerTutorial.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerElectricity.h"
@@ -85,6 +86,8 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     if (managerSpawn && !(managerMoods && managerMoods->GetCurrentMoodLevel() == 0))
         managerSpawn->SpawnOffline(all.dataSpawn.exitGameTime, all.dataSpawn.spawnTimeInterval);
     RebuildResources(all);
+    if (ManagerLootboxes* lootboxes = Static_Managers::ManagerLootboxes(); lootboxes && all.dataLootboxes)
+        lootboxes->RestoreDraws(all.dataLootboxes->ids, all.dataLootboxes->values);
     if (managerIncome) managerIncome->UpdateAllUsageAndDemand();
     recount.reset();
     RebuildShelterAttack(all.dataShelterAttack);

@@ -31,6 +31,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "progression/ManagerLootboxes.h"
 #include "progression/ManagerTutorial.h"
 #include "services/notifications/MobileNotificationsManager.h"
 #include "shelter/ManagerBuilding.h"
@@ -270,7 +271,15 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
         ScheduleSpawnNotifications(all.dataSpawn);
     }
     all.dataShop.reset();
-    all.dataLootboxes.reset();
+    if (ManagerLootboxes* lootboxes = Static_Managers::ManagerLootboxes()) {
+        all.dataLootboxes = DataLootboxes{};
+        for (const auto& [id, misses] : lootboxes->numberOfDraws) {
+            all.dataLootboxes->ids.push_back(id);
+            all.dataLootboxes->values.push_back(misses);
+        }
+    } else {
+        all.dataLootboxes.reset();
+    }
     if (ManagerTutorial* tutorial = ManagerTutorial::Instance())
         all.dataTutorial = DataTutorial{std::nullopt, tutorial->stepToSave};
     else

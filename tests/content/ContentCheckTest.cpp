@@ -67,6 +67,10 @@ const std::vector<Broken> kBroken = {
      "content file \"buildCardNames.json\", row \"bedroom_9\": no room kind is called so"},
     {"ANamelessNotification", "mobileNotifications", [](nlohmann::json& f) { Row(f, "NewHobo")["Title"] = ""; },
      "row \"NewHobo\", column \"Title\": the text is empty"},
+    {"AGroupThatIsNoList", "lootboxesItems", [](nlohmann::json& f) { Row(f, "cans_small")["groups"] = {{"cans", 1}}; },
+     "content file \"lootboxesItems.json\", row \"cans_small\", column \"groups\": \"{\"cans\":1}\" is no JSON list"},
+    {"ANamelessResource", "resources", [](nlohmann::json& f) { Row(f, "can").erase("name"); },
+     "content file \"resources.json\", row \"can\", column \"name\": the cell is missing"},
     {"NoMoodBands", "moods", [](nlohmann::json& f) { f["data"] = nlohmann::json::array(); },
      "content file \"moods.json\": the table has no rows"},
 };
