@@ -4,8 +4,13 @@
 #include <stdexcept>
 
 #include "framework/content/ContentDataTable.h"
+#include "framework/registries/Static_Factories.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/DataItem.h"
+#include "hobos/FactoryItems.h"
+#include "hobos/ThisPanelItems.h"
+#include "hobos/ThisPanel_ScrollItems.h"
 #include "platform/render/SpriteLibrary.h"
 #include "shelter/ManagerResource.h"
 
@@ -39,8 +44,9 @@ void ResourceReward::Apply() { Resources().Add(id, value, source); }
 
 ItemReward::ItemReward(const std::string& itemRarity, const std::string& itemType) {
     value = 1;
-    if (!RewardFactory::makeItem) throw std::runtime_error("Item rewards are not available.");
-    dataItem = RewardFactory::makeItem(itemRarity, itemType);
+    FactoryItems* factory = Static_Factories::s_factoryItems.Get();
+    if (!factory) throw std::runtime_error("Item rewards need the item factory.");
+    dataItem = factory->ItemCreate(itemRarity, itemType);
     if (!dataItem) throw std::runtime_error("The item factory made no " + itemRarity + " " + itemType + ".");
     name = dataItem->slotName;
     if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
@@ -48,8 +54,11 @@ ItemReward::ItemReward(const std::string& itemRarity, const std::string& itemTyp
 }
 
 void ItemReward::Apply() {
-    if (!RewardFactory::creditItem) throw std::runtime_error("Item rewards cannot be credited.");
-    RewardFactory::creditItem(dataItem);
+    ThisPanelItems* panel = Static_Panels::s_panelItems.Get();
+    if (!panel) throw std::runtime_error("Item rewards need the items panel.");
+    if (panel->TryAddItem(dataItem, true, nullptr)) return;
+    if (!panel->panelScroolItems) throw std::runtime_error("Item rewards need the loot list.");
+    panel->panelScroolItems->AddLoot(dataItem);
 }
 
 std::unique_ptr<Reward> RewardFactory::FromLootboxItem(const ContentRow& row) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +36,8 @@ private:
     std::string id;
 };
 
+// A fresh random item from the item factory; credited to the inventory, or to the loot list when
+// its tab is full.
 class ItemReward : public Reward {
 public:
     ItemReward(const std::string& itemRarity, const std::string& itemType);
@@ -49,11 +50,6 @@ private:
 
 class RewardFactory {
 public:
-    // Where item rewards come from and go to: the item factory and the items panel (or the loot list
-    // when its tab is full), set up with the scene. Without them an item row makes no reward.
-    static inline std::function<std::shared_ptr<DataItem>(const std::string& rarity, const std::string& type)> makeItem;
-    static inline std::function<void(std::shared_ptr<DataItem>)> creditItem;
-
     // A row of the lootbox items table; a type other than "resource" or "item" fails.
     static std::unique_ptr<Reward> FromLootboxItem(const ContentRow& row);
 };

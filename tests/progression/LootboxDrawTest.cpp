@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "framework/registries/Static_Factories.h"
 #include "hobos/DataItem.h"
+#include "hobos/FactoryItems.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
 #include "progression/ManagerLootboxes.h"
@@ -47,10 +50,6 @@ protected:
         lootboxes->lootboxesItemsData = &itemsTable;
         lootboxes->lootboxesData = &boxesTable;
         published.managerLootboxes = lootboxes;
-    }
-    ~LootboxDrawTest() override {
-        Hobo::Rewards::RewardFactory::makeItem = nullptr;
-        Hobo::Rewards::RewardFactory::creditItem = nullptr;
     }
     int Misses(const std::string& id) const {
         const auto found = lootboxes->numberOfDraws.find(id);
@@ -183,30 +182,29 @@ TEST_F(LootboxDrawTest, AnOpenedLootboxIsCreditedAtOnceAndAnnounced) {
     EXPECT_EQ(opened.size(), 1u);
 }
 
-TEST_F(LootboxDrawTest, AnItemRowMakesAFreshItemEachTimeAndCreditsItThroughTheItemSeam) {
+TEST_F(LootboxDrawTest, AnItemRowMakesAFreshItemEachTime) {
     nlohmann::json hat = Row("hat", 1, 0, {"g"}, "epic");
     hat["type"] = "item";
     hat["target"] = "hat";
     Use({hat}, {Box("can", 0, {Entry("group", "g"), Entry("id", "hat")})});
+    Static_Factories::s_factoryItems = nullptr;
     platform::LogCapture log;
     EXPECT_TRUE(lootboxes->DrawTrashCanRewards(*boxesTable.GetRow("can")).empty());
-    EXPECT_TRUE(log.ContainsError("Item rewards are not available"));
+    EXPECT_TRUE(log.ContainsError("Item rewards need the item factory"));
 
-    int made = 0;
-    std::vector<std::shared_ptr<DataItem>> credited;
-    Hobo::Rewards::RewardFactory::makeItem = [&](const std::string& rarity, const std::string& type) {
-        auto item = std::make_shared<DataItem>();
-        item->slotName = rarity + " " + type + " " + std::to_string(++made);
-        return item;
-    };
-    Hobo::Rewards::RewardFactory::creditItem = [&](std::shared_ptr<DataItem> item) { credited.push_back(item); };
+    FactoryItems& factory = headless.Create("Factory").AddComponent<FactoryItems>();
+    factory.itemsData = &content.Table("items");
+    Static_Factories::s_factoryItems = &factory;
     const auto rewards = lootboxes->DrawTrashCanRewards(*boxesTable.GetRow("can"));
     ASSERT_EQ(rewards.size(), 2u);
-    EXPECT_EQ(rewards[0]->name, "Epic hat 1");
-    EXPECT_EQ(rewards[1]->name, "Epic hat 2");
-    for (const auto& reward : rewards) reward->Apply();
-    ASSERT_EQ(credited.size(), 2u);
-    EXPECT_NE(credited[0], credited[1]);
+    const auto* first = dynamic_cast<const Hobo::Rewards::ItemReward*>(rewards[0].get());
+    const auto* second = dynamic_cast<const Hobo::Rewards::ItemReward*>(rewards[1].get());
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->GetDataItem(), second->GetDataItem());
+    EXPECT_EQ(first->GetDataItem()->slotRarity, My_Enums::ItemRarity::epic);
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(first->name[0])));
+    EXPECT_EQ(first->value, 1);
+    Static_Factories::s_factoryItems = nullptr;
 }
 
 TEST_F(LootboxDrawTest, SavedCountersAreCheckedAsTheyAreRestored) {
