@@ -238,18 +238,22 @@ void ThisHuman::HumanDie(bool instant, bool dieWhereStanding) {
     workDestination = &place;
     workDestinationThisPos = place.GetComponent<ThisPosition>();
     if (animator) animator->SetBool(instant ? "dieInstant" : "die", true);
-    m_wannaQuit = false;
-    if (animator) animator->SetBool("wannaQuit", false);
+    EndQuitting();
 }
 
 platform::GameObject& ThisHuman::HumanDieGetPosition() { return DeathPlace(isAlive); }
 
-platform::GameObject& ThisHuman::DeathPlace(bool standing) {
+platform::GameObject* ThisHuman::HeldPlace() const {
     platform::GameObject* deathRoom = roomParty ? roomParty.Get() : _room.Get();
     ThisRoomPlace* places = deathRoom ? deathRoom->GetComponent<ThisRoomPlace>() : nullptr;
     ThisRoomPlace::RoomPlace* held = places ? places->FindPlaceOf(gameObject()) : nullptr;
-    if (!held || !held->place) throw std::runtime_error("No place to die.");
-    platform::GameObject& place = *held->place;
+    return held ? held->place.Get() : nullptr;
+}
+
+platform::GameObject& ThisHuman::DeathPlace(bool standing) {
+    platform::GameObject* held = HeldPlace();
+    if (!held) throw std::runtime_error("No place to die.");
+    platform::GameObject& place = *held;
     // The body lies sideways: the place faces along the view axis again.
     place.transform().SetRotation(0);
     platform::Vector3 position = place.transform().GetPosition();
@@ -279,6 +283,14 @@ void ThisHuman::HumanRessurect() {
 void ThisHuman::HumanRessurectFinish() {
     hpCurrent(_hpMax);
     isAlive = true;
+    // His place was lowered for the body: it and he stand on the floor again, or he would
+    // wake on the floor below.
+    if (platform::GameObject* place = HeldPlace()) {
+        platform::Vector3 floor = place->transform().GetPosition();
+        floor.y += DEATH_DROP;
+        place->transform().SetPosition(floor);
+        transform().SetPosition(floor);
+    }
     if (agent) agent->SetEnabled(true);
     if (ThisRoom* home = _room ? _room->GetComponent<ThisRoom>() : nullptr) home->HumanResurectSetDestinity(*this);
 }

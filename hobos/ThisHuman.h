@@ -19,6 +19,7 @@
 
 class ContentDataRow;
 class ContentDataTable;
+class HoboWannaQuitView;
 class SkillUpView;
 class ThisFire;
 class ThisPlacesFire;
@@ -72,6 +73,9 @@ public:
     bool isAlive = true;
     StatMap statsFinal;  // base stats plus worn items, within the level's cap
     platform::Hook<> LeveledUp;
+    // A tap on a dead hobo, or on one who wants to quit: the revive and the keep-or-let-go popups listen.
+    static inline platform::Hook<ThisHuman&> DieSelected;
+    static inline platform::Hook<ThisHuman&> WannaQuitSelected;
 
     // Editor-set widgets and parts of the hobo object.
     platform::Ref<platform::GameObject> particleHeal;
@@ -110,6 +114,7 @@ public:
     platform::Ref<platform::GameObject> m_levelUpConfettiGO;
     platform::Ref<SkillUpView> m_skillUpView;
     platform::Ref<platform::GameObject> m_selectedMark;
+    platform::Ref<HoboWannaQuitView> m_hoboWannaQuitView;  // the bubble over his head
     bool m_availableForScavenging = true;
     bool IsAttacked = false;  // fighting in an attacked room
     bool m_wannaQuit = false;
@@ -287,6 +292,8 @@ public:
 private:
     // The death place; a hobo still standing is lowered onto it, a body already lying keeps its height.
     platform::GameObject& DeathPlace(bool standing);
+    // The place he holds in his party bedroom or his room, if any.
+    platform::GameObject* HeldPlace() const;
     // Leaves his party, his room and the shelter's lists, and the hobo count follows.
     void LeaveTheShelter();
     void EndQuitting();

@@ -1,3 +1,4 @@
+#include "hobos/HoboWannaQuitView.h"
 #include "hobos/ThisHuman.h"
 #include "platform/anim/Animator.h"
 
@@ -10,6 +11,10 @@ void ThisHuman::HumanTakeOfefenseFromMood() {
 
 void ThisHuman::PerformQuitting() {
     m_wannaQuit = true;
+    if (m_hoboWannaQuitView) {
+        m_hoboWannaQuitView->gameObject().SetActive(true);
+        m_hoboWannaQuitView->StartAnimation();
+    }
     if (animator) animator->SetBool("wannaQuit", true);
 }
 
@@ -29,6 +34,7 @@ void ThisHuman::RebuildHumansWannaQuit(bool wannaQuit) {
 
 void ThisHuman::EndQuitting() {
     m_wannaQuit = false;
+    if (m_hoboWannaQuitView) m_hoboWannaQuitView->gameObject().SetActive(false);
     if (animator) animator->SetBool("wannaQuit", false);
 }
 

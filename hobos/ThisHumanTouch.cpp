@@ -140,11 +140,15 @@ void ThisHuman::ShowCardSelected() {
     SelectHuman(true);
 }
 
-// The revive popup joins here once the resource popups are in the scene.
-void ThisHuman::HumanDieSelect() { ShowCardSelected(); }
+void ThisHuman::HumanDieSelect() {
+    ShowCardSelected();
+    DieSelected.Invoke(*this);
+}
 
-// The wanna-quit popup joins here once the resource popups are in the scene.
-void ThisHuman::HumanWannaQuitSelect() { ShowCardSelected(); }
+void ThisHuman::HumanWannaQuitSelect() {
+    ShowCardSelected();
+    WannaQuitSelected.Invoke(*this);
+}
 
 void ThisHuman::SetHumanCountText(const char* colour) {
     if (ManagerIncome* income = Static_Managers::ManagerIncome()) income->ShowHumansCount(colour);

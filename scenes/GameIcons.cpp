@@ -22,7 +22,7 @@ struct ResourceIcon {
 };
 
 // Code points of the icon font's 1.6 release, as Debian packages it.
-const std::array<ResourceIcon, 16> resources{{
+const std::array<ResourceIcon, 17> resources{{
     {Hobos, 0xF00E, {0.78f, 0.68f, 0.98f, 1}},    // account-multiple
     {Can, 0xF074, {0.80f, 0.84f, 0.88f, 1}},      // barrel: a ribbed tin can
     {CanInk, 0xF074, {0.16f, 0.22f, 0.34f, 1}},    // the same in slate ink, for prices on buttons
@@ -34,6 +34,7 @@ const std::array<ResourceIcon, 16> resources{{
     {Alcohol, 0xF2A8, {0.92f, 0.42f, 0.38f, 1}},  // glass-tulip
     {Tabacco, 0xF4B4, {0.55f, 0.80f, 0.40f, 1}},  // smoking
     {Boost, 0xF241, {1.00f, 0.90f, 0.35f, 1}},    // flash
+    {Quit, 0xF206, {0.85f, 0.25f, 0.20f, 1}},     // exit-to-app
     {VerdictFree, 0xF5E0, Color::White()},        // check-circle
     {VerdictSwap, 0xF4E1, Color::White()},        // swap-horizontal
     {VerdictNo, 0xF159, Color::White()},          // close-circle

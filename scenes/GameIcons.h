@@ -32,6 +32,7 @@ inline constexpr const char* Scrap = "scrap";
 inline constexpr const char* Alcohol = "alcohol";
 inline constexpr const char* Tabacco = "tabacco";
 inline constexpr const char* Boost = "boost";
+inline constexpr const char* Quit = "quit";  // a hobo who wants to leave
 // A room's verdict on the dragged hobo, in white for the verdict's colour: a free place, a swap
 // with its worst occupant, no place for him.
 inline constexpr const char* VerdictFree = "verdict_free";

@@ -1,5 +1,8 @@
 #include "scenes/MainGameFire.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "framework/camera/WorldCanvasRaycaster.h"
@@ -12,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -21,7 +25,6 @@
 #include "platform/ui/Text.h"
 #include "scenes/ModalBox.h"
 #include "scenes/UiKit.h"
-#include "shelter/ThisPanel_MaterialBuy.h"
 #include "shelter/ThisRoom.h"
 
 using namespace UiKit;
@@ -45,8 +48,21 @@ struct Look {
     int order;
 };
 
+constexpr const char* PUFF = "particle_puff";
+
+// A white disc that fades out towards its rim: flames, smoke and water drops are soft round blobs.
+std::shared_ptr<const platform::Sprite> Puff() {
+    platform::SpriteLibrary& library = platform::SpriteLibrary::Get();
+    if (auto found = library.Find(PUFF)) return found;
+    return library.Add(PUFF, Picture(32, [](float x, float y) {
+        const float t = 1 - std::min(1.0f, 2 * std::hypot(x - 0.5f, y - 0.5f));
+        return Color{1, 1, 1, t * t * (3 - 2 * t)};
+    }));
+}
+
 ParticleSystem& Emitter(GameObject& holder, const Look& look) {
     auto& e = holder.AddComponent<ParticleSystem>();
+    e.sprite = Puff();
     e.rate = look.rate;
     e.lifetime = look.lifetime;
     e.spread = look.spread;
@@ -72,18 +88,19 @@ void BuildFirePlace(platform::World& world, ThisPlacesFire& places, platform::Ve
 
     GameObject& flame = Child(world, "Flame", place.transform(), {});
     auto& glow = flame.AddComponent<platform::SpriteRenderer>();
-    glow.size = {0.9f, 1.1f};
+    glow.sprite = Puff();
+    glow.size = {1.3f, 1.6f};
     glow.color = {1, 0.45f, 0.1f, 0.55f};
     glow.sortingOrder = FIRE_ORDER;
     glow.transform().localPosition = {0, 0.55f, 0};
     GameObject& tongues = Child(world, "Tongues", flame.transform(), {0, 0.2f, -0.01f});
-    Emitter(tongues, {16, 0.8f, {0.35f, 0.05f, 0}, {0, 1.4f, 0}, {0.3f, 0.4f, 0}, 0.35f, 0.08f, {1, 0.85f, 0.2f, 1},
+    Emitter(tongues, {16, 0.8f, {0.35f, 0.05f, 0}, {0, 1.4f, 0}, {0.3f, 0.4f, 0}, 0.6f, 0.15f, {1, 0.85f, 0.2f, 1},
                       {0.9f, 0.15f, 0.05f, 0}, FIRE_ORDER + 1})
         .playOnEnable = true;
     fire.fire = &flame;
 
     GameObject& pour = Child(world, "Water", place.transform(), {0, 2.0f, -0.02f});
-    ParticleSystem& water = Emitter(pour, {30, 0.6f, {0.3f, 0.05f, 0}, {0, -3.2f, 0}, {0.2f, 0.3f, 0}, 0.14f, 0.1f,
+    ParticleSystem& water = Emitter(pour, {30, 0.6f, {0.3f, 0.05f, 0}, {0, -3.2f, 0}, {0.2f, 0.3f, 0}, 0.24f, 0.16f,
                                            {0.35f, 0.65f, 1, 0.95f}, {0.6f, 0.8f, 1, 0.2f}, FIRE_ORDER + 2});
     water.loop = false;
     water.duration = 1.2f;
@@ -111,7 +128,6 @@ void BuildFirePlace(platform::World& world, ThisPlacesFire& places, platform::Ve
     place.SetActive(false);
 }
 
-
 }  // namespace
 
 void MainGameFire::Build(const ContentLibrary& content, GameScenes::MainGameParts& parts) {
@@ -138,7 +154,7 @@ void MainGameFire::Equip(platform::World& world, GameObject& room, Rooms::Room k
         BuildFirePlace(world, places, {-width / 2 + width * (static_cast<float>(i) + 0.5f) / static_cast<float>(count),
                                        -height / 2, -0.3f});
     GameObject& smoke = Child(world, "Smoke", holder.transform(), {0, height / 2 - 0.4f, -0.4f});
-    ParticleSystem& puffs = Emitter(smoke, {5, 2.5f, {width / 3, 0.1f, 0}, {0.2f, 0.6f, 0}, {0.3f, 0.2f, 0}, 0.5f, 1.3f,
+    ParticleSystem& puffs = Emitter(smoke, {5, 2.5f, {width / 3, 0.1f, 0}, {0.2f, 0.6f, 0}, {0.3f, 0.2f, 0}, 0.8f, 2.0f,
                                             {0.35f, 0.35f, 0.37f, 0.8f}, {0.5f, 0.5f, 0.52f, 0}, FIRE_ORDER + 3});
     puffs.playOnEnable = true;
     puffs.maxParticles = 16;
@@ -147,7 +163,7 @@ void MainGameFire::Equip(platform::World& world, GameObject& room, Rooms::Room k
     room.GetComponent<ThisRoom>()->roomFire = &places;
 }
 
-void MainGameFire::BuildPopups(const ContentLibrary& content, Transform& hud) {
+void MainGameFire::BuildPopup(Transform& hud) {
     platform::ui::Image* box = nullptr;
     auto& choke = ModalBox<ThisPanel_ChokeFire>("PanelChokeFire", hud, {760, 560}, box);
     Label("Title", box->transform(), Anchor::Top(), {0, -40}, {700, 100}, "PUT OUT THE FIRE", 60);
@@ -155,19 +171,4 @@ void MainGameFire::BuildPopups(const ContentLibrary& content, Transform& hud) {
     choke.textMaterialCount = &Label("Count", box->transform(), Anchor::Centre(), {90, 20}, {200, 110}, "1/0", 64);
     choke.buttonUse = &Tappable(
         Button("ButtonUse", box->transform(), Anchor::Bottom(), {0, 60}, {380, 130}, "USE", Palette::ButtonAlt));
-
-    auto& buy = ModalBox<ThisPanel_MaterialBuy>("PanelMaterialBuy", hud, {760, 640}, box);
-    buy.settingsData = &content.Table("resourcePopupSettings");
-    Label("Title", box->transform(), Anchor::Top(), {0, -40}, {700, 100}, "BUY", 64);
-    buy.colorWater = {0.3f, 0.6f, 1, 1};
-    buy.colorPill = {0.9f, 0.45f, 0.75f, 1};
-    auto& picture = Panel("Image", box->transform(), Anchor::Centre(), {0, 80}, {120, 150}, buy.colorWater);
-    picture.raycastTarget = false;
-    buy.imageMaterial = &picture;
-    buy.buttonDown = &Tappable(Button("ButtonDown", box->transform(), Anchor::Centre(), {-200, -70}, {110, 110}, "-"));
-    buy.textMaterialCount = &Label("Count", box->transform(), Anchor::Centre(), {0, -70}, {200, 110}, "1", 64);
-    buy.buttonUp = &Tappable(Button("ButtonUp", box->transform(), Anchor::Centre(), {200, -70}, {110, 110}, "+"));
-    buy.buttonBuy = &Tappable(
-        Button("ButtonBuy", box->transform(), Anchor::Bottom(), {0, 60}, {420, 130}, "BUY", Palette::ButtonAlt));
-    buy.textButtonBuy = buy.buttonBuy->gameObject().GetComponentInChildren<platform::ui::Text>(true);
 }

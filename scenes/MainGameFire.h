@@ -12,10 +12,11 @@ class World;
 }  // namespace platform
 
 // Fires: the tobacco manager with its checked settings, every room's fire places with their
-// flames, smoke, water and buttons, and the HUD's resource popups (choke fire, buy).
+// flames, smoke, water and buttons, and the HUD's choke-fire popup.
 namespace MainGameFire {
 void Build(const ContentLibrary& content, GameScenes::MainGameParts& parts);
 // Called by the room templates for every room kind that can burn.
 void Equip(platform::World& world, platform::GameObject& room, Rooms::Room kind, float width, float height);
-void BuildPopups(const ContentLibrary& content, platform::Transform& hud);
+// The popup that pours a bottle of water on a flame.
+void BuildPopup(platform::Transform& hud);
 }  // namespace MainGameFire

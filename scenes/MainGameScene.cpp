@@ -34,6 +34,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/MainGameEconomy.h"
 #include "scenes/MainGameFire.h"
+#include "scenes/MainGamePopups.h"
 #include "scenes/MainGameHoboPanels.h"
 #include "scenes/MainGameHud.h"
 #include "scenes/MainGameItems.h"
@@ -43,6 +44,8 @@
 #include "scenes/ManagerStart.h"
 #include "scenes/UiKit.h"
 #include "shelter/ThisPanel_MaterialBuy.h"
+#include "shelter/ThisPanel_MaterialUse.h"
+#include "shelter/ThisPanel_Resurect.h"
 #include "shelter/ThisRoom.h"
 #include "services/notifications/MobileNotificationsManager.h"
 
@@ -204,13 +207,17 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     MainGameRoomPanel::Build(content, parts, managerUI, hud.transform());
     MainGameSchool::BuildPanel(parts, managerUI, hud.transform());
     ThisPanelHoboStats& card = MainGameHoboPanels::Build(parts, managerUI, hud.transform());
-    MainGameFire::BuildPopups(content, hud.transform());
+    MainGameFire::BuildPopup(hud.transform());
+    const MainGamePopups::Popups popups =
+        MainGamePopups::Build(content, hud.transform(), *parts.managers->gameObject().GetComponent<Static_Panels>());
     const std::vector<platform::Transform*> itemPopups = MainGameItems::Build(content, parts, hud.transform());
     auto& start = world.CreateGameObject("MainGame").AddComponent<ManagerStart>();
     start.panelBuilding = parts.managers->gameObject().GetComponent<Static_Panels>()->panelBuilding;
     // This scene's own card: the last scene's may still be alive while this one is built.
     start.panelHoboStats = &card;
-    start.panelMaterialBuy = ThisPanel_MaterialBuy::Instance();
+    start.panelMaterialUse = popups.use;
+    start.panelMaterialBuy = popups.buy;
+    start.panelResurect = popups.revive;
     start.panelItems = parts.managers->gameObject().GetComponent<Static_Panels>()->panelItems;
 
     // The connection panel: shown while the game waits for its clock.

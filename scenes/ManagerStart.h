@@ -7,6 +7,8 @@ class ThisPanelBuilding;
 class ThisPanelHoboStats;
 class ThisPanel_MaterialBuy;
 class ThisPanelItems;
+class ThisPanel_MaterialUse;
+class ThisPanel_Resurect;
 
 // Sets up the main scene's panels once the scene is built, in a fixed order; a panel the scene
 // lacks is passed over.
@@ -15,8 +17,10 @@ public:
     // Editor-set.
     platform::Ref<ThisPanelBuilding> panelBuilding;
     platform::Ref<ThisPanelHoboStats> panelHoboStats;
+    platform::Ref<ThisPanel_MaterialUse> panelMaterialUse;
     platform::Ref<ThisPanel_MaterialBuy> panelMaterialBuy;
     platform::Ref<ThisPanelItems> panelItems;
+    platform::Ref<ThisPanel_Resurect> panelResurect;
 
     void OnCreate() override { Init(); }
     void Init();

@@ -44,7 +44,7 @@ void ThisPanel_MaterialBuy::PanelOpen(Rooms::Material material) {
     buyAmmount = MIN_BUY;
     if (material != Rooms::Material::pill && material != Rooms::Material::water) return;
     const bool pill = material == Rooms::Material::pill;
-    if (imageMaterial) imageMaterial->color = pill ? colorPill : colorWater;
+    if (imageMaterial) imageMaterial->sprite = pill ? spritePill : spriteWater;
     buyMaterial = material;
     buyOnePrice = pill ? pricePill : priceWater;
     SetUpButtonBuy();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/widgets/ModalPopup.h"
 #include "platform/core/Ref.h"
-#include "platform/math/Color.h"
+#include "platform/render/Sprite.h"
 #include "platform/events/Subscription.h"
 #include "shelter/Rooms.h"
 
@@ -29,8 +31,8 @@ public:
     platform::Ref<platform::ui::Button> buttonBuy;
     platform::Ref<platform::ui::Button> buttonUp;
     platform::Ref<platform::ui::Button> buttonDown;
-    platform::Color colorWater = platform::Color::White();
-    platform::Color colorPill = platform::Color::White();
+    std::shared_ptr<const platform::Sprite> spriteWater;
+    std::shared_ptr<const platform::Sprite> spritePill;
     const ContentDataTable* settingsData = nullptr;  // "priceWater", "pricePill"
 
     int buyOnePrice = 0;

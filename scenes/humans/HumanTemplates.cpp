@@ -9,6 +9,7 @@
 #include "combat/HoboFighter.h"
 #include "framework/camera/WorldCanvasRaycaster.h"
 #include "framework/content/ContentLibrary.h"
+#include "hobos/HoboWannaQuitView.h"
 #include "hobos/HumanLevelView.h"
 #include "hobos/SkillUpView.h"
 #include "hobos/ThisGhost.h"
@@ -36,6 +37,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonAction.h"
 #include "scenes/FigureKit.h"
+#include "scenes/GameIcons.h"
 #include "scenes/UiKit.h"
 
 namespace {
@@ -50,6 +52,37 @@ constexpr const char* DISC = "hobo_disc";
 constexpr const char* ICON = "hobo_icon_";
 constexpr const char* STAT_ICON = "hobo_stat_";  // by stat number
 constexpr int SHOW_LAYER = 20;  // hobos draw over the rooms and their highlights
+
+// The water button beside the HP bar and the pill button in the bar's place (a partier shows no
+// bar): round, with the material's icon, on a world canvas whose raycaster keeps their taps from
+// the camera.
+void HeadButtons(platform::World& world, Transform& ui, ThisHumanHeadFogs& fogs) {
+    constexpr float units = 200;  // canvas units per world unit
+    GameObject& holder = world.CreateGameObject("Buttons", &ui);
+    holder.transform().localPosition = {0, 0.25f, -0.02f};
+    holder.transform().localScale = {1 / units, 1 / units, 1};
+    auto& canvas = holder.AddComponent<platform::ui::Canvas>();
+    canvas.renderMode = platform::ui::Canvas::RenderMode::WorldSpace;
+    canvas.sortingOrder = 13;
+    platform::ui::RectTransform::Of(holder).SetSizeDelta({360, 120});
+    holder.AddComponent<WorldCanvasRaycaster>().raycaster = &holder.AddComponent<platform::ui::GraphicRaycaster>();
+    const platform::SpriteLibrary& sprites = platform::SpriteLibrary::Get();
+    auto button = [&](const char* name, float x, const char* icon, Color plate) -> platform::ui::Button& {
+        auto& b = UiKit::Tappable(
+            UiKit::Button(name, holder.transform(), UiKit::Anchor::Centre(), {x, 0}, {110, 110}, "", plate));
+        static_cast<platform::ui::Image&>(*b.targetGraphic).sprite = sprites.Require(GameIcons::Disc);
+        auto& picture = UiKit::Panel("Icon", b.transform(), UiKit::Anchor::Stretch(), {}, {-28, -28}, Color::White());
+        picture.sprite = sprites.Require(icon);
+        picture.preserveAspect = true;
+        picture.raycastTarget = false;
+        b.gameObject().SetActive(false);
+        return b;
+    };
+    fogs.buttonWater = &button("Water", 120, GameIcons::Water, {0.16f, 0.3f, 0.55f, 1});
+    fogs.water = &fogs.buttonWater->gameObject();
+    fogs.buttonPill = &button("Pill", 0, GameIcons::Pill, {0.5f, 0.2f, 0.42f, 1});
+    fogs.containerPill = &fogs.buttonPill->gameObject();
+}
 
 // ---- Pictures drawn by code -------------------------------------------------------------------
 
@@ -383,11 +416,8 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
     b.Quad("Back", hp.transform(), {0, 0, 0}, {0.62f, 0.1f}, {0.1f, 0.1f, 0.1f}, 10);
     b.Quad("Fill", hp.transform(), {0, 0, -0.01f}, {0.58f, 0.06f}, {0.3f, 0.85f, 0.3f}, 11);
     hp.SetActive(false);
-    GameObject& water =
-        b.Quad("Water", ui.transform(), {0.46f, 0.25f, 0}, {0.2f, 0.2f}, {0.25f, 0.55f, 0.95f}, 11, DISC);
-    water.SetActive(false);
-    GameObject& pill = b.Quad("Pill", ui.transform(), {-0.46f, 0.25f, 0}, {0.2f, 0.2f}, {0.9f, 0.45f, 0.75f}, 11, DISC);
-    pill.SetActive(false);
+    auto& fogs = root.AddComponent<ThisHumanHeadFogs>();
+    HeadButtons(world, ui.transform(), fogs);
 
     // The pill's sparkles rise round the head while it acts.
     GameObject& pills = b.Sparkles("ParticlePills", ui.transform(), {0, -0.2f, -0.05f},
@@ -404,10 +434,7 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
     healing.duration = 0.6f;
     GameObject& heal = healing.gameObject();
 
-    auto& fogs = root.AddComponent<ThisHumanHeadFogs>();
     fogs.containerHP = &hp;
-    fogs.containerPill = &pill;
-    fogs.water = &water;
     fogs.levelLabel = &level;
 
     auto& human = root.AddComponent<ThisHuman>();
@@ -429,6 +456,11 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
     GoAwayButton(*human.headFogGoAway, human);
     human.headFogExtinguisher = &b.Icon("Extinguisher", ui.transform(), icons, "fire");
     human.m_levelUpView = &b.Icon("LevelUp", ui.transform(), {-0.42f, 0.62f, 0}, "levelup");
+    // The wanna-quit bubble: the sign of leaving on a white disc.
+    GameObject& bubble = b.Quad("WannaQuit", ui.transform(), {0.4f, 0.85f, -0.02f}, {0.9f, 0.9f}, Color::White(), 13, DISC);
+    b.Quad("Sign", bubble.transform(), {0, 0, -0.01f}, {0.62f, 0.62f}, Color::White(), 14, GameIcons::Quit);
+    human.m_hoboWannaQuitView = &bubble.AddComponent<HoboWannaQuitView>();
+    bubble.SetActive(false);
     // The stat-up pop-up over the head: the stat's picture, a few bits of confetti and "old/cap".
     auto& skillUp = ui.AddComponent<SkillUpView>();
     GameObject& popup = b.Quad("SkillUp", ui.transform(), {0, 1.0f, 0}, {0.36f, 0.36f}, Color::White(), 13);

@@ -7,6 +7,9 @@
 #include "hobos/ManagerEventsTabaco.h"
 #include "hobos/ThisFire.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/HoboWannaQuitView.h"
+#include "hobos/ThisHumanHeadFogs.h"
+#include "hobos/ThisPanelHoboStats.h"
 #include "hobos/ThisPanel_ChokeFire.h"
 #include "hobos/ThisPlacesFire.h"
 #include "platform/ui/Button.h"
@@ -14,6 +17,9 @@
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ThisBar.h"
 #include "shelter/ThisPanel_MaterialBuy.h"
+#include "shelter/ThisPanel_MaterialUse.h"
+#include "shelter/ThisPanel_Resurect.h"
+#include "shelter/ThisPanel_WannaQuit.h"
 #include "shelter/ThisRoom.h"
 #include "shelter/ThisRoomBedroom.h"
 #include "tests/window/MainSceneWindowTest.h"
@@ -23,8 +29,9 @@ using Room = Rooms::Room;
 
 namespace {
 
-// The game's main scene in a real window: a full alcohol bar sends hobos to a party and back;
-// a fire catches, its hobos panic, one takes the hose and the player pours water on the other flame.
+// The game's main scene in a real window: a full alcohol bar sends hobos to a party and a pill
+// sends one back; a fire catches, its hobos panic, one takes the hose and the player pours water
+// on the other flame; quitters are kept or let go and the dead revived.
 class IncidentsWindowTest : public testsupport::MainSceneWindowTest {
 protected:
     void SetUp() override {
@@ -80,9 +87,29 @@ TEST_F(IncidentsWindowTest, APartyAndAFireOnThePlayersRoad) {
     const auto& partiers = bedroom->gameObject().GetComponent<ThisRoomBedroom>()->peopleOnParty;
     EXPECT_EQ(partiers.size(), alcohol->humansOnParty.size());
 
-    // A pill sends one back; the stock falls and the rest go back to work.
+    // The player taps a dancer: his card opens with the pill button over his head, and a pill
+    // sends him back to work.
     ThisHuman& sober = *alcohol->humansOnParty[0];
-    ASSERT_TRUE(alcohol->HumanUsePill(sober));
+    ASSERT_TRUE(PlayUntil([&] { return !sober.IsMoving(); }, 3));
+    income->currentPills = 2;
+    Tap(ScreenOf(sober.gameObject(), 0.7f));
+    ASSERT_TRUE(sober.headFogs->containerPill->IsActiveSelf()) << "the card is open on him";
+    Save("incidents-pill-button.png");
+    Tap(CentreOf(*sober.headFogs->buttonPill));
+    auto* use = camera->gameObject().GetWorld().FindObjectOfType<ThisPanel_MaterialUse>(true);
+    ASSERT_TRUE(use && use->IsShown());
+    Save("incidents-pill-popup.png");
+    Tap(CentreOf(*use->buttonUse));
+    EXPECT_EQ(income->currentPills, 1);
+    EXPECT_FALSE(sober.IsOnTheParty());
+    EXPECT_FALSE(sober.headFogs->containerPill->IsActiveSelf()) << "sober: no pill button";
+    Play(1.5);
+    Save("incidents-pill-used.png");
+    ThisPanelHoboStats* card = ThisPanelHoboStats::Instance();
+    ASSERT_TRUE(card && card->closeButton);
+    Tap(CentreOf(*card->closeButton));
+
+    // The stock falls and the rest go back to work.
     income->currentAlcohol(StockFor(*income->barAlcohol, 0.5f));
     ASSERT_TRUE(PlayUntil([&] { return alcohol->humansOnParty.empty(); }, 3));
     Play(2.5);
@@ -152,6 +179,59 @@ TEST_F(IncidentsWindowTest, APartyAndAFireOnThePlayersRoad) {
     EXPECT_FALSE(fires->IsInFire(*work));
     Play(2.5);
     Save("incidents-fire-out.png");
+}
+
+// Two hobos want to quit: one is kept for cans, the other let go; a dead one is revived for cans.
+TEST_F(IncidentsWindowTest, QuittersAndTheDeadOnThePlayersRoad) {
+    Look(work->transform().GetPosition());
+    ThisHuman& kept = *hobos[0];
+    ThisHuman& leaver = *hobos[1];
+    for (ThisHuman* hobo : {&kept, &leaver}) {
+        hobo->HumanTakeOfefenseFromMood();
+        hobo->PerformQuitting();
+    }
+    Play(1.5);
+    Save("incidents-wanna-quit.png");
+    income->ChangeCansValue(200 - income->currentCans);
+    Play(1.2);
+
+    auto& world = camera->gameObject().GetWorld();
+    auto* quit = world.FindObjectOfType<ThisPanel_WannaQuit>(true);
+    ASSERT_TRUE(quit);
+    Tap(ScreenOf(kept.gameObject(), 0.7f));
+    ASSERT_TRUE(quit->IsShown());
+    ASSERT_EQ(quit->human.Get(), &kept);
+    Save("incidents-keep-popup.png");
+    Tap(CentreOf(*quit->buttonYes));
+    EXPECT_FALSE(kept.GetHoboWannaQuit());
+    EXPECT_FALSE(kept.m_hoboWannaQuitView->gameObject().IsActiveSelf());
+    EXPECT_EQ(income->currentCans, 195);
+    EXPECT_FALSE(quit->IsShown());
+
+    Tap(ScreenOf(leaver.gameObject(), 0.7f));
+    ASSERT_TRUE(quit->IsShown());
+    ASSERT_EQ(quit->human.Get(), &leaver);
+    Tap(CentreOf(*quit->buttonNo));
+    EXPECT_TRUE(leaver.goAway);
+    EXPECT_EQ(income->currentCans, 195);
+    Play(1.0);
+    Save("incidents-let-go.png");
+
+    // A hobo dies at work; a tap on his body offers him back for cans per level.
+    ThisHuman& dead = *hobos[2];
+    dead.hpCurrent(0);
+    Play(2.0);
+    auto* revive = world.FindObjectOfType<ThisPanel_Resurect>(true);
+    ASSERT_TRUE(revive);
+    Tap(ScreenOf(dead.gameObject(), 0.3f));
+    ASSERT_TRUE(revive->IsShown());
+    EXPECT_EQ(revive->_reviveCost, 50 * dead.Level);
+    Save("incidents-revive-popup.png");
+    Tap(CentreOf(*revive->buttonYes));
+    EXPECT_TRUE(dead.isAlive);
+    EXPECT_EQ(income->currentCans, 195 - 50 * dead.Level);
+    Play(2.5);
+    Save("incidents-revived.png");
 }
 
 }  // namespace
