@@ -40,6 +40,11 @@ void ManagerQueueBack::QueueAdd(ThisHuman& human, bool instant) {
 
 void ManagerQueueBack::QueueRemove(ThisHuman& human) {
     human.inQueueBack = false;
+    // Leaving the back door ends the trip; what he still carries is handed in first.
+    human.CollectCans();
+    human.CollectItems();
+    human.slotOutside = SlotOutside{};
+    human.SetUpHeadFogCansAndItems();
     std::erase_if(queue, [&](const platform::Ref<platform::GameObject>& h) { return h.Get() == &human.gameObject(); });
     MoveQueue();
 }

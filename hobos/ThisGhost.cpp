@@ -15,5 +15,6 @@ void ThisGhost::FindRoom() {
             return;
         }
     }
-    room = nullptr;
+    // Not over a room: a target that is no room (the exit door) is its own trigger's to clear.
+    if (room && room->GetComponent<ThisRoom>()) room = nullptr;
 }

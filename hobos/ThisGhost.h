@@ -11,6 +11,6 @@ public:
     platform::Ref<platform::GameObject> human;  // the dragged hobo
     platform::Ref<platform::GameObject> room;   // the room under the ghost, or empty
 
-    // Takes the room under the ghost now.
+    // Takes the room under the ghost now; the exit door sets itself through its trigger volume.
     void FindRoom();
 };

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/camera/TouchReceiver.h"
 #include "hobos/DataItem.h"
@@ -16,6 +18,7 @@
 #include "platform/events/Hook.h"
 #include "platform/math/Vector.h"
 #include "platform/routines/RoutineRunner.h"
+#include "scavenging/SlotOutside.h"
 
 class ContentDataRow;
 class ContentDataTable;
@@ -66,6 +69,7 @@ public:
     People::Gender gender = People::Gender::male;
     bool inQueue = false;                  // in, or walking to, the entrance queue
     bool inStreet = false;                 // out on a scavenging trip
+    SlotOutside slotOutside;               // his scavenging trip; empty while he has none
     std::map<People::Stats, float> learn;  // lesson progress per stat, 0 to 1
     std::string humanName;                 // also the object's name
     StatMap adsVatched;
@@ -254,6 +258,15 @@ public:
     void GoAway();
     // His go-away icon: asks the player whether to send him away.
     void SetUpGoAwayPanel();
+
+    // The cans of his trip, credited now, with a log line; the icons only fly.
+    void CollectCans();
+    // The items of his trip go to the loot list; false, keeping them, while there is none.
+    bool CollectItems();
+    // The loot list the found items go to; the items panel hands it in.
+    static inline std::function<void(std::vector<std::shared_ptr<DataItem>>)> addLoot;
+    // His head icons show the cans and items he brought back.
+    void SetUpHeadFogCansAndItems();
 
     void HumanSelect();
     void HumanUnselect();

@@ -3,6 +3,7 @@
 #include "framework/clock/ManagerTime.h"
 #include "hobos/ExpManager.h"
 #include "hobos/ThisHuman.h"
+#include "scavenging/ThisStreet.h"
 #include "platform/anim/Animator.h"
 #include "shelter/ThisRoom.h"
 #include "shelter/ThisRoomProduction.h"
@@ -31,7 +32,11 @@ void ThisHuman::CalculateIfShoulEarnExp() {
     const ThisRoom* kind = myRoom ? myRoom->GetComponent<ThisRoom>() : nullptr;
     const bool earning =
         myRoom && (myRoom->GetComponent<ThisRoomProduction>() || (kind && kind->roomId == Rooms::Room::warehouse_0));
-    m_shouldEarnExp = earning && CurrentExp < Exp(humanName).ExpRequired(Level);
+    // On a trip he learns on the way out only.
+    const ThisStreet* street = ThisStreet::Instance();
+    const bool outside = street && street->IsOutside(gameObject()) &&
+                         StartedEarningExpAt < slotOutside.startTimestamp + slotOutside.oneWayTime;
+    m_shouldEarnExp = (earning || outside) && CurrentExp < Exp(humanName).ExpRequired(Level);
 }
 
 void ThisHuman::LevelUp() {

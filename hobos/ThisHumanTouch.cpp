@@ -8,6 +8,7 @@
 #include "hobos/ThisGhost.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/World.h"
+#include "scavenging/ThisGoOut.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
@@ -125,7 +126,11 @@ void ThisHuman::OnMouseUpManual() {
 }
 
 void ThisHuman::OnGhostExitRoom(ThisGhost& dropped) {
-    if (ThisRoom* room = dropped.room ? dropped.room->GetComponent<ThisRoom>() : nullptr) room->OnTriggerExitManual();
+    if (!dropped.room) return;
+    if (ThisRoom* room = dropped.room->GetComponent<ThisRoom>())
+        room->OnTriggerExitManual();
+    else if (ThisGoOut* door = dropped.room->GetComponent<ThisGoOut>())
+        door->OnTriggerExitManual();
 }
 
 void ThisHuman::HumanClickAction() {

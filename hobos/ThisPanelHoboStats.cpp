@@ -20,6 +20,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scavenging/ScavengersGroupView.h"
+#include "scavenging/ThisGoOut.h"
+#include "scavenging/ThisPanelScavengers.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerObjectRooms.h"
 #include "shelter/Rooms.h"
@@ -199,6 +202,12 @@ void ThisPanelHoboStats::UpdateStatsAll(const ThisHuman& hobo) {
 }
 
 void ThisPanelHoboStats::ShowButtons(GameObject& shown) {
+    // Sending out is offered while the scavengers' cards are shown, for a hobo who may go.
+    const ThisHuman* candidate = shown.GetComponent<ThisHuman>();
+    const ThisGoOut* door = ThisGoOut::Instance();
+    const ScavengersGroupView* group = door && door->panelScavengers ? door->panelScavengers->GroupView() : nullptr;
+    Show(m_streetAssignButton, ScavengersGroupView::ViewIsVisible && candidate && group &&
+                                   ThisPanelScavengers::MayGoOut(*candidate, *group));
     Show(bottomButtonAssign, true);
     Show(bottomButtonCancel, false);
     if (!bottomButtonAssign) return;
@@ -326,6 +335,12 @@ void ThisPanelHoboStats::ButtonRoom() {
         if (managerCamera && managerObjectRooms) {
             managerCamera->ChangeToObjectCM(managerObjectRooms->goOut.Get(), false);
             managerCamera->cameraMovement = true;
+        }
+        // His trip's card, in the scavengers popup.
+        if (ThisGoOut* door = ThisGoOut::Instance(); door && door->panelScavengers) {
+            ButtonClosePanel();
+            door->panelScavengers->PanelOpen();
+            if (ScavengersGroupView* group = door->panelScavengers->GroupView()) group->SelectSlotWithHuman(hobo->gameObject());
         }
         return;
     }

@@ -177,6 +177,9 @@ ThisPanelHoboStats& BuildCard(Transform& parent, bool listCard) {
     card.bottomButtonCancel =
         &Tappable(Button("ButtonCancel", f, Anchor::Bottom(), {0, 20}, {290, 80}, "Cancel", Palette::Warning));
     card.bottomButtonCancel->gameObject().SetActive(false);
+    card.m_streetAssignButton =
+        &Tappable(Button("ButtonStreet", f, Anchor::Bottom(), {0, 200}, {290, 76}, "Send out", Palette::Button));
+    card.m_streetAssignButton->gameObject().SetActive(false);
     return card;
 }
 

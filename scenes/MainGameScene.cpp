@@ -41,6 +41,7 @@
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameRoomPanel.h"
 #include "scenes/MainGameSchool.h"
+#include "scenes/MainGameScavenging.h"
 #include "scenes/ManagerStart.h"
 #include "scenes/UiKit.h"
 #include "shelter/ThisPanel_MaterialBuy.h"
@@ -53,7 +54,7 @@ using namespace UiKit;
 
 namespace {
 // The street and the ground the shelter is dug into, in world units.
-constexpr platform::Rect shelterArea{-8, -90, 34, 96};   // the grid is 24 wide and 90 deep from the street
+constexpr platform::Rect shelterArea{-14, -90, 40, 96};  // the grid is 24 wide and 90 deep; the street runs left to the exit door
 // The queue on the street and the entrance it leads to, with the first floor below.
 constexpr platform::Vector3 cameraStart{-3.4f, -1, -17.5f};
 constexpr platform::Vector2 firstFloors{6, -4};
@@ -211,6 +212,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     const MainGamePopups::Popups popups =
         MainGamePopups::Build(content, hud.transform(), *parts.managers->gameObject().GetComponent<Static_Panels>());
     const std::vector<platform::Transform*> itemPopups = MainGameItems::Build(content, parts, hud.transform());
+    MainGameScavenging::Build(content, parts, hud.transform());
     auto& start = world.CreateGameObject("MainGame").AddComponent<ManagerStart>();
     start.panelBuilding = parts.managers->gameObject().GetComponent<Static_Panels>()->panelBuilding;
     // This scene's own card: the last scene's may still be alive while this one is built.

@@ -5,7 +5,9 @@
 #include "framework/content/ContentDataTable.h"
 #include "framework/events/GameEventBus.h"
 #include "framework/events/ResourceGameEvent.h"
+#include "hobos/ThisHuman.h"
 #include "platform/core/GameObject.h"
+#include "scavenging/ThisStreet.h"
 #include "services/ads/ManagerIronSource.h"
 #include "services/analytics/Analytics.h"
 #include "shelter/ManagerIncome.h"
@@ -101,6 +103,13 @@ void ManagerTokens::SpeedUpRoomProductionTime(ThisRoomProduction& room) {
     PayFor("SpeedUpRoom", &room.gameObject(), [this, target] {
         selectedRoomProduction = target;
         SpeedUpRoomProductionTimeApply();
+    });
+}
+
+void ManagerTokens::SpeedUpScavengersTime(ThisHuman& human) {
+    platform::Ref<ThisHuman> target = &human;
+    PayFor("SpeedUpScavenger", &human.gameObject(), [this, target] {
+        if (ThisStreet* street = ThisStreet::Instance(); street && target) street->SpeedUp(*target, finalSpeedUpInterval);
     });
 }
 

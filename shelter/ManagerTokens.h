@@ -14,6 +14,7 @@
 class ContentDataTable;
 class ManagerIncome;
 class ThisRoomProduction;
+class ThisHuman;
 
 namespace platform {
 class GameObject;
@@ -50,6 +51,8 @@ public:
     // "SpeedUpRoom": the batch of the room is sped up when the token is spent or the video pays.
     void SpeedUpRoomProductionTime(ThisRoomProduction& room);
     void SpeedUpRoomProductionTimeApply();
+    // "SpeedUpScavenger": the trip of this hobo, the one it was bought for, is sped up.
+    void SpeedUpScavengersTime(ThisHuman& human);
     void DestroyBuilding(Effect action) { PayFor("DestroyBuilding", nullptr, std::move(action)); }
     void SpeedUpTrashSearchTime(Effect callback) { PayFor("SpeedUpTrash", nullptr, std::move(callback)); }
     void AddExtraMinuteForTrashSearch(Effect callback) { WatchFor("AddTimeTrash", nullptr, std::move(callback)); }

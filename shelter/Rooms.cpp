@@ -7,6 +7,7 @@
 #include "hobos/ThisHuman.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
+#include "scavenging/ThisGoOut.h"
 #include "shelter/ManagerObjectRooms.h"
 #include "shelter/ThisRoom.h"
 #include "shelter/ThisRoomMaterial.h"
@@ -157,6 +158,7 @@ void ForEachFiledRoom(F&& f) {
 }  // namespace
 
 void Rooms::HumanAssignRoomsShow(const ThisHuman& human) {
+    if (ThisGoOut* door = ThisGoOut::Instance()) door->HumanAssignShow(&human);
     ForEachFiledRoom([&](ThisRoom& room) {
         room.HumanAssignShow(human);
         // A collect panel would hide the highlight; it comes back with the front sign.
@@ -167,6 +169,7 @@ void Rooms::HumanAssignRoomsShow(const ThisHuman& human) {
 }
 
 void Rooms::HumanAssignRoomsHide() {
+    if (ThisGoOut* door = ThisGoOut::Instance()) door->HumanAssignHide();
     ForEachFiledRoom([](ThisRoom& room) {
         room.HumanAssignHide();
         room.RoomFrontPanelSet();

@@ -31,6 +31,8 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "progression/ManagerLootboxes.h"
 #include "progression/ManagerTutorial.h"
+#include "scavenging/ManagerScavengers.h"
+#include "scavenging/ThisStreet.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerElectricity.h"
 #include "shelter/ManagerIncome.h"
@@ -62,6 +64,9 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     // The economy is recounted once, after every hobo is in his place.
     std::optional<ManagerIncome::UsageBatch> recount;
     if (managerIncome) recount.emplace(*managerIncome);
+    // The slot cards' locks first, before any hobo is put on a card.
+    if (ManagerScavengers* slots = ManagerScavengers::Instance())
+        slots->LoadBoughtUnlockedSlots(all.scavengingData.BoughtUnlockedAssignSlots);
     if (managerQueue) managerQueue->DeleteAllQueue();
     DeleteOldHumans();
     RebuildRooms(all);
@@ -70,6 +75,7 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     RebuildQueue(all);
     RebuildOccupants(all);
     RebuildQueueBack(all);
+    RebuildOutside(all);
     RebuildIncome(all.dataIncome);
     if (managerBuilding) managerBuilding->SetUpBuildedRoomsCount(all.dataBuildedRooms.buildedRooms);
     RebuildEventsAlcohol(all.dataEventsAlcohol);
@@ -260,6 +266,7 @@ void ManagerRebuildAll::RebuildHumans(const DataAll& all) {
         human->learn = data.learn;
         human->inQueue = data.inQueue;
         human->inStreet = data.inStreet;
+        human->slotOutside = data.slot;
         human->humanName = data.humanName;
         object.name = data.humanName;
         human->adsVatched = data.adsVatched;
@@ -307,7 +314,27 @@ void ManagerRebuildAll::RebuildQueueBack(const DataAll& all) {
         if (ThisHuman* human = Human(id)) {
             managerQueueBack->QueueAdd(*human, true);
             Agent(*human, true);
+            human->SetUpHeadFogCansAndItems();
+            // Back with loot: a slot card holds him until it is collected.
+            if (!human->slotOutside.CollectedAllItems()) ThisStreet::ScavengerLoaded.Invoke(human->gameObject());
         }
+}
+
+void ManagerRebuildAll::RebuildOutside(const DataAll& all) {
+    ThisStreet* street = ThisStreet::Instance();
+    for (int id : all.dataOutside.people) {
+        ThisHuman* human = Human(id);
+        if (!human) continue;
+        if (!street) {
+            platform::Log::Error("Hobo " + std::to_string(id) + " was on a trip, but there is no street: he waits at the back door.");
+            if (managerQueueBack) managerQueueBack->QueueAdd(*human, true);
+            Agent(*human, true);
+            continue;
+        }
+        street->StartScavenging(human->gameObject(), -1, true);
+        Agent(*human, true);
+        ThisStreet::ScavengerLoaded.Invoke(human->gameObject());
+    }
 }
 
 void ManagerRebuildAll::MoveInto(ThisRoom& room, const std::vector<int>& people) {

@@ -47,6 +47,8 @@ private:
     void PrepareAllHumansToDict();
     void RebuildQueue(const DataAll& all);
     void RebuildQueueBack(const DataAll& all);
+    // The trips go on from their saved records; the street keeps them in their saved order.
+    void RebuildOutside(const DataAll& all);
     void RebuildOccupants(const DataAll& all);
     void MoveInto(ThisRoom& room, const std::vector<int>& people);
     void RebuildIncome(const DataIncome& income);

@@ -34,6 +34,8 @@
 #include "progression/ManagerLootboxes.h"
 #include "progression/ManagerTutorial.h"
 #include "services/notifications/MobileNotificationsManager.h"
+#include "scavenging/ManagerScavengers.h"
+#include "scavenging/ThisStreet.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerElectricity.h"
 #include "shelter/ManagerIncome.h"
@@ -176,6 +178,7 @@ void ManagerSaveLoad::PrepareAllHumans(DataAll& all) {
         data.learn = human.learn;
         data.inQueue = human.inQueue;
         data.inStreet = human.inStreet;
+        data.slot = human.slotOutside;
         data.humanName = human.humanName;
         data.wannaQuit = human.m_wannaQuit;
         data.adsVatched = human.adsVatched;
@@ -224,6 +227,11 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
     if (managerQueueBack)
         for (const auto& human : managerQueueBack->queue)
             if (human) all.DataBackQueue.people.push_back(human->GetInstanceID());
+    if (const ThisStreet* street = ThisStreet::Instance())
+        for (const auto& human : street->peopleOutside)
+            if (human) all.dataOutside.people.push_back(human->GetInstanceID());
+    if (const ManagerScavengers* slots = ManagerScavengers::Instance())
+        all.scavengingData.BoughtUnlockedAssignSlots = slots->BoughtUnlockedSlots();
     if (managerIncome) {
         const ManagerIncome& income = *managerIncome;
         all.dataIncome = {income.currentWater,   income.currentPills,   income.currentTokens(),

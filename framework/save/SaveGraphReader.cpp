@@ -272,10 +272,10 @@ void SaveGraphReader::Cyclic(std::string_view name, std::optional<SlotOutside::C
         if (v.IsNull()) return std::nullopt;
         std::span<const Value> parts = nrbf::Tuple::Items(v, 4);
         SlotOutside::CyclicData data;
-        data.event = parts[0].AsInt32();
-        for (const Value& item : ListItems(parts[1])) data.values.push_back(item.AsSingle());
-        data.time = parts[2].AsSingle();
-        data.nextTime = parts[3].AsSingle();
+        data.index = parts[0].AsInt32();
+        for (const Value& item : ListItems(parts[1])) data.times.push_back(item.AsSingle());
+        data.start = parts[2].AsSingle();
+        data.end = parts[3].AsSingle();
         return data;
     });
 }

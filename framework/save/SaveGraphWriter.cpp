@@ -259,11 +259,11 @@ void SaveGraphWriter::Cyclic(std::string_view name, const std::optional<SlotOuts
     Value value;
     if (data) {
         std::vector<Value> values;
-        values.reserve(data->values.size());
-        for (float v : data->values) values.emplace_back(Primitive::Single(v));
+        values.reserve(data->times.size());
+        for (float v : data->times) values.emplace_back(Primitive::Single(v));
         value = &nrbf::Tuple::Make(graph, cyclic,
-                                   {Primitive::Int32(data->event), &nrbf::List::Make(graph, floats, std::move(values)),
-                                    Primitive::Single(data->time), Primitive::Single(data->nextTime)});
+                                   {Primitive::Int32(data->index), &nrbf::List::Make(graph, floats, std::move(values)),
+                                    Primitive::Single(data->start), Primitive::Single(data->end)});
     }
     Put(name, [] { return nrbf::Tuple::TypeOf(CyclicItems()); }, value);
 }
@@ -273,7 +273,7 @@ void SaveGraphWriter::LogLines(std::string_view name, const std::vector<SlotOuts
     out.reserve(lines.size());
     for (const SlotOutside::LogLine& line : lines)
         out.push_back(&nrbf::Tuple::Make(graph, logLine,
-                                         {Primitive::Single(line.time), Primitive::Boolean(line.positive),
+                                         {Primitive::Single(line.time), Primitive::Boolean(line.back),
                                           line.text ? TextValue(*line.text) : Value()}));
     Put(name, [] { return nrbf::List::TypeOf(nrbf::Tuple::TypeOf(LogLineItems())); },
         &nrbf::List::Make(graph, logLines, std::move(out)));

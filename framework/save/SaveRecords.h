@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "combat/FighterStats.h"
-#include "framework/save/SlotOutside.h"
 #include "hobos/DataItem.h"
 #include "hobos/DataItems.h"
 #include "hobos/People.h"
 #include "platform/nrbf/DateTime.h"
 #include "progression/ShopRecords.h"
 #include "scavenging/ScavengingData.h"
+#include "scavenging/SlotOutside.h"
 #include "shelter/Rooms.h"
 
 using StatsMap = std::map<People::Stats, int>;

@@ -531,6 +531,8 @@ GameObject& BuildGhost(platform::World& world, Transform* parent) {
     GameObject& root = world.CreateGameObject("Ghost", parent);
     root.transform().localPosition = {0, 0, -1.5f};  // in front of the rooms it floats over
     root.AddComponent<ThisGhost>();
+    // What the exit door's trigger volume sees of it.
+    root.AddComponent<platform::BoxCollider>().size = {0.5f, 1, 1};
     const Color glow{0.85f, 0.95f, 1, 0.55f};
     b.Quad("Body", root.transform(), {0, 0.1f, 0}, {0.5f, 0.75f}, glow, 20);
     b.Quad("Head", root.transform(), {0, 0.68f, 0}, {0.38f, 0.38f}, glow, 20, DISC);

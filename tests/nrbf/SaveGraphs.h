@@ -42,7 +42,7 @@ struct ItemData {
 
 struct TripLine {
     float time = 0;
-    bool positive = false;
+    bool back = false;
     std::string text;
 };
 
@@ -190,7 +190,7 @@ public:
             lines.push_back(&nrbf::Tuple::Make(graph,
                                                {nrbf::Type::Single(), nrbf::Type::Boolean(), nrbf::Type::String()},
                                                {nrbf::Primitive::Single(line.time),
-                                                nrbf::Primitive::Boolean(line.positive), graph.String(line.text)}));
+                                                nrbf::Primitive::Boolean(line.back), graph.String(line.text)}));
         nrbf::Value cyclic = &nrbf::Tuple::Make(
             graph,
             {nrbf::Type::Int32(), nrbf::List::TypeOf(nrbf::Type::Single()), nrbf::Type::Single(), nrbf::Type::Single()},

@@ -87,8 +87,8 @@ TEST(SaveFormatTest, TheFullFixtureReadsToItsValues) {
     EXPECT_EQ(third.slot.foundItems[0]->slotRarity, My_Enums::ItemRarity::legendary);
     EXPECT_FALSE(third.slot.foundItems[1]);
     ASSERT_TRUE(third.slot.currentCyclicData);
-    EXPECT_EQ(third.slot.currentCyclicData->values, (std::vector<float>{1, 2.5f}));
-    EXPECT_EQ(third.slot.currentCyclicData->nextTime, std::numeric_limits<float>::max());
+    EXPECT_EQ(third.slot.currentCyclicData->times, (std::vector<float>{1, 2.5f}));
+    EXPECT_EQ(third.slot.currentCyclicData->end, std::numeric_limits<float>::max());
     ASSERT_EQ(third.slot.allInfo.size(), 5u);
     EXPECT_EQ(third.slot.allInfo[0].text, "tick");
     EXPECT_FALSE(third.slot.allInfo[1].text);

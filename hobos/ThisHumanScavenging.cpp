@@ -1,0 +1,33 @@
+#include "framework/clock/ManagerTime.h"
+#include "framework/registries/Static_Managers.h"
+#include "hobos/ThisHuman.h"
+#include "scavenging/FactoryLogs.h"
+#include "scavenging/ThisStreet.h"
+#include "shelter/ManagerResource.h"
+
+void ThisHuman::CollectCans() {
+    SlotOutside& trip = slotOutside;
+    if (trip.foundCans <= 0) return;
+    const int cans = trip.foundCans;
+    const float time = static_cast<float>(trip.GetCurrentWayTime(ManagerTime::Now()));
+    trip.foundCans = 0;
+    ManagerResource* resource = Static_Managers::ManagerResource();
+    if (resource) resource->CollectCansUIFromGlobal(transform().GetPosition(), cans, 1.0f);
+    const ThisStreet* street = ThisStreet::Instance();
+    if (street && street->factoryLogs) trip.allInfo.push_back({time, true, street->factoryLogs->CreateLogCansCollect(time, cans)});
+    SetUpHeadFogCansAndItems();
+}
+
+bool ThisHuman::CollectItems() {
+    if (slotOutside.foundItems.empty() || !addLoot) return false;
+    addLoot(std::move(slotOutside.foundItems));
+    slotOutside.foundItems.clear();
+    SetUpHeadFogCansAndItems();
+    return true;
+}
+
+void ThisHuman::SetUpHeadFogCansAndItems() {
+    const bool waiting = inQueueBack && !inStreet;
+    if (headFogCans) headFogCans->SetActive(waiting && slotOutside.foundCans > 0);
+    if (headFogItems) headFogItems->SetActive(waiting && !slotOutside.foundItems.empty());
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/events/Subscription.h"
+
+namespace platform::ui {
+class Button;
+class Image;
+class Text;
+}  // namespace platform::ui
+
+// The view of a locked slot card: the price of the next slot and the button that buys it.
+class ScavengersUnlockSlotView : public platform::Component {
+public:
+    // Editor-set.
+    platform::Ref<platform::ui::Text> m_costText;
+    platform::Ref<platform::ui::Button> m_unlockButton;
+    platform::Ref<platform::ui::Image> m_valuteIcon;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    // The price and whether it can be paid now.
+    void SetView();
+    // Checks the price again and buys the next slot in order, whichever locked card is selected.
+    void UnlockSlot();
+
+private:
+    bool Affordable() const;
+    platform::Subscription click;
+};

@@ -1,0 +1,106 @@
+#include "scavenging/ThisGoOut.h"
+
+#include "framework/camera/ManagerCamera.h"
+#include "framework/helpers/Conversion.h"
+#include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Managers.h"
+#include "hobos/ThisGhost.h"
+#include "hobos/ThisHuman.h"
+#include "hobos/ThisPanelHoboStats.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/TriggerVolume.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scavenging/ScavengersAssignButtonView.h"
+#include "scavenging/ScavengersGroupView.h"
+#include "scavenging/ThisPanelScavengers.h"
+
+namespace {
+
+ManagerCamera* Camera() { return Static_Managers::ManagerCamera(); }
+
+void CloseHoboCard() {
+    if (ThisPanelHoboStats* card = ThisPanelHoboStats::Instance()) card->ButtonClosePanel();
+}
+
+}  // namespace
+
+void ThisGoOut::OnCreate() {
+    instance = this;
+    if (!trigger) return;
+    platform::Ref<platform::GameObject> door = &gameObject();
+    entered = trigger->entered.Subscribe([door](platform::BoxCollider& other) {
+        if (auto* ghost = other.gameObject().GetComponent<ThisGhost>()) ghost->room = door;
+    });
+    // Leaving the door's volume lets go of it, as a room's does.
+    left = trigger->exited.Subscribe([door](platform::BoxCollider& other) {
+        auto* ghost = other.gameObject().GetComponent<ThisGhost>();
+        if (ghost && ghost->room == door) ghost->room = nullptr;
+    });
+}
+
+void ThisGoOut::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ThisGoOut::OnMouseDownManual() {
+    movedClick = false;
+    const platform::Vector2 touch = platform::Input::GetTouch(0).position;
+    startTouch = {touch.x, touch.y, 0};
+    if (ManagerCamera* camera = Camera()) camera->cameraMovement = false;
+}
+
+void ThisGoOut::OnMouseDragManual() {
+    if (movedClick || Conversion::TouchInTreschold(startTouch, 0.01f)) return;
+    movedClick = true;
+    if (ManagerCamera* camera = Camera()) camera->cameraMovement = true;
+}
+
+void ThisGoOut::OnMouseUpManual() {
+    ManagerCamera* camera = Camera();
+    if (!movedClick) {
+        if (!camera || !camera->humanAssigning) {
+            CloseHoboCard();
+            if (panelScavengers) panelScavengers->PanelOpen();
+        } else {
+            // The verdict is taken again now: the highlight's may be stale.
+            SendSelected();
+        }
+    }
+    if (camera) camera->cameraMovement = true;
+}
+
+ThisHuman* ThisGoOut::SelectedHuman() const {
+    const ManagerUI* ui = Static_Managers::ManagerUI();
+    return ui && ui->selectedHuman ? ui->selectedHuman->GetComponent<ThisHuman>() : nullptr;
+}
+
+bool ThisGoOut::Verdict(const ThisHuman* human) const {
+    const ScavengersGroupView* group = panelScavengers ? panelScavengers->GroupView() : nullptr;
+    return human && group && ThisPanelScavengers::MayGoOut(*human, *group);
+}
+
+bool ThisGoOut::SendSelected() {
+    available = Verdict(SelectedHuman());
+    if (!available) return false;
+    ThisHuman* human = SelectedHuman();
+    ScavengersAssignButtonView* card = panelScavengers->GroupView()->FirstFreeAssignSlot();
+    if (!card) return false;
+    card->SetScavenger(human->gameObject());
+    panelScavengers->PanelOpen();
+    CloseHoboCard();
+    return true;
+}
+
+void ThisGoOut::HumanAssignShow(const ThisHuman* human) {
+    available = Verdict(human ? human : SelectedHuman());
+    if (!selected) return;
+    if (auto* sprite = selected->GetComponent<platform::SpriteRenderer>()) sprite->color = available ? colorGreen : colorRed;
+    selected->SetActive(true);
+}
+
+void ThisGoOut::HumanAssignHide() {
+    if (selected) selected->SetActive(false);
+}
+
+void ThisGoOut::OnTriggerExitManual() { SendSelected(); }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/camera/TouchReceiver.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/events/Subscription.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector.h"
+
+class ThisHuman;
+class ThisPanelScavengers;
+namespace platform {
+class TriggerVolume;
+}
+
+// The exit door at street level. A tap opens the scavengers popup; while a hobo is being
+// assigned it lights green when he may go out and red when not, and a tap on it or the drop of
+// the dragged hobo on it puts him on the first free slot card.
+class ThisGoOut : public platform::Component, public TouchReceiver {
+public:
+    static ThisGoOut* Instance() { return instance; }
+
+    // Editor-set.
+    platform::Ref<platform::GameObject> selected;  // the highlight; its sprite takes the verdict's colour
+    platform::Ref<ThisPanelScavengers> panelScavengers;
+    platform::Ref<platform::TriggerVolume> trigger;  // reports the drag ghost entering the door
+    platform::Color colorGreen{0.3f, 0.9f, 0.3f, 0.55f};
+    platform::Color colorRed{0.95f, 0.25f, 0.2f, 0.55f};
+
+    bool movedClick = false;
+    platform::Vector3 startTouch;
+    bool available = false;  // the verdict of the last highlight
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    void OnMouseDownManual() override;
+    void OnMouseDragManual() override;
+    void OnMouseUpManual() override;
+    // The highlight for the hobo being assigned (the selected one when none is named).
+    void HumanAssignShow(const ThisHuman* human = nullptr);
+    void HumanAssignHide();
+    // The dragged hobo was dropped on the door.
+    void OnTriggerExitManual();
+
+private:
+    ThisHuman* SelectedHuman() const;
+    // The verdict for the selected hobo, afresh.
+    bool Verdict(const ThisHuman* human) const;
+    // Puts the selected hobo on the first free card and opens the popup; false when he may not go.
+    bool SendSelected();
+
+    platform::Subscription entered;
+    platform::Subscription left;
+    static inline ThisGoOut* instance = nullptr;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/events/Subscription.h"
+#include "platform/math/Color.h"
+
+class ScavengersAssignButtonView;
+class ScavengersGroupView;
+class ThisButtonAdd;
+class ThisHuman;
+class UIAppearEffectBase;
+struct SlotOutside;
+namespace platform::ui {
+class Button;
+class Text;
+}  // namespace platform::ui
+
+// The scavengers popup over the row of slot cards. For the selected card's hobo, out on a trip
+// or back at the door, it shows the trip time, the cans found, the log and the found items,
+// and offers what the trip's phase allows: recall, speed up, collect, resend.
+class ThisPanelScavengers : public platform::Component {
+public:
+    static constexpr int EMPTY_ITEM_SLOTS = 4;
+    static constexpr float tweenTime = 0.25f;
+    static constexpr const char* LOG_LINE_TEMPLATE = "Prefabs/PanelScavengerInfo";
+
+    // Editor-set.
+    std::array<platform::Color, 3> cardColors{};  // scavenging, returning, waiting
+    platform::Ref<platform::GameObject> backlightPanel;
+    platform::Ref<ThisButtonAdd> buttonAdd;
+    platform::Ref<platform::GameObject> midCollectInfo;
+    platform::Ref<platform::ui::Text> midTotalTime;
+    platform::Ref<platform::ui::Text> midTotalCans;
+    platform::Ref<platform::ui::Button> midButtonReturn;
+    platform::Ref<platform::ui::Button> midButtonSpeed;
+    platform::Ref<platform::ui::Button> midButtonCollect;
+    platform::Ref<platform::ui::Button> midButtonResend;
+    platform::Ref<platform::ui::Button> buttonClose;
+    platform::Ref<platform::ui::Button> buttonLeft;
+    platform::Ref<platform::ui::Button> buttonRight;
+    platform::Ref<platform::GameObject> bottomScavengerList;
+    platform::Ref<platform::GameObject> contentDropedItems;
+    std::string itemCellTemplate;
+    std::string emptyCellTemplate;
+    platform::Ref<ScavengersGroupView> m_groupView;
+    platform::Ref<UIAppearEffectBase> m_disappearEffect;
+    float spacing = 0;
+
+    int lastTokens = -1;
+    bool m_isClosing = false;
+    int currentCardIndex = 0;
+
+    // Made when first shown.
+    void OnCreate() override;
+
+    ScavengersGroupView* GroupView() const { return m_groupView.Get(); }
+    bool IsOpen() const { return gameObject().IsActiveSelf(); }
+
+    // Only a living hobo who neither fights nor parties may leave.
+    static bool MayLeaveNow(const ThisHuman& human);
+    // Whether the hobo may be put on a card for a trip now.
+    static bool MayGoOut(const ThisHuman& human, const ScavengersGroupView& group);
+
+    void PanelOpen();
+    void PanelClose();
+    void SetUpScavengerPanel();
+    void ScavengerSelected(platform::GameObject* scavengerCard);
+    void ChooseScavengerCard(platform::GameObject* card);
+    void SelectScavengerLeft();
+    void SelectScavengerRight();
+    void ScrollScavengerCard();
+    void ScavengerReturn();
+    void SpeedUp();
+    void CollectCans();
+    void ResendScavenger();
+    void RemoveScavenger(const platform::GameObject& human);
+
+private:
+    void PanelCloseAction();
+    void SetUpCard(ScavengersAssignButtonView& card);
+    void UpdateCardsStatus();
+    void SetUpButtonReturning(const SlotOutside& trip);
+    void SetUpScavengerLogs(SlotOutside& trip);
+    void SetUpScavengerDropedItems(const SlotOutside& trip);
+    ThisHuman* CurrentHuman() const;
+    void ClearLog();
+
+    platform::Subscription clicks[7];
+    platform::Subscription advanced;
+};
