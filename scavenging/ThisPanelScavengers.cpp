@@ -31,8 +31,10 @@ void Show(const platform::Ref<platform::ui::Button>& button, bool show) {
 
 void DestroyChildren(const platform::Ref<platform::GameObject>& parent) {
     if (!parent) return;
+    // Hidden at once, so that the layout and the drawing skip them before they go at the frame's end.
     for (platform::Transform* child : parent->transform().Children()) {
-        child->SetParent(nullptr, false);
+        if (child->gameObject().IsDestroying()) continue;
+        child->gameObject().SetActive(false);
         parent->GetWorld().Destroy(&child->gameObject());
     }
 }

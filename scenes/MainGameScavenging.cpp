@@ -212,8 +212,11 @@ void MainGameScavenging::Build(const ContentLibrary& content, GameScenes::MainGa
     auto& popup = view.gameObject().AddComponent<ThisPanelScavengers>();
     popup.midTotalTime = &Label("Time", sentView.transform(), Anchor::Top(), {-220, -10}, {520, 70}, "", 38,
                                 TextAnchor::MiddleLeft);
-    auto& cansRow = Element("Cans", sentView.transform(), Anchor::Top(), {300, -10}, {300, 70});
-    popup.midTotalCans = &Label("Count", cansRow.transform(), Anchor::Stretch(), {}, {}, "", 38, TextAnchor::MiddleLeft);
+    auto& cansRow = Element("Cans", sentView.transform(), Anchor::Top(), {160, -10}, {300, 70});
+    auto& can = Label("Icon", cansRow.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {0, 0}, {60, 70}, "<sprite=0>", 38);
+    can.spriteAsset = GameIcons::CansAsset(world.GetService<platform::SpriteLibrary>());
+    popup.midTotalCans = &Label("Count", cansRow.transform(), Anchor::Stretch(), {60, 0}, {-60, 0}, "", 38,
+                                TextAnchor::MiddleLeft);
     auto& logBox = Panel("Log", sentView.transform(), Anchor::Top(), {0, -90}, {960, 560}, {0.14f, 0.11f, 0.09f, 1});
     logBox.gameObject().AddComponent<platform::ui::RectMask2D>();
     auto& lines = Element("Lines", logBox.transform(), Anchor::Stretch(), {}, {-20, -16});

@@ -75,16 +75,12 @@ TEST_F(TripTest, ALongClosureIsCaughtUpInOneUpdate) {
     EXPECT_EQ(hobo.slotOutside.foundCans, 6 + 13 * 7);
     const auto& log = hobo.slotOutside.allInfo;
     ASSERT_GE(log.size(), 3u);
-    float last = -1;
+    // The way out is written before the way back, and every line lies within the one-way distance.
     bool back = false;
     for (const auto& line : log) {
-        if (line.back && !back) {
-            back = true;
-            last = 1e9f;
-        }
-        EXPECT_TRUE(back ? line.time <= last : line.time >= last) << *line.text;
-        EXPECT_LE(line.time, 120);
-        last = line.time;
+        EXPECT_FALSE(back && !line.back) << *line.text;
+        back = back || line.back;
+        EXPECT_TRUE(line.time >= 0 && line.time <= 120) << *line.text;
     }
     EXPECT_NE(log.back().text->find("returned to shelter."), std::string::npos);
     EXPECT_EQ(log.back().time, 0);

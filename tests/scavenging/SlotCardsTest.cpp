@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "scavenging/ManagerScavengers.h"
+#include "scavenging/ScavengePreparingPanel.h"
+#include "scavenging/ScavengersAssignButtonView.h"
+#include "scavenging/ScavengersGroupView.h"
+#include "scavenging/ThisGoOut.h"
+#include "scavenging/ThisPanelScavengers.h"
+#include "scavenging/ThisScavenger.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "shelter/ManagerIncome.h"
+#include "tests/scavenging/TripScene.h"
+
+namespace {
+
+using Card = ScavengingSlotState;
+
+class SlotCardsTest : public scavengingtest::TripScene {
+protected:
+    void SetUp() override {
+        scavengingtest::TripScene::SetUp();
+        door = ThisGoOut::Instance();
+        ASSERT_TRUE(door && door->panelScavengers);
+        popup = door->panelScavengers.Get();
+        group = popup->GroupView();
+        slots = ManagerScavengers::Instance();
+        ASSERT_TRUE(group && slots);
+    }
+    ThisHuman& Worker(int x) {
+        ThisRoom& room = BuildRoom(behaviourtest::Room::production_0, x, 1);
+        ThisHuman& human = QueuedHobo(-24.0f + static_cast<float>(x));
+        EXPECT_TRUE(room.MoveHumanHere(human, true, false));
+        return human;
+    }
+    std::vector<Card> States() const {
+        std::vector<Card> out;
+        for (const auto& card : group->ScavengersAssignButtons()) out.push_back(card->SlotState());
+        return out;
+    }
+    ScavengersAssignButtonView& CardAt(int i) const { return *group->ScavengersAssignButtons()[static_cast<std::size_t>(i)]; }
+    // The hobo dropped on the exit door, his card open.
+    void DropOnDoor(ThisHuman& human) {
+        ui->selectedHuman = &human.gameObject();
+        door->OnTriggerExitManual();
+        headless.StepFrames(2);
+    }
+    ScavengePreparingPanel& Preparing() const {
+        return *group->m_preparingView->GetComponent<ScavengePreparingPanel>();
+    }
+
+    ThisGoOut* door = nullptr;
+    ThisPanelScavengers* popup = nullptr;
+    ScavengersGroupView* group = nullptr;
+    ManagerScavengers* slots = nullptr;
+};
+
+TEST_F(SlotCardsTest, TwoFreeSlotsOfFiveAndBuyingOpensTheNext) {
+    EXPECT_EQ(States(), (std::vector<Card>{Card::Open, Card::Open, Card::Locked, Card::Locked, Card::Locked}));
+    income->ChangeCansValue(1000 - income->currentCans);
+    ASSERT_TRUE(slots->UnlockNewSlot());
+    EXPECT_EQ(income->currentCans, 700);
+    EXPECT_EQ(slots->BoughtUnlockedSlots(), 1);
+    EXPECT_EQ(CardAt(2).SlotState(), Card::Open);
+    EXPECT_EQ(slots->UnlockValute(), "token") << "the next slot is priced in tokens";
+    income->currentTokens(0);
+    EXPECT_FALSE(slots->UnlockNewSlot()) << "unaffordable: nothing changes";
+    EXPECT_EQ(slots->BoughtUnlockedSlots(), 1);
+
+    slots->LoadBoughtUnlockedSlots(99);
+    EXPECT_EQ(slots->BoughtUnlockedSlots(), 3) << "a saved count past the table is clamped";
+    EXPECT_TRUE(headless.log().ContainsError("99 bought scavenger slots"));
+    EXPECT_EQ(States(), (std::vector<Card>{Card::Open, Card::Open, Card::Open, Card::Open, Card::Open}));
+    slots->LoadBoughtUnlockedSlots(-4);
+    EXPECT_EQ(slots->BoughtUnlockedSlots(), 0);
+}
+
+TEST_F(SlotCardsTest, TheDoorTakesOnlyAHoboWhoMayGoOut) {
+    ThisHuman& worker = Worker(3);
+    EXPECT_TRUE(ThisPanelScavengers::MayGoOut(worker, *group));
+    struct Refusal {
+        const char* why;
+        std::function<void(ThisHuman&)> make;
+    };
+    const Refusal refusals[] = {
+        {"dead", [](ThisHuman& h) { h.isAlive = false; }},
+        {"fighting", [](ThisHuman& h) { h.IsAttacked = true; }},
+        {"partying", [this](ThisHuman& h) { h.roomParty = &BuildRoom(behaviourtest::Room::bedroom_0, 5, 1).gameObject(); }},
+        {"queued", [](ThisHuman& h) { h.inQueue = true; }},
+        {"out", [](ThisHuman& h) { h.inStreet = true; }},
+        {"back with loot", [](ThisHuman& h) { h.inQueueBack = true; h.slotOutside.foundCans = 3; }},
+        {"on a card", [](ThisHuman& h) { h.SetAvaiableForScavenging(false); }},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.why);
+        ThisHuman& hobo = QueuedHobo(-25);
+        hobo.inQueue = false;
+        r.make(hobo);
+        EXPECT_FALSE(ThisPanelScavengers::MayGoOut(hobo, *group));
+        door->HumanAssignShow(&hobo);
+        EXPECT_FALSE(door->available);
+        DropOnDoor(hobo);
+        EXPECT_FALSE(group->HumanIsAlreadyAssigned(hobo.gameObject()));
+    }
+    door->HumanAssignHide();
+
+    DropOnDoor(worker);
+    EXPECT_EQ(CardAt(0).SlotState(), Card::Preparing);
+    EXPECT_EQ(CardAt(0).Human(), &worker.gameObject());
+    EXPECT_FALSE(worker.AvailableForScavenging());
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_FALSE(ThisPanelScavengers::MayGoOut(worker, *group)) << "he is on a card now";
+
+    // With both free cards taken nobody else gets one.
+    ThisHuman& second = Worker(6);
+    DropOnDoor(second);
+    EXPECT_EQ(CardAt(1).SlotState(), Card::Preparing);
+    ThisHuman& third = Worker(9);
+    EXPECT_FALSE(ThisPanelScavengers::MayGoOut(third, *group)) << "no free card";
+
+    // Closing frees the cards that were only being prepared.
+    popup->PanelClose();
+    headless.StepFrames(60);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(CardAt(0).SlotState(), Card::Open);
+    EXPECT_EQ(CardAt(1).SlotState(), Card::Open);
+    EXPECT_TRUE(worker.AvailableForScavenging());
+}
+
+TEST_F(SlotCardsTest, SuppliesSetTheTripAndAreSpentWhenHeGoes) {
+    ThisHuman& worker = Worker(3);
+    worker.stats({{People::Stats::scrap, 1}, {People::Stats::alcohol, 1}, {People::Stats::tabaco, 1},
+                  {People::Stats::street, 3}, {People::Stats::storage, 1}});
+    income->currentAlcohol(2.4f);
+    income->currentTabaco(0);
+    DropOnDoor(worker);
+    ScavengePreparingPanel& preparing = Preparing();
+    EXPECT_EQ(preparing.GetTimeText(), "Time: Hours: 1, Minutes: 30, ");
+    for (int i = 0; i < 5; ++i) preparing.ChangeAlcohol(true);
+    preparing.ChangeTabaco(true);
+    EXPECT_EQ(preparing.m_alcohol, 3) << "2.4 in stock allows 3 units";
+    EXPECT_EQ(preparing.m_tabaco, 0) << "none in stock";
+    EXPECT_EQ(preparing.GetTimeText(), "Time: Hours: 2, Minutes: 15, ");
+    preparing.SendScavenger();
+    EXPECT_EQ(CardAt(0).SlotState(), Card::Sent);
+    EXPECT_TRUE(street->IsOutside(worker.gameObject()));
+    EXPECT_EQ(worker.slotOutside.oneWayTime, 135 * 60);
+    EXPECT_NEAR(income->currentAlcohol(), -0.6f, 1e-5);
+    EXPECT_FALSE(worker.room()->GetComponent<ThisRoom>()) << "he left his room for the street";
+
+    EXPECT_EQ(ScavengePreparingPanel::TimeText(1441), "Time: Days: 1, Minutes: 1, ");
+    EXPECT_EQ(ScavengePreparingPanel::TimeText(0), "Time: ");
+}
+
+TEST_F(SlotCardsTest, ThePopupFollowsTheTripToCollectionAndResend) {
+    ThisHuman& worker = Worker(3);
+    ClockAfter(0);
+    DropOnDoor(worker);
+    Preparing().SendScavenger();
+    ASSERT_EQ(CardAt(0).SlotState(), Card::Sent);
+    const auto shown = [](const platform::Ref<platform::ui::Button>& b) { return b->gameObject().IsActiveSelf(); };
+    FrameAfter(10);
+    EXPECT_TRUE(shown(popup->midButtonReturn)) << "scavenging: recall";
+    EXPECT_EQ(CardAt(0).Scavenger()->bottomText->GetText(), "SCAVENGING");
+    ClockAfter(10);
+    popup->ScavengerReturn();
+    FrameAfter(12);
+    EXPECT_TRUE(shown(popup->midButtonSpeed)) << "returning: speed up";
+    EXPECT_FALSE(shown(popup->midButtonReturn));
+    EXPECT_EQ(CardAt(0).Scavenger()->bottomText->GetText(), "RETURNING");
+    FrameAfter(25);
+    ASSERT_TRUE(AtTheBackDoor(worker));
+    worker.slotOutside.foundCans = 12;
+    FrameAfter(26);
+    EXPECT_TRUE(shown(popup->midButtonCollect)) << "waiting with cans: collect";
+    EXPECT_EQ(CardAt(0).Scavenger()->bottomText->GetText(), "WAITING");
+    EXPECT_GT(popup->midCollectInfo->transform().ChildCount(), 0) << "the log lines are shown";
+    const int before = income->currentCans;
+    popup->CollectCans();
+    EXPECT_EQ(income->currentCans, before + 12);
+    EXPECT_TRUE(shown(popup->midButtonResend));
+    EXPECT_FALSE(shown(popup->midButtonCollect));
+    popup->ResendScavenger();
+    EXPECT_EQ(CardAt(0).SlotState(), Card::Preparing);
+    EXPECT_EQ(CardAt(0).Human(), &worker.gameObject());
+}
+
+}  // namespace

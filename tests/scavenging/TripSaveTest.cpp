@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "scavenging/ScavengersAssignButtonView.h"
+#include "scavenging/ScavengersGroupView.h"
+#include "scavenging/ThisGoOut.h"
+#include "scavenging/ThisPanelScavengers.h"
+#include "tests/scavenging/TripScene.h"
+
+namespace {
+
+class TripSaveTest : public scavengingtest::TripScene {
+protected:
+    ThisHuman* Named(const std::string& name) {
+        for (const auto* list : {&humans->humansInStreet, &humans->humansInQueueBack})
+            for (const auto& object : *list)
+                if (ThisHuman* hobo = object ? object->GetComponent<ThisHuman>() : nullptr; hobo && hobo->humanName == name)
+                    return hobo;
+        return nullptr;
+    }
+    void LoadAgain() {
+        world().SendFocus(false);
+        world().LoadScene("MainGame");
+        headless.StepFrames(3);
+        FindManagers();
+        street = ThisStreet::Instance();
+    }
+    const ScavengersAssignButtonView* CardOf(const ThisHuman& hobo) {
+        for (const auto& card : ThisGoOut::Instance()->panelScavengers->GroupView()->ScavengersAssignButtons())
+            if (card->Human() == &hobo.gameObject()) return card.Get();
+        return nullptr;
+    }
+};
+
+// Hobos out, and one back with loot, come back from the save as they were, on their cards; the
+// street lists the trips and runs them on.
+TEST_F(TripSaveTest, HobosOutComeBackOnTheStreetAndOnTheirCards) {
+    ThisHuman& out = SentOut(600);
+    out.slotOutside.foundCans = 9;
+    out.slotOutside.allInfo.push_back({12, false, "a line"});
+    ThisHuman& back = SentOut(0, 0, -21);
+    FrameAfter(1);
+    ASSERT_TRUE(AtTheBackDoor(back));
+    back.slotOutside.foundCans = 4;
+    const std::string outName = out.humanName, backName = back.humanName;
+    const SlotOutside trip = out.slotOutside;
+
+    LoadAgain();
+    ThisHuman* outAgain = Named(outName);
+    ThisHuman* backAgain = Named(backName);
+    ASSERT_TRUE(outAgain && backAgain);
+    EXPECT_TRUE(street->IsOutside(outAgain->gameObject())) << "a restored trip is on the street's list";
+    EXPECT_TRUE(outAgain->inStreet);
+    EXPECT_EQ(outAgain->slotOutside.startTimestamp, trip.startTimestamp);
+    EXPECT_EQ(outAgain->slotOutside.oneWayTime, trip.oneWayTime);
+    EXPECT_EQ(outAgain->slotOutside.foundCans, 9);
+    EXPECT_EQ(outAgain->slotOutside.allInfo.front().text, "a line");
+    EXPECT_TRUE(backAgain->inQueueBack);
+    EXPECT_EQ(backAgain->slotOutside.foundCans, 4);
+    const ScavengersAssignButtonView* outCard = CardOf(*outAgain);
+    const ScavengersAssignButtonView* backCard = CardOf(*backAgain);
+    ASSERT_TRUE(outCard && backCard);
+    EXPECT_EQ(outCard->SlotState(), ScavengingSlotState::Sent);
+    EXPECT_EQ(backCard->SlotState(), ScavengingSlotState::Sent);
+
+    // A second load keeps him too: before, a trip was rebuilt into no list and lost at the next.
+    LoadAgain();
+    outAgain = Named(outName);
+    ASSERT_TRUE(outAgain);
+    EXPECT_TRUE(street->IsOutside(outAgain->gameObject()));
+
+    // The trip runs on: closed for longer than the trip, he is back on the first frame.
+    ClockAfter(0);
+    testsupport::FrameAt(headless, *ManagerTime::Instance(), trip.startTimestamp + 2 * trip.oneWayTime + 60);
+    EXPECT_TRUE(outAgain->inQueueBack);
+    EXPECT_FALSE(street->IsOutside(outAgain->gameObject()));
+}
+
+}  // namespace

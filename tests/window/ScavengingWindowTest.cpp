@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "framework/save/SaveFile.h"
+#include "tests/window/ScriptedGameTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game in a window: the first run puts a hobo to work, sends him out through the exit door
+// with supplies and quits; the save then says he left 7.5 minutes ago on a trip of 15 each way, as if
+// the game had been closed meanwhile; the second run follows his trip in the scavengers popup,
+// recalls him, speeds him up until he is back at the back door and collects his cans.
+class ScavengingWindowTest : public testsupport::ScriptedGameTest {
+protected:
+    void SetUp() override {
+        ScriptedGameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        UseFolders("scavenging", "scavenging");
+    }
+    void Play(const std::string& run, const std::string& lines) { RunScript(run + ".txt", lines, {"--local-clock"}); }
+    std::string SavePath() const { return (data / "persistent").string() + SaveFile::SAVE_NAME; }
+    DataAll ReadSave() {
+        SaveFile::Result result = SaveFile::Load(SavePath());
+        EXPECT_EQ(result.status, SaveFile::Status::Loaded);
+        return result.data ? *result.data : DataAll{};
+    }
+    static DataHuman* Scavenger(DataAll& all) {
+        for (DataHuman& hobo : all.dataAllHumans)
+            if (hobo.inStreet) return &hobo;
+        return nullptr;
+    }
+};
+
+TEST_F(ScavengingWindowTest, AHoboGoesOutComesBackThroughTheBackDoorAndHandsInHisCans) {
+    Play("first", "at 1.5 tap 270 550   # New game\n"
+                  "at 3.5 tap 270 717   # the consent dialog's Continue\n"
+                  "at 7.0 tap 450 910   # the build button\n"
+                  "at 8.0 tap 270 760   # the Scrapyard card's price\n"
+                  "at 9.0 tap 270 480   # the free place right of the entrance\n"
+                  "at 10.5 drag 100 500 450 500 1   # over to the queue\n"
+                  "at 12.0 drag 100 500 450 500 1\n"
+                  "at 13.5 tap 328 515   # a queued hobo: his card\n"
+                  "at 15.0 tap 121 848   # Assign\n"
+                  "at 16.5 tap 417 325   # the scrapyard takes him\n"
+                  "at 22.0 tap 121 848   # his card's Assign again: the exit door lights up\n"
+                  "at 24.0 drag 300 600 500 600 0.8   # over to the door\n"
+                  "at 25.5 drag 300 600 500 600 0.8\n"
+                  "at 27.0 screenshot " + Shot("door") + "\n"
+                  "at 28.0 tap 493 500   # the door: he is put on the first free card\n"
+                  "at 30.0 tap 410 285   # one unit of alcohol\n"
+                  "at 31.0 screenshot " + Shot("preparing") + "\n"
+                  "at 32.0 tap 380 505   # SEND\n"
+                  "at 33.5 screenshot " + Shot("sent") + "\n"
+                  "at 34.0 tap 40 105    # close the popup\n"
+                  "at 36.0 screenshot " + Shot("walking") + "\n"
+                  "at 36.5 quit\n");
+    DataAll first = ReadSave();
+    DataHuman* out = Scavenger(first);
+    ASSERT_NE(out, nullptr) << "a hobo is out";
+    ASSERT_EQ(first.dataOutside.people, std::vector<int>{out->humanInstanceID});
+    EXPECT_GT(out->slot.oneWayTime, 0);
+    EXPECT_FALSE(out->slot.returns);
+    const std::string name = out->humanName;
+
+    // Closed for half of the way out of a trip of 15 minutes: the next start catches it up.
+    out->slot.oneWayTime = 900;
+    out->slot.startTimestamp -= 450;
+    SaveFile::Write(SavePath(), first);
+    const int cansBefore = first.dataIncome.currentCans;
+
+    Play("second", "at 1.5 tap 270 450   # Continue\n"
+                   "at 5.0 drag 300 600 500 600 0.8   # over to the door\n"
+                   "at 6.5 drag 300 600 500 600 0.8\n"
+                   "at 8.0 tap 390 380   # the door opens the popup\n"
+                   "at 9.5 tap 137 750   # his card\n"
+                   "at 11.0 screenshot " + Shot("scavenging") + "\n"
+                   "at 11.5 tap 270 622  # RECALL\n"
+                   "at 13.0 screenshot " + Shot("returning") + "\n"
+                   "at 13.5 tap 270 622  # SPEED UP, four times: the last brings him home\n"
+                   "at 14.5 tap 270 622\n"
+                   "at 15.5 tap 270 622\n"
+                   "at 16.5 tap 270 622\n"
+                   "at 22.0 screenshot " + Shot("waiting") + "\n"
+                   "at 22.5 tap 270 622  # COLLECT\n"
+                   "at 24.0 screenshot " + Shot("collected") + "\n"
+                   "at 24.5 quit\n");
+    const DataAll second = ReadSave();
+    EXPECT_TRUE(second.dataOutside.people.empty()) << "nobody is out any more";
+    const DataHuman* back = nullptr;
+    for (const DataHuman& hobo : second.dataAllHumans)
+        if (hobo.humanName == name) back = &hobo;
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->inStreet);
+    EXPECT_EQ(second.DataBackQueue.people, std::vector<int>{back->humanInstanceID}) << "he waits at the back door";
+    EXPECT_EQ(back->slot.foundCans, 0) << "his cans were collected";
+    bool collected = false;
+    for (const auto& line : back->slot.allInfo) collected = collected || (line.text && line.text->find("Collected") != std::string::npos);
+    EXPECT_TRUE(collected);
+    EXPECT_GT(second.dataIncome.currentCans, cansBefore) << "and credited";
+    EXPECT_LT(second.dataIncome.currentTokens, first.dataIncome.currentTokens) << "the speed-ups cost tokens";
+    for (const char* shot : {"door", "preparing", "sent", "scavenging", "returning", "waiting", "collected"})
+        EXPECT_TRUE(fs::exists(Shot(shot))) << shot;
+}
+
+}  // namespace
