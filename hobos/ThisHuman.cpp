@@ -7,6 +7,7 @@
 #include "framework/content/ContentDataRow.h"
 #include "framework/content/ContentDataTable.h"
 #include "framework/registries/Static_Managers.h"
+#include "hobos/ThisAngle.h"
 #include "hobos/ExpManager.h"
 #include "hobos/ManagerEventsAlcohol.h"
 #include "hobos/ManagerObjectHumans.h"
@@ -238,6 +239,7 @@ void ThisHuman::HumanDie(bool instant, bool dieWhereStanding) {
     workDestination = &place;
     workDestinationThisPos = place.GetComponent<ThisPosition>();
     if (animator) animator->SetBool(instant ? "dieInstant" : "die", true);
+    if (angle) angle->AngleFly();
     EndQuitting();
 }
 
@@ -276,8 +278,9 @@ void ThisHuman::HumanRessurect() {
         animator->SetBool("dieInstant", false);
     }
     if (auto* fighter = gameObject().GetComponent<HoboFighter>()) fighter->IsAlive(true);
-    // No angel flies yet to end the revival later.
-    HumanRessurectFinish();
+    // The angel goes down into him and ends the revival when it has.
+    if (angle) angle->AngleRespawn(*this);
+    else HumanRessurectFinish();
 }
 
 void ThisHuman::HumanRessurectFinish() {
@@ -306,7 +309,9 @@ void ThisHuman::LeaveTheShelter() {
 
 void ThisHuman::HumandDieForever() {
     LeaveTheShelter();
-    gameObject().GetWorld().Destroy(&gameObject());
+    // The angel flies off while he fades, then he goes.
+    if (angle) angle->AngleDie(*this);
+    else gameObject().GetWorld().Destroy(&gameObject());
 }
 
 int ThisHuman::StatOf(const StatMap& map, People::Stats stat) {

@@ -24,6 +24,7 @@ class ContentDataRow;
 class ContentDataTable;
 class HoboWannaQuitView;
 class SkillUpView;
+class ThisAngle;
 class ThisFire;
 class ThisPlacesFire;
 class ThisGhost;
@@ -93,6 +94,7 @@ public:
     platform::Ref<platform::GameObject> headFogGoAway;
     platform::Ref<platform::GameObject> headFogExtinguisher;
     platform::Ref<platform::GameObject> modelHuman;
+    platform::Ref<ThisAngle> angle;  // the angel over him while dead; none: revivals end at once
     platform::Ref<platform::GameObject> animationTools;
 
     bool goAway = false;       // walking out of the shelter for good

@@ -7,6 +7,7 @@
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ThisGhost.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/ThisAngle.h"
 #include "platform/core/World.h"
 #include "scavenging/ThisGoOut.h"
 #include "platform/input/Input.h"
@@ -38,7 +39,7 @@ platform::Vector3 TouchPoint() {
 }  // namespace
 
 bool ThisHuman::SkipHumanClick() const {
-    return false;  // the angel arrives with the hobo's death visuals
+    return angle && angle->angleGoes;
 }
 
 void ThisHuman::OnMouseDownManual() {

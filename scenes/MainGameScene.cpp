@@ -38,6 +38,7 @@
 #include "scenes/MainGameHoboPanels.h"
 #include "scenes/MainGameHud.h"
 #include "scenes/MainGameItems.h"
+#include "scenes/MainGameTooltips.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameRoomPanel.h"
 #include "scenes/MainGameSchool.h"
@@ -47,6 +48,7 @@
 #include "shelter/ThisPanel_MaterialBuy.h"
 #include "shelter/ThisPanel_MaterialUse.h"
 #include "shelter/ThisPanel_Resurect.h"
+#include "shelter/ManagerIncome.h"
 #include "shelter/ThisRoom.h"
 #include "services/notifications/MobileNotificationsManager.h"
 
@@ -211,7 +213,9 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     MainGameFire::BuildPopup(hud.transform());
     const MainGamePopups::Popups popups =
         MainGamePopups::Build(content, hud.transform(), *parts.managers->gameObject().GetComponent<Static_Panels>());
-    const std::vector<platform::Transform*> itemPopups = MainGameItems::Build(content, parts, hud.transform());
+    std::vector<platform::Transform*> overHud = MainGameItems::Build(content, parts, hud.transform());
+    if (ManagerIncome* income = parts.managers->managerIncome.Get())
+        overHud.push_back(&MainGameTooltips::Build(managerUI, *income, hud.transform()));
     MainGameScavenging::Build(content, parts, hud.transform());
     auto& start = world.CreateGameObject("MainGame").AddComponent<ManagerStart>();
     start.panelBuilding = parts.managers->gameObject().GetComponent<Static_Panels>()->panelBuilding;
@@ -245,7 +249,8 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     parts.managers->managerUI = &managerUI;
     // Under the connection panel, which stays on top while the clock is awaited.
     BuildSettingsPopups(hud.transform()).SetSiblingIndex(panel.transform().GetSiblingIndex());
-    // The inventory and its info popup cover the HUD's buttons; the connection panel stays on top.
-    for (platform::Transform* popup : itemPopups) popup->SetAsLastSibling();
+    // The inventory, its info popup and the tooltips' backlight cover the HUD's buttons; the connection
+    // panel stays on top.
+    for (platform::Transform* popup : overHud) popup->SetAsLastSibling();
     panel.transform().SetAsLastSibling();
 }

@@ -14,7 +14,9 @@
 #include "hobos/SkillUpView.h"
 #include "hobos/ThisGhost.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/ThisAngle.h"
 #include "hobos/ThisHumanAnimationTools.h"
+#include "hobos/ToolSet.h"
 #include "hobos/ThisHumanBody.h"
 #include "hobos/ThisHumanCamera.h"
 #include "hobos/ThisHumanFigure.h"
@@ -51,6 +53,7 @@ using Gender = People::Gender;
 constexpr const char* DISC = "hobo_disc";
 constexpr const char* ICON = "hobo_icon_";
 constexpr const char* STAT_ICON = "hobo_stat_";  // by stat number
+constexpr const char* ANGEL = "hobo_angel";
 constexpr int SHOW_LAYER = 20;  // hobos draw over the rooms and their highlights
 
 // The water button beside the HP bar and the pill button in the bar's place (a partier shows no
@@ -126,6 +129,20 @@ void DrawGlyph(platform::Image& image, char glyph, int left, int top, int scale,
 
 void DrawSprites(platform::SpriteLibrary& library) {
     library.Add(DISC, Disc(32, Color::White()));
+    // The angel of a dead hobo: a halo over a small body between two wings.
+    platform::Image angel = Blank(48, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const float dx = static_cast<float>(x) - 23.5f, dy = static_cast<float>(y);
+            const bool halo = dy < 8 && std::abs(std::hypot(dx, (dy - 4) * 2.5f) - 9) < 2.5f;
+            const bool head = std::hypot(dx, dy - 16) < 6;
+            const bool body = dy >= 20 && dy < 44 && std::abs(dx) < 3 + (dy - 20) / 4;
+            const bool wings = dy >= 18 && dy < 38 && std::abs(dx) > 6 && std::abs(dx) < 6 + (38 - dy) * 0.9f;
+            if (halo) Put(angel, x, y, {1, 0.85f, 0.2f});
+            else if (head || body) Put(angel, x, y, Color::White());
+            else if (wings) Put(angel, x, y, {0.85f, 0.92f, 1});
+        }
+    library.Add(ANGEL, std::move(angel));
     // Head icons: a coloured disc with a white sign.
     const std::array<std::tuple<const char*, char, Color>, 7> icons{{
         {"zzz", 'Z', {0.35f, 0.4f, 0.75f}},
@@ -346,6 +363,21 @@ void Tools(Build& b, Transform& hand) {
         b.Quad("Club", tool(fight), {0, 0.15f, -0.01f}, {0.07f, 0.38f}, {0.35f, 0.22f, 0.12f}, 8);
     Transform& hose = tool("fireWater_a");
     b.Quad("Nozzle", hose, {0.08f, 0.05f, -0.01f}, {0.22f, 0.07f}, {0.2f, 0.35f, 0.8f}, 8);
+    // The spray beside the hand (not one of its tools), shown while the hose is.
+    GameObject& spray = b.Node("Spray", *hand.GetParent(), hand.localPosition + platform::Vector3{0.3f, 0.06f, -0.02f});
+    auto& drops = spray.AddComponent<platform::ParticleSystem>();
+    drops.playOnEnable = true;
+    drops.rate = 14;
+    drops.lifetime = 0.5f;
+    drops.spread = {0.02f, 0.03f, 0};
+    drops.velocity = {1.4f, 0.2f, 0};
+    drops.startSize = 0.06f;
+    drops.endSize = 0.03f;
+    drops.startColor = {0.4f, 0.65f, 1, 0.9f};
+    drops.endColor = {0.6f, 0.8f, 1, 0};
+    drops.sortingOrder = SHOW_LAYER + 9;
+    spray.SetActive(false);
+    hose.gameObject().AddComponent<ToolSet>().particle = &spray;
 }
 
 GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender, const ContentLibrary& content,
@@ -502,6 +534,12 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
     levelView.m_textNumber = &UiKit::Label("Value", number.transform(), UiKit::Anchor::Stretch(), {}, {}, "1", 32,
                                            platform::ui::TextAnchor::MiddleCenter, levelView.m_defaultColor);
     levelView.m_textNumber->font = "DejaVuSans-Bold";
+
+    // The angel, shown over him while he is dead.
+    GameObject& angelHolder = b.Node("Angel", root.transform(), {0, HumanTemplates::height + 0.9f, -0.2f});
+    b.Quad("Sprite", angelHolder.transform(), {}, {0.7f, 0.7f}, Color::White(), 14, ANGEL);
+    human.angle = &angelHolder.AddComponent<ThisAngle>();
+    angelHolder.SetActive(false);
 
     // The portrait camera of the card, in front of the face.
     GameObject& tv = b.Node("CameraTV", root.transform(), {0, 1.05f, -3});

@@ -3,6 +3,8 @@
 #include "framework/registries/Static_Panels.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "framework/widgets/ThisTabItem.h"
+#include "framework/camera/ManagerCamera.h"
+#include "hobos/ThisAngle.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisHumanBody.h"
 #include "hobos/ThisPanelHoboStats.h"
@@ -13,6 +15,7 @@
 #include "hobos/ThisPanel_ScrollItems.h"
 #include "platform/ui/Button.h"
 #include "scenes/MainGameItems.h"
+#include "shelter/ThisTooltip.h"
 #include "tests/window/MainSceneWindowTest.h"
 
 using namespace platform;
@@ -145,6 +148,48 @@ TEST_F(ItemsWindowTest, LootGoesIntoTheInventoryIsWornTakenOffAndSold) {
     EXPECT_EQ(income->currentTokens(), 2);
     Save("items-unlocked.png");
     EXPECT_EQ(panel->panelCellItems[0]->GetLockedCells().size(), 9u);
+}
+
+}  // namespace
+
+namespace {
+
+// The top bar's tooltips open on a tap and close on the backlight; a dead hobo's angel hovers over
+// him and goes down into him when he is revived.
+TEST_F(ItemsWindowTest, TooltipsOfTheTopBarAndTheAngelOfARevivedHobo) {
+    for (const char* element : {"Cans Panel", "Alcohol Panel", "Boost Panel"}) {
+        SCOPED_TRACE(element);
+        GameObject* holder = world().Find(element);
+        ASSERT_NE(holder, nullptr);
+        Tap(Middle(*holder));
+        ThisTooltip& tip = *holder->GetComponent<ThisTooltip>();
+        ASSERT_TRUE(tip.IsShown());
+        EXPECT_TRUE(camera->locker.Holds(CameraLocker::LockType::POPUP, &tip));
+        Save(std::string("tooltip-") + holder->name + ".png");
+        Tap({270, 900});  // the backlight below the tooltip
+        EXPECT_FALSE(tip.IsShown());
+        EXPECT_TRUE(camera->locker.IsUnlocked());
+    }
+
+    ThisHuman& hobo = *humans->humansInQueue.front()->GetComponent<ThisHuman>();
+    ThisRoom& room = BuildRoom(Rooms::Room::production_0, 1, 1);
+    ASSERT_TRUE(room.MoveHumanHere(hobo, true, false));
+    Play(1);
+    hobo.HumanDie(true, true);
+    ASSERT_TRUE(hobo.angle);
+    Look(hobo.transform().GetPosition());
+    Play(4.5);
+    Save("angel-over-dead.png");
+    EXPECT_TRUE(hobo.angle->gameObject().IsActiveSelf());
+    hobo.HumanRessurect();
+    EXPECT_TRUE(hobo.SkipHumanClick()) << "taps wait for the angel";
+    Play(0.5);
+    Save("angel-reviving.png");
+    EXPECT_FALSE(hobo.isAlive);
+    Play(5);
+    EXPECT_TRUE(hobo.isAlive);
+    EXPECT_FALSE(hobo.SkipHumanClick());
+    EXPECT_FALSE(hobo.angle->gameObject().IsActiveSelf());
 }
 
 }  // namespace
