@@ -16,6 +16,7 @@ T ParseNumber(const std::string& flag, const std::string& text) {
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine cl;
+    cl.launch.tutorial = true;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
@@ -30,6 +31,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--seed") cl.seed = ParseNumber<std::uint64_t>(a, value());
         else if (a == "--script") cl.script = value();
         else if (a == "--local-clock") cl.launch.localClock = true;
+        else if (a == "--no-tutorial") cl.launch.tutorial = false;
         else if (a == "--ntp-server") {
             // HOST or HOST:PORT
             const std::string& v = value();
@@ -50,7 +52,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 
 const char* CommandLine::Usage() {
     return "usage: shelter [--headless] [--frames N] [--data-dir DIR] [--seed N] [--script FILE] [--screenshot FILE]\n"
-           "               [--ntp-server HOST[:PORT]] [--local-clock] [--check-time-server]\n"
+           "               [--ntp-server HOST[:PORT]] [--local-clock] [--no-tutorial]\n"
+           "               [--check-time-server]\n"
            "  --headless         run without a window or sound\n"
            "  --frames N         stop after N frames\n"
            "  --data-dir DIR     keep the save and the settings in DIR\n"
@@ -60,6 +63,7 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE  write the last frame as PNG when the game ends\n"
            "  --ntp-server HOST[:PORT]  the time server (default pool.ntp.org)\n"
            "  --local-clock      trust the computer's clock instead of a time server\n"
+           "  --no-tutorial      play without the tutorial\n"
            "  --check-time-server  ask the time server once, say whether it answered, and exit\n"
            "                     (0: it answered; 1: it did not)\n";
 }

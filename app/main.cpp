@@ -23,6 +23,7 @@
 #include "platform/net/Dns.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Clock.h"
+#include "progression/ManagerTutorial.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainGameCombat.h"
 #include "scenes/MainGameItems.h"
@@ -52,7 +53,11 @@ int Run(const CommandLine& cl) {
     const ContentLibrary content(SHELTER_CONTENT_DIR "/tables");
     // Before any scene, so that none starts on content it cannot use.
     ContentCheck::Require(content, [](std::string_view name) { return Rooms::RoomFromName(name).has_value(); },
-                          MainGameCombat::ContentProblems(content));
+                          [&content] {
+                              std::vector<std::string> more = MainGameCombat::ContentProblems(content);
+                              for (std::string& problem : ManagerTutorial::TableProblems(content)) more.push_back(std::move(problem));
+                              return more;
+                          }());
 
     // The window outlives the world, so that everything the world drew is gone first.
     std::optional<WindowBackends> window;

@@ -10,8 +10,9 @@ void GameScenes::Register(platform::World& world, const ContentLibrary& content,
     world.RegisterScene("LoadGame", {[&content](platform::Scene&) { BuildLoadGame(content); }});
     auto parts = std::make_shared<MainGameParts>();
     world.RegisterScene("MainGame", {
-                                        [&content, parts](platform::Scene&) {
+                                        [&content, parts, settings](platform::Scene&) {
                                             *parts = {};
+                                            parts->tutorial = settings.tutorial;
                                             BuildMainGameManagers(content, *parts);
                                         },
                                         [&content, parts](platform::Scene&) { BuildMainGameWorld(content, *parts); },

@@ -10,4 +10,5 @@ class Static_Managers;
 struct GameScenes::MainGameParts {
     platform::Ref<Static_Managers> managers;
     platform::Ref<ManagerCamera> camera;
+    bool tutorial = false;  // whether tutorials run
 };

@@ -43,6 +43,7 @@
 #include "scenes/MainGameRoomPanel.h"
 #include "scenes/MainGameSchool.h"
 #include "scenes/MainGameScavenging.h"
+#include "scenes/MainGameTutorial.h"
 #include "scenes/ManagerStart.h"
 #include "scenes/UiKit.h"
 #include "shelter/ThisPanel_MaterialBuy.h"
@@ -217,6 +218,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     if (ManagerIncome* income = parts.managers->managerIncome.Get())
         overHud.push_back(&MainGameTooltips::Build(managerUI, *income, hud.transform()));
     MainGameScavenging::Build(content, parts, hud.transform());
+    MainGameTutorial::Build(content, hud.transform(), parts.tutorial);
     auto& start = world.CreateGameObject("MainGame").AddComponent<ManagerStart>();
     start.panelBuilding = parts.managers->gameObject().GetComponent<Static_Panels>()->panelBuilding;
     // This scene's own card: the last scene's may still be alive while this one is built.

@@ -40,7 +40,7 @@ public:
         textAmmountPills, textAmmountWater;
     const ContentRow* usageData = nullptr;  // "scrapBaseUsage", "scrapUsageSize2", "scrapUsageSize3", "scrapUsageLvl"
     const ContentDataTable* settings = nullptr;
-    bool usageLocked = false;  // set by the tutorial: nothing is used, demand is still counted
+    bool usageLocked = false;  // set by the tutorial while one runs that says so: nothing is used, demand is still counted
 
     float scrapBaseUsagePerM = 0, scrapUsageSize2 = 0, scrapUsageSize3 = 0, scrapUsageLvl = 0;
     int initHumanCap = 0, initScrapCap = 0;

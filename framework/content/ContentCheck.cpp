@@ -8,7 +8,8 @@
 
 namespace {
 
-enum class Kind { Number, Text, Bool, Json, List };
+// AnyText: a text that may be empty.
+enum class Kind { Number, Text, AnyText, Bool, Json, List };
 
 constexpr double kNoLimit = std::numeric_limits<double>::max();
 
@@ -88,6 +89,12 @@ std::vector<Rule> Rules() {
                                  Number("scrapUsageSize3", -kAmount, kAmount), Number("scrapUsageLvl", -kAmount, kAmount)}},
         {"stockBars", "*", {Number("marginValueRatio", 0, kPercent), Number("boost1", -kPercent, kPercent),
                             Number("boost2", -kPercent, kPercent), Number("boost3", -kPercent, kPercent)}},
+        {"tutorials", "*", {Text("id"), Number("required_hobos", 0, kAmount), {"lock_usage", Kind::Bool}}},
+        {"tutorialSteps", "*", {Text("id"), Text("type"), Text("ui_type"), {"ui_target", Kind::AnyText}, Text("action"),
+                                {"target", Kind::AnyText}, {"config", Kind::Json}, {"save", Kind::Bool}}},
+        {"tutorialDialogs", "*", {Text("header_text"), Text("left_text"), Text("right_text")}},
+        {"tutorialInfos", "*", {Text("header"), Text("img"), Text("text")}},
+        {"tutorialTips", "*", {Text("tutor"), Number("width", 1, 1080), Text("type"), Text("text")}},
         {"warehouses", "warehouse_0", {Number("baseCap", 0, kAmount), Number("sizeMultipler2", 0, kAmount),
                                        Number("sizeMultipler3", 0, kAmount), Number("lvlMultipler", 0, kAmount),
                                        Number("skillCapMultipler", 0, kAmount)}},
@@ -175,6 +182,7 @@ private:
             case Kind::Text:
                 if (value.ToText().empty()) Problem(asset, where, "the text is empty");
                 return;
+            case Kind::AnyText: return;
             case Kind::Bool:
                 if (!value.IsBool() && !ContentValue::ParseBool(value.ToText())) Problem(asset, where, Quote(value.ToText()) + " is no truth value");
                 return;

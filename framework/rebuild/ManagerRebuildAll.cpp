@@ -87,7 +87,8 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     for (const DataHuman& data : all.dataAllHumans)
         if (ThisHuman* human = Human(data.humanInstanceID)) human->RebuildHumansWannaQuit(data.wannaQuit);
     if (ManagerTutorial* tutorial = ManagerTutorial::Instance())
-        tutorial->stepToSave = all.dataTutorial ? all.dataTutorial->step : ManagerTutorial::FINISHED_STEP;
+        all.dataTutorial ? tutorial->InitTutorial(all.dataTutorial->tutorial, all.dataTutorial->step)
+                         : tutorial->InitTutorial(std::nullopt, ManagerTutorial::FINISHED_STEP);
     // At the lowest mood nobody arrived while the game was closed.
     if (managerSpawn && !(managerMoods && managerMoods->GetCurrentMoodLevel() == 0))
         managerSpawn->SpawnOffline(all.dataSpawn.exitGameTime, all.dataSpawn.spawnTimeInterval);

@@ -91,7 +91,7 @@ void ManagerSaveLoad::OnFirstFrame() {
         gameObject().SendMessage("LoadDone");
         MobileNotificationsManager::CancelAllNotifications();
     } else {
-        if (ManagerTutorial* tutorial = ManagerTutorial::Instance()) tutorial->stepToSave = 0;
+        if (ManagerTutorial* tutorial = ManagerTutorial::Instance()) tutorial->InitTutorial(std::nullopt, 0);
         // The queue starts by itself when the scene saw no save; a save found unusable here did not.
         if (managerQueue && !managerQueue->startQueueOnFirstFrame) managerQueue->InitStartQueue();
         platform::Log::Message("This is the first game, there is no save file.");
@@ -289,7 +289,7 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
         all.dataLootboxes.reset();
     }
     if (ManagerTutorial* tutorial = ManagerTutorial::Instance())
-        all.dataTutorial = DataTutorial{std::nullopt, tutorial->stepToSave};
+        all.dataTutorial = DataTutorial{tutorial->currentTutorial(), tutorial->stepToSave};
     else
         all.dataTutorial.reset();
     all.allQuestsProgress.reset();

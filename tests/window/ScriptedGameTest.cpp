@@ -42,6 +42,7 @@ void ScriptedGameTest::RunScript(const std::string& scriptName, const std::strin
                                  script.string()})
         argv.push_back(a);
     argv.insert(argv.end(), flags.begin(), flags.end());
+    if (!tutorial) argv.push_back("--no-tutorial");
     ChildProcess shelter(argv);
     const auto status = shelter.Wait(60'000);
     printed.clear();

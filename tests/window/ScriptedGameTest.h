@@ -34,6 +34,8 @@ protected:
     std::filesystem::path shots;
     std::filesystem::path data;
     std::vector<std::string> printed;
+    // Runs play without the tutorial unless a test is about it.
+    bool tutorial = false;
 
 private:
     static inline std::unique_ptr<XvfbDisplay> display;
