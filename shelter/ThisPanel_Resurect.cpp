@@ -35,7 +35,8 @@ void ThisPanel_Resurect::PanelSet() {
 
 ThisHuman* ThisPanel_Resurect::Asked() const {
     ThisHuman* dead = human.Get();
-    return dead && !dead->isAlive ? dead : nullptr;
+    // A revival or a give-up already under way is no longer his to answer.
+    return dead && !dead->isAlive && !dead->SkipHumanClick() ? dead : nullptr;
 }
 
 void ThisPanel_Resurect::ButtonYes() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hobos/HoboWannaQuitView.h"
+#include "hobos/ThisAngle.h"
 #include "hobos/ThisHumanHeadFogs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -126,10 +127,11 @@ TEST_F(PopupPaymentTest, ARevivalCostsCansPerLevel) {
     EXPECT_TRUE(revive.IsShown());
     income->currentCans = 150;
     revive.ButtonYes();
-    EXPECT_TRUE(dead.isAlive);
-    EXPECT_EQ(income->currentCans, 0);
+    EXPECT_EQ(income->currentCans, 0) << "paid at once";
     Closed();
-    headless.RunFor(2);
+    EXPECT_FALSE(dead.isAlive) << "his angel goes down into him first";
+    headless.RunFor(ThisAngle::WAIT_RESPAWN + 1);
+    EXPECT_TRUE(dead.isAlive);
     EXPECT_EQ(dead.room().Get(), hobos[2]->room().Get());
     EXPECT_NEAR(dead.transform().GetPosition().y, hobos[2]->transform().GetPosition().y, 0.01f)
         << "back on his floor beside his workmate";
@@ -156,6 +158,7 @@ TEST_F(PopupPaymentTest, TheRevivePopupLetsGoOfAHoboNoLongerDead) {
         Closed();
         EXPECT_FALSE(revive.IsShown());
         EXPECT_EQ(income->currentCans, 500);
+        headless.RunFor(ThisAngle::WAIT_RESPAWN + 1);
     }
 }
 
@@ -166,7 +169,7 @@ TEST_F(PopupPaymentTest, GivingUpTheDeadRemovesHim) {
     dead->hpCurrent(0);
     revive.PanelOpen(*dead);
     revive.ButtonNo();
-    headless.Step();
+    headless.RunFor(ThisAngle::TIME_DIE + 1);
     EXPECT_FALSE(dead);
     EXPECT_EQ(income->currentHumansCount, before - 1);
 }

@@ -6,6 +6,7 @@
 #include "hobos/ManagerEventsAlcohol.h"
 #include "hobos/ManagerEventsTabaco.h"
 #include "hobos/ThisFire.h"
+#include "hobos/ThisAngle.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/HoboWannaQuitView.h"
 #include "hobos/ThisHumanHeadFogs.h"
@@ -228,8 +229,11 @@ TEST_F(IncidentsWindowTest, QuittersAndTheDeadOnThePlayersRoad) {
     EXPECT_EQ(revive->_reviveCost, 50 * dead.Level);
     Save("incidents-revive-popup.png");
     Tap(CentreOf(*revive->buttonYes));
-    EXPECT_TRUE(dead.isAlive);
-    EXPECT_EQ(income->currentCans, 195 - 50 * dead.Level);
+    EXPECT_EQ(income->currentCans, 195 - 50 * dead.Level) << "paid at once";
+    Play(1.0);
+    Save("incidents-revive-angel.png");
+    Play(ThisAngle::WAIT_RESPAWN);
+    EXPECT_TRUE(dead.isAlive) << "up once his angel has gone down into him";
     Play(2.5);
     Save("incidents-revived.png");
 }
