@@ -4,10 +4,8 @@
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Objects.h"
 #include "hobos/ManagerObjectHumans.h"
+#include "scavenging/FactoryLogs.h"
 #include "tests/support/HeadlessWorld.h"
-
-// A stand-in for a factory that the registry publishes.
-class FactoryLogs : public platform::Component {};
 
 namespace {
 
