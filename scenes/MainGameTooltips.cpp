@@ -158,7 +158,7 @@ Transform& MainGameTooltips::Build(ManagerUI& ui, ManagerIncome& income, Transfo
         if (!element) continue;
         const std::string name = std::string("ToolTips/") + tip.name;
         if (!world.HasTemplate(name))
-            world.RegisterTemplate(name, [tip](platform::World& w, Transform* parent) -> GameObject& { return BuildTip(w, parent, tip); });
+            world.RegisterTemplate(name, [tip = tip](platform::World& w, Transform* parent) -> GameObject& { return BuildTip(w, parent, tip); });
         auto& tooltip = element->AddComponent<ThisTooltip>();
         tooltip.tooltipTemplate = name;
         tooltip.canvas = &hud.gameObject();
