@@ -105,11 +105,11 @@ private:
         for (auto& [id, e] : extents) {
             const DataRoom& room = all.dataAllRooms[rooms.at(id)];
             const bool lift = e.kind == Room::transport_0;
-            const int wanted = lift ? 1 : 2 * room.size;
             std::string problem;
             if (e.broken) problem = "its map cells are not one row of one kind";
             else if (lift ? room.size != 1 : room.size < 1 || room.size > 3) problem = "its size " + Id(room.size) + " is not one it can have";
-            else if (e.cells != wanted) problem = "it covers " + Id(e.cells) + " cells instead of " + Id(wanted);
+            // The size is known sane here, so doubling it cannot overflow.
+            else if (const int wanted = lift ? 1 : 2 * room.size; e.cells != wanted) problem = "it covers " + Id(e.cells) + " cells instead of " + Id(wanted);
             else if (e.xLast >= width || e.y >= height) problem = "it lies off the building grid";
             if (!problem.empty()) {
                 Mend("room " + Id(id) + " is left out: " + problem);

@@ -90,6 +90,10 @@ TEST(SaveIdCheckTest, BadEntriesAreLeftOutWithALineEach) {
              EXPECT_EQ(a.DataBackQueue.people, (std::vector<int>{6, 4}));
              EXPECT_EQ(a.dataMap.At(3, 1).room, -1) << "its cells are cleared";
          }},
+        {"a room of a size no room has", [](DataAll& a) { RoomOf(a, 400).size = 2147483392; },
+         {"room 400 is left out: its size 2147483392 is not one it can have",
+          "hobo 4 has no place in the shelter: he waits at the back door"},
+         {}},
         {"a room of two kinds", [](DataAll& a) { a.dataMap.At(5, 1).roomType = Room::warehouse_0; },
          {"room 400 is left out: its map cells are not one row of one kind",
           "hobo 4 has no place in the shelter: he waits at the back door"},
