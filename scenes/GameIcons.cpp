@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "framework/content/ContentDataTable.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/SpriteAsset.h"
 
@@ -22,7 +23,7 @@ struct ResourceIcon {
 };
 
 // Code points of the icon font's 1.6 release, as Debian packages it.
-const std::array<ResourceIcon, 17> resources{{
+const std::array<ResourceIcon, 19> resources{{
     {Hobos, 0xF00E, {0.78f, 0.68f, 0.98f, 1}},    // account-multiple
     {Can, 0xF074, {0.80f, 0.84f, 0.88f, 1}},      // barrel: a ribbed tin can
     {CanInk, 0xF074, {0.16f, 0.22f, 0.34f, 1}},    // the same in slate ink, for prices on buttons
@@ -33,6 +34,8 @@ const std::array<ResourceIcon, 17> resources{{
     {Scrap, 0xF5B7, {0.85f, 0.62f, 0.40f, 1}},    // wrench
     {Alcohol, 0xF2A8, {0.92f, 0.42f, 0.38f, 1}},  // glass-tulip
     {Tabacco, 0xF4B4, {0.55f, 0.80f, 0.40f, 1}},  // smoking
+    {Bottle, 0xF2A5, {0.45f, 0.78f, 0.55f, 1}},   // glass-flute
+    {Box, 0xF3D3, {0.78f, 0.62f, 0.42f, 1}},      // package
     {Boost, 0xF241, {1.00f, 0.90f, 0.35f, 1}},    // flash
     {Quit, 0xF206, {0.85f, 0.25f, 0.20f, 1}},     // exit-to-app
     {VerdictFree, 0xF5E0, Color::White()},        // check-circle
@@ -92,6 +95,18 @@ void Register(platform::SpriteLibrary& library) {
         library.Add(icon.name, platform::Glyph{Face, icon.codePoint, icon.colour}, index);
     }
     for (const KindIcon& icon : rooms) library.Add(RoomIcon(icon.kind), platform::Glyph{Face, icon.codePoint});
+}
+
+void RegisterResourcePictures(platform::SpriteLibrary& library, const ContentDataTable& table) {
+    Register(library);
+    for (const ContentRow& row : table.data)
+        for (const char* column : {"img", "img_big"}) {
+            const std::string name = "Graphics/" + row[column].ToText();
+            const auto glyph = std::find_if(resources.begin(), resources.end(),
+                                            [&](const ResourceIcon& icon) { return row["id"].ToText() == icon.name; });
+            if (glyph != resources.end() && !library.Find(name))
+                library.Add(name, platform::Glyph{Face, glyph->codePoint, glyph->colour});
+        }
 }
 
 Color ColourOf(const std::string& resource) {

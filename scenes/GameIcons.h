@@ -6,6 +6,7 @@
 #include "platform/math/Color.h"
 #include "shelter/Rooms.h"
 
+class ContentDataTable;
 namespace platform {
 class SpriteLibrary;
 namespace ui {
@@ -31,6 +32,8 @@ inline constexpr const char* Water = "water";
 inline constexpr const char* Scrap = "scrap";
 inline constexpr const char* Alcohol = "alcohol";
 inline constexpr const char* Tabacco = "tabacco";
+inline constexpr const char* Bottle = "bottle";
+inline constexpr const char* Box = "box";
 inline constexpr const char* Boost = "boost";
 inline constexpr const char* Quit = "quit";  // a hobo who wants to leave
 // A room's verdict on the dragged hobo, in white for the verdict's colour: a free place, a swap
@@ -47,6 +50,10 @@ inline constexpr const char* Disc = "icon_disc";
 // Puts every icon into the world's library once; texts without a sprite asset of their own
 // find the token-or-ad pair there: "<sprite=0>" the video, "<sprite=1>" the token.
 void Register(platform::SpriteLibrary& library);
+
+// Register, and the resources table's pictures ("Graphics/" + its "img" and "img_big") as the
+// icons of their rows.
+void RegisterResourcePictures(platform::SpriteLibrary& library, const ContentDataTable& resources);
 
 // The colour a resource's icon is drawn in.
 platform::Color ColourOf(const std::string& resource);

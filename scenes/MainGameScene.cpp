@@ -37,6 +37,7 @@
 #include "scenes/MainGamePopups.h"
 #include "scenes/MainGameHoboPanels.h"
 #include "scenes/MainGameHud.h"
+#include "scenes/MainGameDropSlot.h"
 #include "scenes/MainGameItems.h"
 #include "scenes/MainGameTooltips.h"
 #include "scenes/MainGameParts.h"
@@ -219,6 +220,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
         overHud.push_back(&MainGameTooltips::Build(managerUI, *income, hud.transform()));
     MainGameScavenging::Build(content, parts, hud.transform());
     MainGameTutorial::Build(content, hud.transform(), parts.tutorial);
+    MainGameDropSlot::BuildHud(content, hud.transform());
     auto& start = world.CreateGameObject("MainGame").AddComponent<ManagerStart>();
     start.panelBuilding = parts.managers->gameObject().GetComponent<Static_Panels>()->panelBuilding;
     // This scene's own card: the last scene's may still be alive while this one is built.
