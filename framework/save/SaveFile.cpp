@@ -56,7 +56,7 @@ SaveFile::Result SaveFile::Load(const std::string& path) {
 
 std::string SaveFile::Bytes(const DataAll& all) {
     const std::vector<std::uint8_t> bytes = platform::nrbf::Writer::Write(SaveGraphWriter::Write(all));
-    return {bytes.begin(), bytes.end()};
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 void SaveFile::Write(const std::string& path, const DataAll& all) { platform::Files::WriteAtomic(path, Bytes(all)); }

@@ -10,12 +10,13 @@
 namespace platform::nrbf {
 
 ArrayObject::ArrayObject(Type elementType, BinaryArrayType shape, std::vector<std::int32_t> lengths,
-                         std::vector<std::int32_t> lowerBounds)
+                         std::vector<std::int32_t> lowerBounds, std::pmr::memory_resource* memory)
     : Object(ObjectKind::Array),
       elementType(std::move(elementType)),
       shape(shape),
       lengths(std::move(lengths)),
-      lowerBounds(std::move(lowerBounds)) {}
+      lowerBounds(std::move(lowerBounds)),
+      elements(memory) {}
 
 std::size_t ArrayObject::ExpectedSize() const {
     std::size_t size = 1;

@@ -5,6 +5,7 @@
 #include "platform/nrbf/Value.h"
 
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,10 @@ namespace platform::nrbf {
 // elements, the last index running fastest.
 class ArrayObject final : public Object {
 public:
+    // The elements live in `memory` (a graph's blocks).
     ArrayObject(Type elementType, BinaryArrayType shape, std::vector<std::int32_t> lengths,
-                std::vector<std::int32_t> lowerBounds = {});
+                std::vector<std::int32_t> lowerBounds = {},
+                std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
     const Type& ElementType() const { return elementType; }
     BinaryArrayType Shape() const { return shape; }
@@ -31,8 +34,8 @@ public:
     const Value& At(std::size_t index) const { return elements.at(index); }
     // Of a two-dimensional array, counted from 0 whatever the lower bounds.
     const Value& At(std::size_t x, std::size_t y) const;
-    const std::vector<Value>& Elements() const { return elements; }
-    std::vector<Value>& Elements() { return elements; }
+    const std::pmr::vector<Value>& Elements() const { return elements; }
+    std::pmr::vector<Value>& Elements() { return elements; }
 
     // "DataItem[]", "DataMap+mapspace[,]", "System.Int32[][]".
     std::string FullName() const;
@@ -44,7 +47,7 @@ private:
     BinaryArrayType shape;
     std::vector<std::int32_t> lengths;
     std::vector<std::int32_t> lowerBounds;
-    std::vector<Value> elements;
+    std::pmr::vector<Value> elements;
 };
 
 }  // namespace platform::nrbf

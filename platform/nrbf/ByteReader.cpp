@@ -9,24 +9,7 @@ void ByteReader::Fail(std::string_view what) const { Fail(what, position); }
 
 void ByteReader::Fail(std::string_view what, std::size_t offset) const { throw FormatError(std::string(what), offset); }
 
-void ByteReader::Need(std::size_t count, std::string_view what) const {
-    if (count > Remaining()) Fail("unexpected end of data in " + std::string(what));
-}
-
-std::uint8_t ByteReader::U8() {
-    Need(1, "a byte");
-    return bytes[position++];
-}
-
-std::int32_t ByteReader::I32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Bits(4))); }
-
-std::uint64_t ByteReader::Bits(std::size_t size) {
-    Need(size, "a number");
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < size; ++i) value |= static_cast<std::uint64_t>(bytes[position + i]) << (8 * i);
-    position += size;
-    return value;
-}
+void ByteReader::FailShort(std::string_view what) const { Fail("unexpected end of data in " + std::string(what)); }
 
 std::string ByteReader::String() {
     std::size_t start = position;

@@ -6,10 +6,6 @@
 
 namespace platform::nrbf {
 
-void ByteWriter::Bits(std::uint64_t value, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
 void ByteWriter::String(std::string_view text) {
     if (text.size() > 0x7FFFFFFF) throw std::length_error("nrbf: string too long");
     // The reader refuses what the platform would read as replacement characters.
@@ -18,22 +14,22 @@ void ByteWriter::String(std::string_view text) {
     do {
         auto part = static_cast<std::uint8_t>(length & 0x7F);
         length >>= 7;
-        bytes.push_back(length ? part | 0x80 : part);
+        U8(length ? part | 0x80 : part);
     } while (length);
-    bytes.insert(bytes.end(), text.begin(), text.end());
+    if (!text.empty()) std::memcpy(Grow(text.size()), text.data(), text.size());
 }
 
 void ByteWriter::Char(char16_t value) {
     if (value >= 0xD800 && value <= 0xDFFF) throw std::invalid_argument("nrbf: a lone surrogate has no UTF-8 form");
     if (value < 0x80) {
-        bytes.push_back(static_cast<std::uint8_t>(value));
+        U8(static_cast<std::uint8_t>(value));
     } else if (value < 0x800) {
-        bytes.push_back(static_cast<std::uint8_t>(0xC0 | (value >> 6)));
-        bytes.push_back(static_cast<std::uint8_t>(0x80 | (value & 0x3F)));
+        U8(static_cast<std::uint8_t>(0xC0 | (value >> 6)));
+        U8(static_cast<std::uint8_t>(0x80 | (value & 0x3F)));
     } else {
-        bytes.push_back(static_cast<std::uint8_t>(0xE0 | (value >> 12)));
-        bytes.push_back(static_cast<std::uint8_t>(0x80 | ((value >> 6) & 0x3F)));
-        bytes.push_back(static_cast<std::uint8_t>(0x80 | (value & 0x3F)));
+        U8(static_cast<std::uint8_t>(0xE0 | (value >> 12)));
+        U8(static_cast<std::uint8_t>(0x80 | ((value >> 6) & 0x3F)));
+        U8(static_cast<std::uint8_t>(0x80 | (value & 0x3F)));
     }
 }
 

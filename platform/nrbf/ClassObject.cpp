@@ -6,15 +6,16 @@
 
 namespace platform::nrbf {
 
-ClassObject::ClassObject(std::shared_ptr<ClassLayout> layout, bool valueType)
+ClassObject::ClassObject(std::shared_ptr<ClassLayout> layout, bool valueType, std::pmr::memory_resource* memory)
     : Object(ObjectKind::Class),
       layout(std::move(layout)),
-      values(this->layout->Members().size()),
+      values(this->layout->Members().size(), memory),
       valueType(valueType) {}
 
-ClassObject::ClassObject(std::string name, std::string library, bool valueType)
+ClassObject::ClassObject(std::string name, std::string library, bool valueType, std::pmr::memory_resource* memory)
     : Object(ObjectKind::Class),
       layout(std::make_shared<ClassLayout>(std::move(name), std::move(library))),
+      values(memory),
       valueType(valueType) {}
 
 const Value* ClassObject::Find(std::string_view member) const {

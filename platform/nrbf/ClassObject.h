@@ -6,6 +6,7 @@
 #include "platform/nrbf/Value.h"
 
 #include <memory>
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,10 +19,13 @@ namespace platform::nrbf {
 // inline where it is used; a reference type once, and referred to after.
 class ClassObject final : public Object {
 public:
-    // With all members null; the reader fills them.
-    ClassObject(std::shared_ptr<ClassLayout> layout, bool valueType);
+    // With all members null; the reader fills them. The values live in
+    // `memory` (a graph's blocks).
+    ClassObject(std::shared_ptr<ClassLayout> layout, bool valueType,
+                std::pmr::memory_resource* memory = std::pmr::get_default_resource());
     // Without members; Add them in order.
-    ClassObject(std::string name, std::string library, bool valueType);
+    ClassObject(std::string name, std::string library, bool valueType,
+                std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
     const std::string& Name() const { return layout->Name(); }
     const std::string& Library() const { return layout->Library(); }
@@ -58,7 +62,7 @@ private:
     auto Read(std::string_view member, F read) const;
 
     std::shared_ptr<ClassLayout> layout;
-    std::vector<Value> values;
+    std::pmr::vector<Value> values;
     bool valueType;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/nrbf/Graph.h"
 
+#include <iterator>
 #include <stdexcept>
 
 namespace platform::nrbf {
@@ -69,7 +70,7 @@ ArrayObject& Graph::NewArray(Type elementType, BinaryArrayType shape, std::vecto
     if (HasLowerBounds(shape) != !lowerBounds.empty() || (!lowerBounds.empty() && lowerBounds.size() != lengths.size()))
         throw std::invalid_argument("nrbf: array lower bounds do not fit its shape");
     ArrayObject& array = Emplace<ArrayObject>(std::move(elementType), shape, std::move(lengths), std::move(lowerBounds));
-    array.Elements() = std::move(elements);
+    array.Elements().assign(std::make_move_iterator(elements.begin()), std::make_move_iterator(elements.end()));
     return array;
 }
 

@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -45,13 +46,25 @@ public:
     Value String(std::string text) { return &NewString(std::move(text)); }
 
     // A node of the graph, made in its blocks.
+    // Classes and arrays keep their values in the blocks too.
     template <class T, class... Args>
     T& Emplace(Args&&... args) {
         if (!arena) arena = std::make_unique<std::pmr::monotonic_buffer_resource>(kFirstBlock);
         void* at = arena->allocate(sizeof(T), alignof(T));
-        T* object = new (at) T(std::forward<Args>(args)...);
+        T* object;
+        if constexpr (std::is_constructible_v<T, Args&&..., std::pmr::memory_resource*>)
+            object = new (at) T(std::forward<Args>(args)..., arena.get());
+        else
+            object = new (at) T(std::forward<Args>(args)...);
+        object->slot = static_cast<std::uint32_t>(objects.size());
         objects.push_back(object);
         return *object;
+    }
+
+    std::size_t NodeCount() const { return objects.size(); }
+    // Whether the node is one of this graph's own.
+    bool Owns(const Object& object) const {
+        return object.Slot() < objects.size() && objects[object.Slot()] == &object;
     }
 
     // The one object of this graph under `key`, made on first use: the

@@ -15,12 +15,16 @@ public:
     Object& operator=(const Object&) = delete;
 
     ObjectKind Kind() const { return kind; }
+    // Its place among the nodes of the graph that made it.
+    std::uint32_t Slot() const { return slot; }
 
 protected:
     explicit Object(ObjectKind kind) : kind(kind) {}
 
 private:
+    friend class Graph;
     ObjectKind kind;
+    std::uint32_t slot = 0;
 };
 
 }  // namespace platform::nrbf

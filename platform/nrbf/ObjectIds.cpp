@@ -1,5 +1,7 @@
 #include "platform/nrbf/ObjectIds.h"
 
+#include <algorithm>
+
 namespace platform::nrbf {
 
 std::size_t ObjectIds::Magnitude(std::int32_t id) {
@@ -10,7 +12,8 @@ bool ObjectIds::Add(std::int32_t id, Object& object) {
     std::size_t index = Magnitude(id);
     if (index > denseLimit) return sparse.emplace(id, &object).second;
     std::vector<Object*>& dense = id < 0 ? negative : positive;
-    if (index >= dense.size()) dense.resize(index + 1);
+    // Ids come in counting up: grow by doubling, not by one.
+    if (index >= dense.size()) dense.resize(std::max(index + 1, dense.size() * 2));
     if (dense[index]) return false;
     dense[index] = &object;
     return true;

@@ -218,7 +218,8 @@ ArrayObject& Reader::ReadArraySingle(RecordType record) {
     }
     CountValues(count, offset);
     auto& array =
-        graph.Emplace<ArrayObject>(std::move(elementType), BinaryArrayType::Single, std::vector<std::int32_t>{length});
+        graph.Emplace<ArrayObject>(std::move(elementType), BinaryArrayType::Single, std::vector<std::int32_t>{length},
+                                  std::vector<std::int32_t>{});
     Register(id, array, offset);
     ReadElements(array, count);
     return array;
@@ -270,7 +271,7 @@ ArrayObject& Reader::ReadBinaryArray() {
 }
 
 void Reader::ReadElements(ArrayObject& array, std::size_t count) {
-    std::vector<Value>& elements = array.Elements();
+    std::pmr::vector<Value>& elements = array.Elements();
     const Type& type = array.ElementType();
     elements.reserve(std::min(count, in.Remaining()));
     if (type.binary == BinaryType::Primitive) {

@@ -1,5 +1,7 @@
 #include "platform/nrbf/Utf8.h"
 
+#include <cstring>
+
 namespace platform::nrbf {
 
 std::size_t Utf8SequenceLength(std::span<const std::uint8_t> text, char32_t& codePoint) {
@@ -38,6 +40,15 @@ std::size_t Utf8SequenceLength(std::span<const std::uint8_t> text, char32_t& cod
 std::size_t FirstInvalidUtf8(std::span<const std::uint8_t> text) {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Saves are nearly all ASCII: skip it eight bytes at a time.
+        std::uint64_t word;
+        if (text.size() - i >= sizeof word) {
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if (!(word & 0x8080808080808080ull)) {
+                i += sizeof word;
+                continue;
+            }
+        }
         if (text[i] < 0x80) {
             ++i;
             continue;

@@ -56,10 +56,9 @@ std::vector<std::uint8_t> Writer::Run() {
     out.I32(1);
     out.I32(0);
     queue.push_back(graph.Root());
-    while (!queue.empty()) {
-        const Object* object = queue.front();
-        queue.pop_front();
-        WriteTopLevel(*object, ids.at(object));
+    while (queueHead < queue.size()) {
+        const Object* object = queue[queueHead++];
+        WriteTopLevel(*object, IdSlot(*object));
     }
     out.U8(static_cast<std::uint8_t>(RecordType::MessageEnd));
     return out.Take();
@@ -70,11 +69,18 @@ std::int32_t Writer::IdOf(const Object& object, bool& isNew) {
         isNew = false;
         return previousId;
     }
-    auto [entry, inserted] = ids.emplace(&object, nextId++);
-    isNew = inserted;
+    std::int32_t& id = IdSlot(object);
+    const std::int32_t next = nextId++;
+    isNew = id == 0;
+    if (isNew) id = next;
     previous = &object;
-    previousId = entry->second;
+    previousId = id;
     return previousId;
+}
+
+std::int32_t& Writer::IdSlot(const Object& object) {
+    if (graph.Owns(object)) return ids[object.Slot()];
+    return foreignIds[&object];
 }
 
 std::int32_t Writer::LibraryId(const std::string& library) {

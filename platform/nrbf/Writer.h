@@ -4,7 +4,6 @@
 #include "platform/nrbf/Graph.h"
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,13 +27,14 @@ private:
         const ClassLayout* layout;
     };
 
-    explicit Writer(const Graph& graph) : graph(graph) {}
+    explicit Writer(const Graph& graph) : graph(graph), ids(graph.NodeCount(), 0) {}
 
     std::vector<std::uint8_t> Run();
     // The id of a referenced object. Every lookup takes a number from the
     // counter, also for an object that has its id already, except a repeated
     // lookup of the object looked up just before.
     std::int32_t IdOf(const Object& object, bool& isNew);
+    std::int32_t& IdSlot(const Object& object);
     // Writes the library record on first use; 0 for the platform's library.
     // The name must live as long as the write (it is remembered by address).
     std::int32_t LibraryId(const std::string& library);
@@ -49,7 +49,10 @@ private:
 
     const Graph& graph;
     ByteWriter out;
-    std::unordered_map<const Object*, std::int32_t> ids;
+    // By node slot; 0 until the node has an id. Nodes of another graph, which only a
+    // graph put together by hand has, are kept apart.
+    std::vector<std::int32_t> ids;
+    std::unordered_map<const Object*, std::int32_t> foreignIds;
     std::int32_t nextId = 1;
     const Object* previous = nullptr;
     std::int32_t previousId = 0;
@@ -62,7 +65,8 @@ private:
     std::unordered_map<std::string, Metadata> metadata;
     // Per layout: the metadata id it may refer to, or 0 when it is written in full each time.
     std::unordered_map<const ClassLayout*, std::int32_t> metadataOf;
-    std::deque<const Object*> queue;
+    std::vector<const Object*> queue;  // written from queueHead on
+    std::size_t queueHead = 0;
     std::size_t depth = 0;
 };
 
