@@ -3,7 +3,6 @@
 #include "framework/camera/ManagerCamera.h"
 #include "framework/helpers/Conversion.h"
 #include "framework/hud/ManagerUI.h"
-#include "framework/hud/ThisPanelBottomBar.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/settings/SettingsView.h"
 #include "framework/widgets/PanelRows.h"
@@ -97,13 +96,6 @@ void ThisPanelRoom::OnFrame() {
     PanelClose();
 }
 
-bool ThisPanelRoom::IsShown() const { return view && view->IsActiveSelf(); }
-
-ThisRoom* ThisPanelRoom::SelectedRoom() const {
-    platform::GameObject* room = managerUI ? managerUI->selectedRoom.Get() : nullptr;
-    return room ? room->GetComponent<ThisRoom>() : nullptr;
-}
-
 ManagerTokens* ThisPanelRoom::Payments() const {
     // Unset, it is the main scene's one, published once the scene is made.
     return managerTokens ? managerTokens.Get() : ManagerTokens::GetInstance();
@@ -116,23 +108,14 @@ int ThisPanelRoom::Tokens() const {
 
 void ThisPanelRoom::PanelOpen() {
     if (!SelectedRoom()) return;
-    if (view) view->SetActive(true);
+    ShowInPlaceOfBar();
     DataSetUp();
     RoomDestroyShowButton();
-    if (ThisPanelBottomBar* bar = ThisPanelBottomBar::GetInstance())
-        bar->PanelClose(ThisPanelBottomBar::Source::ROOM_PANEL);
 }
 
-void ThisPanelRoom::PanelClose() {
-    PanelCloseAction();
-    if (ThisPanelBottomBar* bar = ThisPanelBottomBar::GetInstance())
-        bar->PanelOpen(ThisPanelBottomBar::Source::ROOM_PANEL);
-}
+void ThisPanelRoom::PanelClose() { HideAndGiveBarBack(); }
 
-void ThisPanelRoom::PanelCloseAction() {
-    m_isClosing = false;
-    if (view) view->SetActive(false);
-}
+void ThisPanelRoom::PanelCloseAction() { HideView(); }
 
 bool ThisPanelRoom::SkipSetUpData() const {
     const ThisRoom* room = SelectedRoom();

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/events/Subscription.h"
 #include "platform/render/Sprite.h"
+#include "shelter/RoomBottomPanel.h"
 #include "shelter/Rooms.h"
 
 class ManagerBuilding;
@@ -31,8 +31,10 @@ class Text;
 // hobos, batch and time left, or the places it adds), the batch's speed-up for a token or a video,
 // the upgrade button that opens the upgrade popup, and the destroy button while the room may go.
 // Refreshed every clock second while shown; it closes when its room loses power.
-class ThisPanelRoom : public platform::Component {
+class ThisPanelRoom : public RoomBottomPanel {
 public:
+    ThisPanelRoom() : RoomBottomPanel(ThisPanelBottomBar::Source::ROOM_PANEL) {}
+
     static constexpr const char* HOBO_ICON = "Graphics/Icons_Square/hobo";
     static constexpr const char* CLOCK_ICON = "Graphics/Icons_Square/clock";
     static constexpr const char* NO_TIME = "---";
@@ -48,23 +50,18 @@ public:
     std::string roomsPanelUpgrade;  // the upgrade button, carrying a ThisPanelRoomUpgradeButton
     platform::Ref<platform::ui::Text> reloadTabTime;  // the live time tab's text, if any
     platform::Ref<ThisButtonAdd> buttonAdd;           // the live speed-up button, if any
-    // What shows and hides; the component's own object stays active so the rooms can find it.
-    platform::Ref<platform::GameObject> view;
-    platform::Ref<ManagerUI> managerUI;
     platform::Ref<ManagerCamera> managerCamera;
     platform::Ref<ManagerTokens> managerTokens;  // unset: the scene's own
     platform::Ref<ManagerBuilding> managerBuilding;
     platform::Ref<ManagerUpgrades> managerUpgrades;
     platform::Ref<ManagerObjectHumans> managerHumans;
     platform::Ref<ThisPanelDestroyBuilding> panelDestroyBuilding;
-    bool m_isClosing = false;
 
     void OnCreate() override;
     void OnDestroy() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
-    bool IsShown() const;
     // Opens the panel for the hub's selected room.
     void PanelOpen();
     // Hides the panel and gives the bottom bar back.
@@ -90,7 +87,6 @@ public:
     void Destroy();
 
 private:
-    ThisRoom* SelectedRoom() const;
     ManagerTokens* Payments() const;
     int Tokens() const;
     void SetUpProductionTabs(const ThisRoom& room, const std::string& occupancy);

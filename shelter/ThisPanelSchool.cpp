@@ -4,7 +4,6 @@
 
 #include "framework/camera/ManagerCamera.h"
 #include "framework/hud/ManagerUI.h"
-#include "framework/hud/ThisPanelBottomBar.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/widgets/PanelRows.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
@@ -49,16 +48,9 @@ void ThisPanelSchool::OnFirstFrame() {
         });
 }
 
-bool ThisPanelSchool::IsShown() const { return view && view->IsActiveSelf(); }
-
-ThisRoom* ThisPanelSchool::SelectedRoom() const {
-    platform::GameObject* room = managerUI ? managerUI->selectedRoom.Get() : nullptr;
-    return room ? room->GetComponent<ThisRoom>() : nullptr;
-}
-
 void ThisPanelSchool::PanelOpen() {
     if (!SelectedRoom()) return;
-    if (view) view->SetActive(true);
+    ShowInPlaceOfBar();
     PanelDestroyAllData();
     PanelSetUpAllData();
     if (swipeHandler && content) {
@@ -66,16 +58,11 @@ void ThisPanelSchool::PanelOpen() {
         swipeHandler->ScrollToElement(0, {});
     }
     ButtonDestroySchoolShow();
-    if (ThisPanelBottomBar* bar = ThisPanelBottomBar::GetInstance())
-        bar->PanelClose(ThisPanelBottomBar::Source::SCHOOL_PANEL);
 }
 
 void ThisPanelSchool::PanelClose() {
-    m_isClosing = false;
-    if (view) view->SetActive(false);
+    HideAndGiveBarBack();
     PanelDestroyAllData();
-    if (ThisPanelBottomBar* bar = ThisPanelBottomBar::GetInstance())
-        bar->PanelOpen(ThisPanelBottomBar::Source::SCHOOL_PANEL);
 }
 
 void ThisPanelSchool::PanelUpdateAllData() {

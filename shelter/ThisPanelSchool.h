@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/events/Subscription.h"
+#include "shelter/RoomBottomPanel.h"
 
 class ManagerBuilding;
 class ManagerCamera;
@@ -25,17 +25,16 @@ class Text;
 // The bottom panel of a selected school, in place of the room panel: its name and occupancy, a
 // row per student, and the destroy button while the school may go. Refreshed every clock second
 // while shown; a panel opened again is built anew.
-class ThisPanelSchool : public platform::Component {
+class ThisPanelSchool : public RoomBottomPanel {
 public:
+    ThisPanelSchool() : RoomBottomPanel(ThisPanelBottomBar::Source::SCHOOL_PANEL) {}
+
     static ThisPanelSchool* Instance() { return instance; }
 
-    // What shows and hides; the component's own object stays active so the rooms can find it.
-    platform::Ref<platform::GameObject> view;
     platform::Ref<platform::ui::Text> textName;
     platform::Ref<platform::ui::Text> textCount;
     platform::Ref<platform::ui::Button> buttonDestroy;
     std::string cardPrefab;  // the row template, carrying a ThisPanelHoboSchool
-    platform::Ref<ManagerUI> managerUI;
     platform::Ref<ThisPanelDestroyBuilding> panelDestroyBuilding;
     platform::Ref<ManagerTokens> managerTokens;
     platform::Ref<ManagerBuilding> managerBuilding;
@@ -43,13 +42,11 @@ public:
     platform::Ref<ManagerObjectHumans> managerHumans;
     platform::Ref<platform::GameObject> content;  // the rows' parent
     platform::Ref<ScrollSwipeHandler> swipeHandler;
-    bool m_isClosing = false;
 
     void OnCreate() override;
     void OnDestroy() override;
     void OnFirstFrame() override;
 
-    bool IsShown() const;
     // Opens the panel for the hub's selected room.
     void PanelOpen();
     // Hides the panel at once, drops the rows and gives the bottom bar back.
@@ -63,7 +60,6 @@ public:
     void ButtonR();
 
 private:
-    ThisRoom* SelectedRoom() const;
     void Destroy();
 
     platform::Subscription destroyClick;
