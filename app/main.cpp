@@ -28,6 +28,7 @@
 #include "scenes/MainGameCombat.h"
 #include "scenes/MainGameDropSlot.h"
 #include "scenes/MainGameItems.h"
+#include "scenes/MainGameLootbox.h"
 #include "shelter/Rooms.h"
 
 namespace {
@@ -50,7 +51,7 @@ int Run(const CommandLine& cl) {
     platform::Random::Shared().Seed(cl.seed ? *cl.seed : static_cast<std::uint64_t>(std::random_device{}()));
 
     std::optional<platform::ScriptedInput> script;
-    if (!cl.script.empty()) script.emplace(platform::ScriptedInput::Load(cl.script, {"screenshot", "quit", "attack", "loot", "drop"}));
+    if (!cl.script.empty()) script.emplace(platform::ScriptedInput::Load(cl.script, {"screenshot", "quit", "attack", "loot", "drop", "lootbox"}));
     const ContentLibrary content(SHELTER_CONTENT_DIR "/tables");
     // Before any scene, so that none starts on content it cannot use.
     ContentCheck::Require(content, [](std::string_view name) { return Rooms::RoomFromName(name).has_value(); },
@@ -82,6 +83,7 @@ int Run(const CommandLine& cl) {
             if (words[0] == "attack") MainGameCombat::RunCommand(words);
             if (words[0] == "loot") MainGameItems::RunCommand(words);
             if (words[0] == "drop") MainGameDropSlot::RunCommand(words);
+            if (words[0] == "lootbox") MainGameLootbox::RunCommand(words);
             if (words[0] == "screenshot") {
                 if (!window || words.size() < 2)
                     platform::Log::Error("A screenshot needs the window and a file name.");

@@ -39,6 +39,7 @@
 #include "scenes/MainGameHud.h"
 #include "scenes/MainGameDropSlot.h"
 #include "scenes/MainGameItems.h"
+#include "scenes/MainGameLootbox.h"
 #include "scenes/MainGameTooltips.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameRoomPanel.h"
@@ -221,6 +222,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     MainGameScavenging::Build(content, parts, hud.transform());
     MainGameTutorial::Build(content, hud.transform(), parts.tutorial);
     MainGameDropSlot::BuildHud(content, hud.transform());
+    overHud.push_back(&MainGameLootbox::Build(content, parts, hud.transform()));
     auto& start = world.CreateGameObject("MainGame").AddComponent<ManagerStart>();
     start.panelBuilding = parts.managers->gameObject().GetComponent<Static_Panels>()->panelBuilding;
     // This scene's own card: the last scene's may still be alive while this one is built.
