@@ -256,28 +256,11 @@ ThisPanelAllHobos& BuildList(Transform& hud, GameScenes::MainGameParts& parts) {
     auto& close = Tappable(Button("ButtonClose", box.transform(), topRight, {-20, -20}, {100, 100}, "X"));
     OnClick(close, [&list] { list.ClosePanel(); });
 
-    auto& viewport = Element("Viewport", box.transform(), Anchor::Centre(), {0, -40},
-                             {ThisPanelAllHobos::VISIBLE_CARDS * cardWidth, cardHeight});
-    viewport.gameObject().AddComponent<platform::ui::RectMask2D>();
-    viewport.gameObject().AddComponent<platform::ui::Image>().color = platform::Color::Clear();
-    viewport.gameObject().tag = "UI";
-    auto& cards = Element("Content", viewport.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {}, {0, cardHeight});
-    auto& row = cards.gameObject().AddComponent<platform::ui::HorizontalLayoutGroup>();
-    row.childControlWidth = row.childControlHeight = false;
-    row.childForceExpandWidth = row.childForceExpandHeight = false;
-    cards.gameObject().AddComponent<platform::ui::ContentSizeFitter>().horizontalFit =
-        platform::ui::ContentSizeFitter::FitMode::PreferredSize;
-    auto& bar = Panel("Scrollbar", box.transform(), Anchor::Bottom(), {0, 40}, {900, 24}, Palette::PanelLight);
-    bar.gameObject().tag = "UI";
-    auto& scrollbar = bar.gameObject().AddComponent<platform::ui::Scrollbar>();
-    auto& handle = Panel("Handle", bar.transform(), Anchor::Stretch(), {}, {}, Palette::Button);
-    scrollbar.handleRect = &platform::ui::RectTransform::Of(handle.gameObject());
-    auto& scroll = viewport.gameObject().AddComponent<platform::ui::ScrollRect>();
-    scroll.content = &cards;
-    scroll.viewport = &viewport;
-    scroll.vertical = false;
-    scroll.inertia = false;
-    scroll.horizontalScrollbar = &scrollbar;
+    const PagedStrip strip =
+        HorizontalStrip(box.transform(), {0, -40}, {ThisPanelAllHobos::VISIBLE_CARDS * cardWidth, cardHeight});
+    auto& viewport = strip.viewport;
+    auto& cards = strip.content;
+    auto& scrollbar = strip.scrollbar;
     auto& swipe = viewport.gameObject().AddComponent<ScrollSwipeHandler>();
 
     // Inside the box, over the edges of the outer cards.

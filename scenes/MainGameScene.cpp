@@ -45,6 +45,8 @@
 #include "scenes/MainGameRoomPanel.h"
 #include "scenes/MainGameSchool.h"
 #include "scenes/MainGameScavenging.h"
+#include "scenes/MainGameServices.h"
+#include "scenes/MainGameShop.h"
 #include "scenes/MainGameTutorial.h"
 #include "scenes/ManagerStart.h"
 #include "scenes/UiKit.h"
@@ -175,6 +177,8 @@ void GameScenes::BuildMainGameManagers(const ContentLibrary& content, MainGamePa
     lootboxes.lootboxesData = &content.Table("lootboxes");
     lootboxes.lootboxesItemsData = &content.Table("lootboxesItems");
     parts.managers->managerLootboxes = &lootboxes;
+    MainGameShop::BuildManager(content, parts);
+    MainGameServices::Build(content, parts);
 }
 
 void GameScenes::BuildMainGameWorld(const ContentLibrary&, MainGameParts& parts) {
@@ -216,7 +220,9 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     MainGameFire::BuildPopup(hud.transform());
     const MainGamePopups::Popups popups =
         MainGamePopups::Build(content, hud.transform(), *parts.managers->gameObject().GetComponent<Static_Panels>());
-    std::vector<platform::Transform*> overHud = MainGameItems::Build(content, parts, hud.transform());
+    // The shop first among the popups over the HUD, so that a lootbox bought there opens over it.
+    std::vector<platform::Transform*> overHud{&MainGameShop::BuildPanel(parts, hud.transform())};
+    for (platform::Transform* popup : MainGameItems::Build(content, parts, hud.transform())) overHud.push_back(popup);
     if (ManagerIncome* income = parts.managers->managerIncome.Get())
         overHud.push_back(&MainGameTooltips::Build(managerUI, *income, hud.transform()));
     MainGameScavenging::Build(content, parts, hud.transform());

@@ -14,6 +14,7 @@
 #include "scenes/ButtonAction.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
+#include "services/social/FBInit.h"
 
 using namespace UiKit;
 
@@ -29,6 +30,8 @@ void GameScenes::BuildMenu(const ContentLibrary& content, const LaunchSettings& 
     }
 
     world.CreateGameObject("SetTargetFrames").AddComponent<SetTargetFrames>();
+    // The social start-up, once per run: it reports the app's activation at start and every resume.
+    if (!FBInit::Instance()) world.CreateGameObject("FBInit").AddComponent<FBInit>();
 
     // The music plays from the menu on, at the player's settings.
     SoundFolder::Configure(world.CreateGameObject("ManagerSounds").AddComponent<ManagerSounds>(),

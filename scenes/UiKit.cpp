@@ -11,9 +11,14 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -138,6 +143,31 @@ void RefusesWithoutTokenOrVideo(ThisButtonAdd& add) {
         if (owner && owner->checking) return "Looking for a video to watch...";
         return "No <sprite name=\"token\"> left, and no video to watch right now";
     });
+}
+
+PagedStrip HorizontalStrip(platform::Transform& box, platform::Vector2 position, platform::Vector2 size) {
+    auto& viewport = Element("Viewport", box, Anchor::Centre(), position, size);
+    viewport.gameObject().AddComponent<platform::ui::RectMask2D>();
+    viewport.gameObject().AddComponent<platform::ui::Image>().color = platform::Color::Clear();
+    viewport.gameObject().tag = "UI";
+    auto& cards = Element("Content", viewport.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {}, {0, size.y});
+    auto& row = cards.gameObject().AddComponent<platform::ui::HorizontalLayoutGroup>();
+    row.childControlWidth = row.childControlHeight = false;
+    row.childForceExpandWidth = row.childForceExpandHeight = false;
+    cards.gameObject().AddComponent<platform::ui::ContentSizeFitter>().horizontalFit =
+        platform::ui::ContentSizeFitter::FitMode::PreferredSize;
+    auto& bar = Panel("Scrollbar", box, Anchor::Bottom(), {0, 40}, {900, 24}, Palette::PanelLight);
+    bar.gameObject().tag = "UI";
+    auto& scrollbar = bar.gameObject().AddComponent<platform::ui::Scrollbar>();
+    auto& handle = Panel("Handle", bar.transform(), Anchor::Stretch(), {}, {}, Palette::Button);
+    scrollbar.handleRect = &platform::ui::RectTransform::Of(handle.gameObject());
+    auto& scroll = viewport.gameObject().AddComponent<platform::ui::ScrollRect>();
+    scroll.content = &cards;
+    scroll.viewport = &viewport;
+    scroll.vertical = false;
+    scroll.inertia = false;
+    scroll.horizontalScrollbar = &scrollbar;
+    return {viewport, cards, scrollbar};
 }
 
 } // namespace UiKit

@@ -17,6 +17,7 @@ class Button;
 class Canvas;
 class Image;
 class RectTransform;
+class Scrollbar;
 class Slider;
 class Text;
 class Toggle;
@@ -75,6 +76,14 @@ platform::ui::Toggle& Toggle(const std::string& name, platform::Transform& paren
                              platform::Vector2 position, float size);
 // A picture of size × size drawn by a test of each pixel's position, 0 to 1 across.
 platform::Image Picture(int size, const std::function<platform::Color(float x, float y)>& paint);
+// A horizontally paged strip of cards in the box: a masked viewport at the position, its content row
+// (children laid out side by side, as wide as they are), and the scroll bar under it.
+struct PagedStrip {
+    platform::ui::RectTransform& viewport;
+    platform::ui::RectTransform& content;
+    platform::ui::Scrollbar& scrollbar;
+};
+PagedStrip HorizontalStrip(platform::Transform& box, platform::Vector2 position, platform::Vector2 size);
 // Gives a button the press feedback and the "UI" tag that keeps its touches from the camera.
 platform::ui::Button& Tappable(platform::ui::Button& button);
 // A button that looks disabled while it is not interactable and, tapped then, says why.

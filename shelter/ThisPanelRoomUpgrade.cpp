@@ -5,6 +5,7 @@
 
 #include "framework/camera/ManagerCamera.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "framework/widgets/PanelRows.h"
 #include "framework/widgets/UIAppearEffectBase.h"
 #include "platform/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "progression/shop/ThisPanelShop.h"
 #include "shelter/ManagerUpgrades.h"
 #include "shelter/ThisPanelRoomUpgradeResource.h"
 #include "shelter/ThisRoom.h"
@@ -148,11 +150,17 @@ void ThisPanelRoomUpgrade::Upgrade() {
     ManagerUpgrades* upgrades = managerUpgrades.Get();
     ManagerResource* resources = Static_Managers::ManagerResource();
     // The room may have gone, or gone up already, since the popup opened.
-    if (target && upgrades && resources && upgrades->IsUpgradeAvailable(*target) &&
-        resources->Pay(upgrades->GetUpgradePrice(*target), "room_upgrade", true)) {
+    if (!target || !upgrades || !resources || !upgrades->IsUpgradeAvailable(*target)) {
+        PanelClose();
+        return;
+    }
+    if (resources->Pay(upgrades->GetUpgradePrice(*target), "room_upgrade", true)) {
         ThisRoom& upgraded = upgrades->UpgradeRoom(*target);
         // The old room goes at the end of the frame; the view moves to the one that replaced it.
         if (managerCamera) managerCamera->ChangeToObjectCM(&upgraded.gameObject(), true);
+    } else if (ThisPanelShop* shop = Static_Panels::s_panelShop.Get()) {
+        // Even with tokens the player cannot pay: to the shop's tokens.
+        shop->PanelShow("tokens");
     }
     PanelClose();
 }

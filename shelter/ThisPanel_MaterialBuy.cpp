@@ -6,12 +6,15 @@
 
 #include "framework/content/ContentDataTable.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "framework/settings/SettingsView.h"
+#include "hobos/ThisPanelHoboStats.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/ManagerTutorial.h"
+#include "progression/shop/ThisPanelShop.h"
 #include "services/analytics/Analytics.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerResource.h"
@@ -70,9 +73,17 @@ void ThisPanel_MaterialBuy::ButtonBuy() {
     if (!Answerable()) return;
     ManagerIncome* income = Static_Managers::ManagerIncome();
     const int total = buyOnePrice * buyAmmount;
-    // Short of tokens nothing is bought; there is no shop to send the player to yet.
+    // Short of tokens nothing is bought: the shop opens at its tokens, over the closed card.
     if (!income || income->currentTokens() < total) {
-        PanelShake();
+        ThisPanelShop* shop = Static_Panels::s_panelShop.Get();
+        if (!income || !shop) {
+            PanelShake();
+            return;
+        }
+        if (ThisPanelHoboStats* card = ThisPanelHoboStats::Instance(); card && card->gameObject().IsActiveSelf())
+            card->ButtonClosePanel();
+        PanelClose();
+        shop->PanelShow("single_token");
         return;
     }
     income->currentTokens(income->currentTokens() - total);

@@ -5,8 +5,10 @@
 
 #include "framework/content/ContentDataTable.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/ThisHuman.h"
 #include "platform/ui/Text.h"
+#include "progression/shop/ThisPanelShop.h"
 #include "services/analytics/Analytics.h"
 #include "shelter/ManagerIncome.h"
 
@@ -48,9 +50,14 @@ void ThisPanel_Resurect::ButtonYes() {
         return;
     }
     PanelSet();
-    // There is no shop to send the player to yet: he has to find the cans first.
+    // Short of cans the shop opens at its cans; without a shop the popup only shakes.
     if (income->currentCans < _reviveCost) {
-        PanelShake();
+        if (ThisPanelShop* shop = Static_Panels::s_panelShop.Get()) {
+            PanelClose();
+            shop->PanelShow("single_can");
+        } else {
+            PanelShake();
+        }
         return;
     }
     income->ChangeCansValue(-_reviveCost);

@@ -30,6 +30,7 @@
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "progression/ManagerLootboxes.h"
+#include "progression/shop/ManagerShop.h"
 #include "progression/ManagerTutorial.h"
 #include "scavenging/ManagerScavengers.h"
 #include "scavenging/ThisStreet.h"
@@ -95,6 +96,7 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     RebuildResources(all);
     if (ManagerLootboxes* lootboxes = Static_Managers::ManagerLootboxes(); lootboxes && all.dataLootboxes)
         lootboxes->RestoreDraws(all.dataLootboxes->ids, all.dataLootboxes->values);
+    if (ManagerShop* shop = ManagerShop::Instance(); shop && all.dataShop) shop->RebuildSlots(*all.dataShop);
     if (managerIncome) managerIncome->UpdateAllUsageAndDemand();
     recount.reset();
     RebuildShelterAttack(all.dataShelterAttack);

@@ -32,6 +32,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "progression/ManagerLootboxes.h"
+#include "progression/shop/ManagerShop.h"
 #include "progression/ManagerTutorial.h"
 #include "services/notifications/MobileNotificationsManager.h"
 #include "scavenging/ManagerScavengers.h"
@@ -278,7 +279,8 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
         all.dataSpawn.spawnTimeInterval = managerSpawn->SpawnTimeInterval();
         ScheduleSpawnNotifications(all.dataSpawn);
     }
-    all.dataShop.reset();
+    if (ManagerShop* shop = ManagerShop::Instance()) all.dataShop = shop->SaveSlots();
+    else all.dataShop.reset();
     if (ManagerLootboxes* lootboxes = Static_Managers::ManagerLootboxes()) {
         all.dataLootboxes = DataLootboxes{};
         for (const auto& [id, misses] : lootboxes->numberOfDraws) {

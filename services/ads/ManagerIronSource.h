@@ -17,6 +17,8 @@ public:
     float simulatedVideoSeconds = 5;     // real seconds the player watches
     // A video was watched to its end: the reward of that name is granted.
     platform::Hook<const std::string&> RewardGranted;
+    // Whether a video can be shown changed: the shop's video offers enable or disable their buttons.
+    platform::Hook<bool> RewardedVideoAvailabilityChanged;
 
     void OnCreate() override;
     void OnDestroy() override;

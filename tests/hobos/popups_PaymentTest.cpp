@@ -10,8 +10,11 @@
 #include "hobos/HoboWannaQuitView.h"
 #include "hobos/ThisAngle.h"
 #include "hobos/ThisHumanHeadFogs.h"
+#include "framework/registries/Static_Panels.h"
+#include "framework/widgets/ScrollSwipeHandler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "progression/shop/ThisPanelShop.h"
 #include "shelter/ThisPanel_MaterialBuy.h"
 #include "shelter/ThisPanel_MaterialUse.h"
 #include "shelter/ThisPanel_Resurect.h"
@@ -110,7 +113,8 @@ TEST_F(PopupPaymentTest, WaterHealsOnlyAHurtLivingHobo) {
     }
 }
 
-// A revival costs cans per level; short of them Yes spends nothing and he stays dead.
+// A revival costs cans per level; short of them Yes spends nothing, he stays dead and the shop opens
+// at its cans.
 TEST_F(PopupPaymentTest, ARevivalCostsCansPerLevel) {
     auto& revive = Find<ThisPanel_Resurect>();
     ThisHuman& dead = *hobos[3];
@@ -122,10 +126,18 @@ TEST_F(PopupPaymentTest, ARevivalCostsCansPerLevel) {
     EXPECT_EQ(revive._reviveCost, 150);
     EXPECT_EQ(revive.textCans->GetText(), "100/150");
     revive.ButtonYes();
+    Closed();
     EXPECT_FALSE(dead.isAlive);
     EXPECT_EQ(income->currentCans, 100);
-    EXPECT_TRUE(revive.IsShown());
+    EXPECT_FALSE(revive.IsShown());
+    ThisPanelShop* shop = Static_Panels::s_panelShop.Get();
+    ASSERT_TRUE(shop && shop->IsShown());
+    EXPECT_EQ(shop->swipeHandler->CurrentElement().Index, shop->content->transform().Find("single_can")->GetSiblingIndex());
+    shop->PanelClose();
+    Closed();
     income->currentCans = 150;
+    dead.HumanDieSelect();
+    ASSERT_TRUE(revive.IsShown());
     revive.ButtonYes();
     EXPECT_EQ(income->currentCans, 0) << "paid at once";
     Closed();

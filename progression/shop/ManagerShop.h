@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/events/Hook.h"
+#include "progression/ShopRecords.h"
+
+class ContentDataTable;
+class ContentRow;
+
+namespace platform {
+class GameObject;
+class Random;
+}  // namespace platform
+
+// The shop's offers: every group of the group table draws its offers by weight from its own
+// candidates; a timed group draws again once its time has run out. Keeps per offer the purchases
+// left and the videos watched toward it, pays for and delivers purchases, and shows the badge on
+// the shop button while a timed group has run out.
+class ManagerShop : public platform::Component {
+public:
+    using Groups = std::vector<std::pair<std::string, ShopGroupSlotData>>;
+    static constexpr std::int64_t NEVER = std::numeric_limits<std::int64_t>::max();
+    enum class Purchase { Bought, Short, SoldOut, Gone, VideoAsked };
+
+    // Editor-set.
+    const ContentDataTable* shopData = nullptr;       // one row per group
+    const ContentDataTable* shopSlotsData = nullptr;  // one row per offer
+    platform::Ref<platform::GameObject> btnNotification;
+    platform::Random* random = nullptr;  // the shared source when null
+
+    // Raised after an offer was delivered, with its group id, offer id and row: the panel shows
+    // the gain over the offer's card.
+    platform::Hook<const std::string&, const std::string&, const ContentRow&> OfferDelivered;
+    // Raised when a watched video counted toward an offer, also one whose panel is closed.
+    platform::Hook<> OffersChanged;
+
+    static ManagerShop* Instance() { return instance; }
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    // Draws what is due, then gives every group's record in the order the groups were first drawn.
+    const Groups& GetSlots();
+    void DrawSlots();
+    std::vector<std::string> DrawSlot(const nlohmann::json& slotsInfos, int numToDraw);
+    int GetSlotWeight(const nlohmann::json& slotInfo) const;
+    std::string GetSlotId(const nlohmann::json& slotInfo);
+    // 0 for an untimed group or one the table no longer lists, else when it is drawn again.
+    std::int64_t GetSlotExpirationTime(const ShopGroupSlotData& group) const;
+    void ActivateNotification(std::int64_t timestamp);
+    void ActivateNotification();
+
+    const ShopGroupSlotData* Group(const std::string& groupId) const;
+    ShopSlotData* Offer(const std::string& groupId, const std::string& offerId);
+    const ContentRow* OfferRow(const std::string& offerId) const;
+    // The offer's price: a resource key or "ad", and the amount or the number of videos.
+    static std::pair<std::string, int> Price(const ContentRow& offer);
+
+    // Pays a resource-priced offer and delivers it; an offer priced in videos asks for one.
+    Purchase Buy(const std::string& groupId, const std::string& offerId);
+    // One watched video toward the offer; the last one needed delivers it.
+    void ApplyToken(const std::string& groupId, const std::string& offerId);
+
+    DataShop SaveSlots() const;
+    // Puts the saved groups back. A group the table no longer lists, one naming an offer the table
+    // does not have, a second record of one group or lists of unequal length are dropped with a
+    // log line: the next showing draws those groups afresh.
+    void RebuildSlots(const DataShop& dataShop);
+
+    // Start-up check of both tables; fails naming the table, the row and what is wrong.
+    static void ValidateTables(const ContentDataTable& groups, const ContentDataTable& offers,
+                               const ContentDataTable& resources, const ContentDataTable& lootboxes);
+
+private:
+    void Deliver(const std::string& groupId, ShopSlotData& record, const ContentRow& row);
+    void SetBadge(bool shown);
+    platform::Random& Source() const;
+
+    Groups slots;
+    static inline ManagerShop* instance = nullptr;
+};
