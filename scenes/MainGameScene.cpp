@@ -221,7 +221,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     const MainGamePopups::Popups popups =
         MainGamePopups::Build(content, hud.transform(), *parts.managers->gameObject().GetComponent<Static_Panels>());
     // The shop first among the popups over the HUD, so that a lootbox bought there opens over it.
-    std::vector<platform::Transform*> overHud{&MainGameShop::BuildPanel(parts, hud.transform())};
+    std::vector<platform::Transform*> overHud{&MainGameShop::BuildPanel(content, parts, hud.transform())};
     for (platform::Transform* popup : MainGameItems::Build(content, parts, hud.transform())) overHud.push_back(popup);
     if (ManagerIncome* income = parts.managers->managerIncome.Get())
         overHud.push_back(&MainGameTooltips::Build(managerUI, *income, hud.transform()));

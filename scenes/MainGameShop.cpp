@@ -16,10 +16,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
+#include "progression/ThisPanelShopDropSlot.h"
 #include "progression/shop/ManagerShop.h"
 #include "progression/shop/ThisPanelShop.h"
 #include "progression/shop/ThisPanelShopSlot.h"
 #include "scenes/ButtonAction.h"
+#include "scenes/MainGameDropSlot.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/ModalBox.h"
 #include "scenes/UiKit.h"
@@ -135,7 +137,7 @@ void MainGameShop::BuildManager(const ContentLibrary& content, GameScenes::MainG
     shop.shopSlotsData = &offers;
 }
 
-Transform& MainGameShop::BuildPanel(GameScenes::MainGameParts& parts, Transform& hud) {
+Transform& MainGameShop::BuildPanel(const ContentLibrary& content, GameScenes::MainGameParts& parts, Transform& hud) {
     platform::World& world = platform::World::Get();
     RegisterPictures(world.GetService<platform::SpriteLibrary>());
     if (!world.HasTemplate(SINGLE)) {
@@ -167,6 +169,8 @@ Transform& MainGameShop::BuildPanel(GameScenes::MainGameParts& parts, Transform&
 
     panel.mgrShop = shop;
     panel.mgrCamera = parts.camera;
+    // Beside the title, over the strip: what a resource offer gives flies into it.
+    panel.dropSlot = &MainGameDropSlot::Build(content, box.transform(), {{0, 1}, {0, 1}, {0, 1}}, {30, -25});
     panel.content = &strip.content.gameObject();
     panel.singleSlot = SINGLE;
     panel.tripleSlot = TRIPLE;

@@ -13,6 +13,6 @@ namespace MainGameShop {
 
 void BuildManager(const ContentLibrary& content, GameScenes::MainGameParts& parts);
 // Gives the popup's root, which the scene places over the rest of the HUD.
-platform::Transform& BuildPanel(GameScenes::MainGameParts& parts, platform::Transform& hud);
+platform::Transform& BuildPanel(const ContentLibrary& content, GameScenes::MainGameParts& parts, platform::Transform& hud);
 
 }  // namespace MainGameShop

@@ -234,15 +234,17 @@ void ManagerShop::Deliver(const std::string& groupId, ShopSlotData& record, cons
     record.appliedTokens = 0;
     const std::string type = row["type"].ToText();
     if (type == "resource") {
-        if (ManagerResource* resource = Static_Managers::ManagerResource())
-            resource->Add(row["target"].ToText(), row["value"].ToFloat(), "shop");
+        const std::string currency = row["target"].ToText();
+        const float value = row["value"].ToFloat();
+        // The picture reads the stock before the credit, to count up to it.
+        ResourceDropping.Invoke(groupId, row["id"].ToText(), currency, value);
+        if (ManagerResource* resource = Static_Managers::ManagerResource()) resource->Add(currency, value, "shop");
     } else if (ManagerLootboxes* lootboxes = Static_Managers::ManagerLootboxes()) {
         lootboxes->OpenLootbox(row["target"].ToText(), false);
     }
     Analytics::Analytics::CreateEvent("panel_shop_purchase_" + row["id"].ToText(), 0).Send();
     if (record.limit > 0) --record.limit;
     if (ManagerSounds* sounds = ManagerSounds::GetInstance()) sounds->PlaySound(ManagerSounds::Sound::BUY);
-    OfferDelivered.Invoke(groupId, row["id"].ToText(), row);
 }
 
 DataShop ManagerShop::SaveSlots() const {

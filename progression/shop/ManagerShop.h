@@ -36,9 +36,9 @@ public:
     platform::Ref<platform::GameObject> btnNotification;
     platform::Random* random = nullptr;  // the shared source when null
 
-    // Raised after an offer was delivered, with its group id, offer id and row: the panel shows
-    // the gain over the offer's card.
-    platform::Hook<const std::string&, const std::string&, const ContentRow&> OfferDelivered;
+    // Raised with the group id, the offer id, the resource and the amount just before a resource
+    // offer is credited: the panel shows the gain rising from the offer's card.
+    platform::Hook<const std::string&, const std::string&, const std::string&, float> ResourceDropping;
     // Raised when a watched video counted toward an offer, also one whose panel is closed.
     platform::Hook<> OffersChanged;
 

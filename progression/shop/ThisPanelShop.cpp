@@ -14,11 +14,27 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
+#include "progression/ThisPanelShopDropSlot.h"
 #include "progression/shop/ManagerShop.h"
 #include "progression/shop/ThisPanelShopSlot.h"
 #include "services/analytics/Analytics.h"
 
 void ThisPanelShop::OnCreate() { instance = this; }
+
+// From the offer's card while the shop shows it; a video that pays out later is credited unseen.
+void ThisPanelShop::ShowDrop(const std::string& groupId, const std::string& offerId, const std::string& currency,
+                             float value) {
+    ThisPanelShopDropSlot* drop = dropSlot.Get();
+    platform::Transform* card = content && IsShown() ? content->transform().Find(groupId) : nullptr;
+    auto* group = card ? card->gameObject().GetComponent<ThisPanelShopGroupSlot>() : nullptr;
+    if (!drop || !group) return;
+    for (const auto& view : group->slots)
+        if (view && view->offerId == offerId && view->gameObject().IsActiveSelf()) {
+            const platform::Vector3 at = view->transform().GetPosition();
+            drop->ShowDrop(currency, value, {at.x, at.y});
+            return;
+        }
+}
 
 void ThisPanelShop::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -53,6 +69,10 @@ void ThisPanelShop::SetupSlots() {
         child->SetParent(nullptr, false);
         world.Destroy(&child->gameObject());
     }
+    dropping = manager->ResourceDropping.Subscribe(
+        [this](const std::string& group, const std::string& offer, const std::string& currency, float value) {
+            ShowDrop(group, offer, currency, value);
+        });
     const ManagerShop::Groups& groups = manager->GetSlots();
     for (const ContentRow& row : manager->shopData->data) {
         const int type = row["type"].ToInt();

@@ -5,10 +5,12 @@
 #include "framework/widgets/PanelCloser.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/events/Subscription.h"
 
 class ManagerCamera;
 class ManagerShop;
 class ScrollSwipeHandler;
+class ThisPanelShopDropSlot;
 class UIAppearEffectBase;
 
 namespace platform {
@@ -24,6 +26,7 @@ class ThisPanelShop : public platform::Component {
 public:
     platform::Ref<ManagerShop> mgrShop;
     platform::Ref<ManagerCamera> mgrCamera;
+    platform::Ref<ThisPanelShopDropSlot> dropSlot;  // the gain of a resource offer
     platform::Ref<platform::GameObject> content;  // its children are the cards
     // The card templates for groups of one, three and four offers.
     std::string singleSlot;
@@ -57,9 +60,11 @@ private:
     void Initialize();
     void PanelCloseAction();
     platform::Routine Pulse(platform::Ref<platform::GameObject> card);
+    void ShowDrop(const std::string& groupId, const std::string& offerId, const std::string& currency, float value);
 
     bool m_isInitialized = false;
     PanelCloser closer;
     platform::RoutineHandle pulse;
+    platform::Subscription dropping;
     static inline ThisPanelShop* instance = nullptr;
 };

@@ -79,9 +79,13 @@ TEST_F(ShopWindowTest, BuyingInTheShopOnThePlayersRoad) {
     EXPECT_EQ(Page(), IndexOf("resource"));
     PageTo("tokens");
     income->currentCans = 250;
+    tapSettle = 0.35;
     TapBuy(tokens);
+    tapSettle = 0.8;
     EXPECT_EQ(income->currentCans, 0);
-    EXPECT_EQ(income->currentTokens(), held + 5);
+    EXPECT_EQ(income->currentTokens(), held + 5) << "credited at once; only the picture flies";
+    Save("shop-bought-cans-drop.png");
+    Play(2.0);
     Save("shop-bought-cans.png");
 
     // With videos: 0/3, 1/3, 2/3, then the box and PURCHASED.
