@@ -29,6 +29,7 @@
 #include "scenes/MainGameDropSlot.h"
 #include "scenes/MainGameItems.h"
 #include "scenes/MainGameLootbox.h"
+#include "scenes/MainGameToasts.h"
 #include "shelter/Rooms.h"
 
 namespace {
@@ -58,6 +59,7 @@ int Run(const CommandLine& cl) {
                           [&content] {
                               std::vector<std::string> more = MainGameCombat::ContentProblems(content);
                               for (std::string& problem : ManagerTutorial::TableProblems(content)) more.push_back(std::move(problem));
+                              for (std::string& problem : MainGameToasts::ContentProblems(content)) more.push_back(std::move(problem));
                               return more;
                           }());
 

@@ -94,8 +94,12 @@ bool MainGameCombat::StartAttack(const std::string& kind, int count) {
     if (!manager) return refuse("there is no attack manager.");
     if (manager->IsShelterAttacked) return refuse("the shelter is already attacked.");
     const FighterStatsTemplate* row = nullptr;
+    FighterType type = FighterType::None;
     for (const auto& [id, t] : manager->FighterStatsTemplateDictionary)
-        if (t.Prefab == kind) row = &t;
+        if (t.Prefab == kind) {
+            row = &t;
+            type = id;
+        }
     if (!row) return refuse("no such enemy.");
     const ManagerObjectRooms* rooms = Static_Managers::ManagerObjectRooms();
     const std::vector<ThisRoom*> targets = rooms ? rooms->GetRoomsWithAliveHobosWithoutFireInOrder() : std::vector<ThisRoom*>{};
@@ -107,7 +111,11 @@ bool MainGameCombat::StartAttack(const std::string& kind, int count) {
     data.Room = &room->gameObject();
     data.ObjectsToSpawn.emplace_back(ShelterAttackManager::LoadEnemyObject(row->Prefab), count,
                                      std::make_shared<FighterStats>(*row));
+    // Named as the scheduled attacks of the kind are, so that its news reads the same.
     data.NotificationId = row->Type == EnemyType::Policeman ? "police" : kind;
+    if (const auto* animals = manager->gameObject().GetComponent<EnemyAttackManager>())
+        for (const EnemyData& attack : animals->Rows())
+            if (attack.Type == type) data.NotificationId = attack.NotificationId;
     data.SpawnPoint = Point(*manager, "SpawnPoint");
     data.ExitPoint = Point(*manager, "ExitPoint");
     data.NestObject = ShelterAttackManager::LoadEnemyObject(row->NestPrefab);

@@ -40,6 +40,7 @@
 #include "scenes/MainGameDropSlot.h"
 #include "scenes/MainGameItems.h"
 #include "scenes/MainGameLootbox.h"
+#include "scenes/MainGameToasts.h"
 #include "scenes/MainGameTooltips.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameRoomPanel.h"
@@ -214,6 +215,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     hud.transform().SetParent(&uiObject.transform(), false);
     // The HUD first, so that the connection panel and the popups draw over it.
     MainGameHud::Build(content, parts, managerUI, hud.transform());
+    MainGameToasts::Build(content, hud.transform());
     MainGameRoomPanel::Build(content, parts, managerUI, hud.transform());
     MainGameSchool::BuildPanel(parts, managerUI, hud.transform());
     ThisPanelHoboStats& card = MainGameHoboPanels::Build(parts, managerUI, hud.transform());

@@ -89,6 +89,8 @@ std::vector<Rule> Rules() {
                                  Number("scrapUsageSize3", -kAmount, kAmount), Number("scrapUsageLvl", -kAmount, kAmount)}},
         {"stockBars", "*", {Number("marginValueRatio", 0, kPercent), Number("boost1", -kPercent, kPercent),
                             Number("boost2", -kPercent, kPercent), Number("boost3", -kPercent, kPercent)}},
+        {"toasts", "*", {Text("id"), Text("event"), {"params", Kind::Json}, {"cancel_params", Kind::Json},
+                         Number("start_delay", 0, kAmount), {"ignore_cd", Kind::Bool}, Text("img"), Text("text")}},
         {"tutorials", "*", {Text("id"), Number("required_hobos", 0, kAmount), {"lock_usage", Kind::Bool}}},
         {"tutorialSteps", "*", {Text("id"), Text("type"), Text("ui_type"), {"ui_target", Kind::AnyText}, Text("action"),
                                 {"target", Kind::AnyText}, {"config", Kind::Json}, {"save", Kind::Bool}}},
@@ -109,6 +111,7 @@ std::vector<Rule> Rules() {
                                           {"initWater", {0, kAmount}}, {"finalSpeedUpInterval", {0, kAmount}}}),
              Settings("electricitySettings", {{"turnOffRoomsStartRatio", {1e-6, 1}}}),
              Settings("productionSettings", {{"cansRatio", {0, kAmount}}}),
+             Settings("toastSettings", {{"notificationCD", {0, kAmount}}}),
              Settings("queueSettings", {{"queueLength", {1, 50}}, {"queuePadding", {0, 100}}, {"spawnTimeM", {1.0 / 60, kAmount}},
                                         {"spawnChance", {0, kPercent}}, {"spawnChanceIncrease", {0, kPercent}}}),
          })

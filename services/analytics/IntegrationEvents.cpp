@@ -23,8 +23,10 @@ IntegrationEvent& FirebaseEvent::AddParam(const std::string& id, int value) { re
 IntegrationEvent& FirebaseEvent::AddParam(const std::string& id, std::int64_t value) { return Put({id, value}); }
 
 void FirebaseEvent::Send() {
+    // Entries a caller declared but never filled are not sent as blank parameters.
     if (parameters)
-        AnalyticsServices::Main().LogEvent(eventId, *parameters);
+        AnalyticsServices::Main().LogEvent(
+            eventId, std::vector<MainParameter>(parameters->begin(), parameters->begin() + currentParam));
     else
         AnalyticsServices::Main().LogEvent(eventId);
 }

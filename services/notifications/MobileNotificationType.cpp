@@ -3,7 +3,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<std::string_view, 6> kNames{"NewHobo",      "FullQueue",     "ProductionFinished",
+constexpr std::array<std::string_view, MobileNotificationTypeCount> kNames{"NewHobo",      "FullQueue",     "ProductionFinished",
                                                  "TrashCanReady", "HoboReturned", "LearningFinished"};
 }
 

@@ -14,6 +14,8 @@ enum class MobileNotificationType : std::int32_t {
     LearningFinished = 5,
 };
 
+inline constexpr int MobileNotificationTypeCount = 6;
+
 std::string_view ToString(MobileNotificationType type);
 // The kind of that exact member name; nullopt for any other text.
 std::optional<MobileNotificationType> ParseMobileNotificationType(std::string_view name);

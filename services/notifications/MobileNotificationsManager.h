@@ -50,6 +50,9 @@ public:
                                     bool allowMultiple);
     static void CancelAllNotifications();
 
+    // The start-up check of the texts table: every row names a kind once, and every kind has a row.
+    static std::vector<std::string> TableProblems(const ContentDataTable& table);
+
     const std::vector<Notification>& Pending() const { return pending; }
 
 private:

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <limits>
+
+#include <nlohmann/json.hpp>
 
 #include "framework/content/ContentLibrary.h"
 #include "framework/save/ManagerSaveLoad.h"
@@ -99,6 +102,58 @@ TEST_F(NotificationScheduleTest, ASecondManagerRemovesItself) {
     EXPECT_EQ(MobileNotificationsManager::Instance(), phone);
     EXPECT_EQ(world().Find("Again"), nullptr);
     (void)second;
+}
+
+TEST_F(NotificationScheduleTest, TheTextsTableNamesEveryKindOnce) {
+    EXPECT_EQ(MobileNotificationsManager::TableProblems(content.Table("mobileNotifications")), std::vector<std::string>{});
+
+    ContentDataTable table;
+    table.name = "phoneTexts";
+    for (const char* id : {"NewHobo", "FullQueue", "ProductionFinished", "HoboReturned", "FullQueue", "Dinner"}) {
+        ContentRow row;
+        row.Set("id", ContentValue::FromText(id));
+        table.data.push_back(row);
+    }
+    EXPECT_EQ(MobileNotificationsManager::TableProblems(table),
+              (std::vector<std::string>{
+                  "content file \"phoneTexts.json\": the kind \"FullQueue\" has more than one row",
+                  "content file \"phoneTexts.json\", row 6: \"Dinner\" is no phone notification kind",
+                  "content file \"phoneTexts.json\": the kind \"TrashCanReady\" has no row",
+                  "content file \"phoneTexts.json\": the kind \"LearningFinished\" has no row",
+              }));
+}
+
+// A kind whose row is missing (a table the start-up check did not see) is left out; the others go.
+TEST_F(NotificationScheduleTest, AKindWithoutTextsIsLeftOutAndTheRestAreLogged) {
+    ContentDataTable table;
+    table.name = "phoneTexts";
+    ContentRow row;
+    row.Set("id", ContentValue::FromText("HoboReturned"));
+    row.Set("Title", ContentValue::FromText("Back"));
+    row.Set("Text", ContentValue::FromText("A scavenger is back."));
+    table.data.push_back(row);
+    phone->notificationsData = &table;
+    phone->OnFirstFrame();
+
+    phone->ScheduleMobileNotification(Type::LearningFinished, 60, false);
+    phone->ScheduleMobileNotification(Type::HoboReturned, 90, false);
+    phone->ScheduleMobileNotification(Type::HoboReturned, 45, false);
+    EXPECT_EQ(Pending(), (std::vector<Expected>{{Type::HoboReturned, 45, true}}));
+    EXPECT_TRUE(headless.log().ContainsError("No texts for the phone notification LearningFinished"));
+
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(headless.dataDir() + "/phone-notifications.log");
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    std::vector<std::string> scheduled, cancelled;
+    for (const auto& line : lines) {
+        if (line.contains("scheduled")) scheduled.push_back(line["scheduled"].get<std::string>() + " " +
+                                                            std::to_string(line["inSeconds"].get<int>()));
+        if (line.contains("cancelled")) cancelled.push_back(line["cancelled"]);
+    }
+    EXPECT_EQ(scheduled, (std::vector<std::string>{"HoboReturned 90", "HoboReturned 45"}));
+    EXPECT_EQ(cancelled, std::vector<std::string>{"HoboReturned"});
+    EXPECT_EQ(lines.back()["title"], "Back");
+    EXPECT_EQ(lines.back()["id"], 4);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
+#include "platform/core/Log.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsServices.h"
+#include "services/analytics/FirebaseIntegration.h"
 #include "tests/support/AnalyticsFakes.h"
 
 using namespace Analytics::Integrations;
@@ -67,12 +72,60 @@ TEST_F(AnalyticsTest, EachServiceGetsValuesInItsOwnFormat) {
     EXPECT_DOUBLE_EQ(std::get<double>(social->events.at(0).second.at("value")), 2.456);
 }
 
-TEST_F(AnalyticsTest, MoreParametersThanDeclaredOrATwiceUsedKeyFail) {
-    EXPECT_THROW(Analytics::Analytics::CreateEvent("e", 0).AddParam("a", 1), std::out_of_range);
-    auto e = Analytics::Analytics::CreateEvent("e", 2);
-    e.AddParam("a", 1);
-    EXPECT_THROW(e.AddParam("a", 2), std::invalid_argument);
-    EXPECT_EQ(e.fbEvent.parameters.size(), 1u);   // the social record did not get the second one
+TEST_F(AnalyticsTest, AParameterTheRecordsCannotAllTakeIsLeftOutOfAllThreeAndTheEventStillGoes) {
+    struct Case {
+        const char* name;
+        int declared;
+        std::vector<std::string> keys;   // added in this order, each with the value 1
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"one more than none", 0, {"a"}, {}},
+        {"one more than declared", 1, {"a", "b"}, {"a"}},
+        {"a key twice", 2, {"a", "a"}, {"a"}},
+        {"a key twice, then a new one", 3, {"a", "a", "b"}, {"a", "b"}},
+    };
+    FirebaseIntegration::GetInstance();   // the gate starts its check
+    main->pending(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::LogCapture log;
+        auto e = Analytics::Analytics::CreateEvent(c.name, c.declared);
+        for (const std::string& key : c.keys) EXPECT_NO_THROW(e.AddParam(key, 1));
+        EXPECT_EQ(e.problems.size(), c.keys.size() - c.kept.size());
+        EXPECT_TRUE(log.ContainsError(c.name));
+        e.Send();
+
+        std::vector<std::string> mainKeys, attributionKeys, socialKeys;
+        if (main->events.back().second)
+            for (const MainParameter& p : *main->events.back().second) mainKeys.push_back(p.id);
+        for (const auto& [key, text] : attribution->events.back().second) attributionKeys.push_back(key);
+        for (const auto& [key, value] : social->events.back().second) socialKeys.push_back(key);
+        EXPECT_EQ(main->events.back().first, c.name);
+        EXPECT_EQ(mainKeys, c.kept);   // no blank entry for the refused one
+        EXPECT_EQ(attributionKeys, c.kept);
+        EXPECT_EQ(socialKeys, c.kept);
+    }
+}
+
+TEST_F(AnalyticsTest, ACheckEndingOnAnotherThreadKeepsTheMainServicesOrder) {
+    // Events keep coming from the main thread while the check's callback flushes the queue.
+    constexpr int kEvents = 400;
+    std::atomic<bool> started = false;
+    std::thread checker;
+    for (int i = 0; i < kEvents; ++i) {
+        Analytics::Analytics::CreateEvent("e", 1).AddParam("n", i).Send();
+        if (i == kEvents / 4) {
+            checker = std::thread([this, &started] {
+                started = true;
+                main->pending(true);
+            });
+            while (!started) std::this_thread::yield();
+        }
+    }
+    checker.join();
+    ASSERT_EQ(main->events.size(), static_cast<std::size_t>(kEvents));
+    for (int i = 0; i < kEvents; ++i)
+        EXPECT_EQ(std::get<std::int64_t>(main->events[static_cast<std::size_t>(i)].second->at(0).value), i);
 }
 
 } // namespace
