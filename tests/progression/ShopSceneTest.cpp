@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/registries/Static_Panels.h"
+#include "framework/save/SaveFile.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -13,6 +14,8 @@
 #include "services/review/ManagerRateUs.h"
 #include "shelter/ManagerResource.h"
 #include "shelter/ThisPanel_MaterialBuy.h"
+#include "platform/storage/Files.h"
+#include "tests/support/GameClock.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/MainSceneFixture.h"
 
@@ -119,6 +122,55 @@ TEST_F(ShopScene, TheWaterPopupShortOfTokensOpensTheShopAtItsTokens) {
     headless.RunFor(1);
     EXPECT_TRUE(shop->IsShown());
     EXPECT_EQ(Page(), IndexOf("single_token"));
+}
+
+// The shop through the save file and a closed gap: before its time a timed group keeps its draw and
+// purchases; after it the badge shows at once and the next showing draws it afresh; an untimed group
+// keeps its draw for ever.
+TEST_F(ShopScene, TheShopAcrossAClosedGap) {
+    constexpr std::int64_t START = 1'900'000'000;
+    ManagerTime& clock = *ManagerTime::Instance();
+    testsupport::ClockAt(clock, START);
+    shop->PanelShow();
+    headless.RunFor(0.5);
+    const ShopGroupSlotData resource = *ManagerShop::Instance()->Group("resource");
+    const ShopGroupSlotData tokens = *ManagerShop::Instance()->Group("tokens");
+    ASSERT_EQ(resource.drawTime, START);
+    ManagerShop::Instance()->Offer("resource", resource.slots[0].id)->limit = 0;
+    ManagerShop::Instance()->Offer("tokens", "tokens_video")->appliedTokens = 2;
+    world().SendFocus(false);
+    ASSERT_TRUE(platform::Files::Exists(SaveFile::Path()));
+    world().SendFocus(true);
+
+    struct Gap {
+        std::int64_t closedFor;
+        bool ranOut;
+    };
+    for (const Gap gap : {Gap{600, false}, Gap{3600 + 5, true}}) {
+        SCOPED_TRACE(gap.closedFor);
+        testsupport::ClockAt(clock, START + gap.closedFor);
+        world().LoadScene("MainGame");
+        headless.StepFrames(3);
+        shop = Static_Panels::s_panelShop.Get();
+        ManagerShop* manager = ManagerShop::Instance();
+        ASSERT_TRUE(shop && manager);
+        EXPECT_EQ(shop->notification->IsActiveSelf(), gap.ranOut) << "the badge";
+        ASSERT_NE(manager->Group("resource"), nullptr);
+        EXPECT_EQ(manager->Group("resource")->drawTime, START) << "not drawn before the shop shows";
+        testsupport::ClockAt(clock, START + gap.closedFor);
+        shop->PanelShow();
+        headless.RunFor(0.5);
+        const ShopGroupSlotData& now = *manager->Group("resource");
+        EXPECT_EQ(now.drawTime, gap.ranOut ? START + gap.closedFor : START);
+        if (!gap.ranOut) {
+            EXPECT_EQ(now.slots[0].id, resource.slots[0].id);
+            EXPECT_EQ(now.slots[0].limit, 0) << "the purchase stands";
+        }
+        EXPECT_EQ(manager->Group("tokens")->drawTime, tokens.drawTime);
+        EXPECT_EQ(manager->Offer("tokens", "tokens_video")->appliedTokens, 2);
+        shop->PanelClose();
+        headless.RunFor(1);
+    }
 }
 
 // The review prompt is armed when the game has loaded, a new game too.
