@@ -265,8 +265,8 @@ public:
     void CollectCans();
     // The items of his trip go to the loot list; false, keeping them, while there is none.
     bool CollectItems();
-    // The loot list the found items go to; the items panel hands it in.
-    static inline std::function<void(std::vector<std::shared_ptr<DataItem>>)> addLoot;
+    // The loot list the found items go to, true once it took them; the scene hands it in.
+    static inline std::function<bool(const std::vector<std::shared_ptr<DataItem>>&)> addLoot;
     // His head icons show the cans and items he brought back.
     void SetUpHeadFogCansAndItems();
 

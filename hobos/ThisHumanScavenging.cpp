@@ -1,4 +1,5 @@
 #include "framework/clock/ManagerTime.h"
+#include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ThisHuman.h"
 #include "scavenging/FactoryLogs.h"
@@ -19,15 +20,18 @@ void ThisHuman::CollectCans() {
 }
 
 bool ThisHuman::CollectItems() {
-    if (slotOutside.foundItems.empty() || !addLoot) return false;
-    addLoot(std::move(slotOutside.foundItems));
+    if (slotOutside.foundItems.empty() || !addLoot || !addLoot(slotOutside.foundItems)) return false;
     slotOutside.foundItems.clear();
+    const platform::GameObject* icon = headFogItems ? headFogItems.Get() : &gameObject();
+    if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->CollectItemsUIFromGlobal(icon->transform().GetPosition(), 1.0f);
     SetUpHeadFogCansAndItems();
     return true;
 }
 
 void ThisHuman::SetUpHeadFogCansAndItems() {
     const bool waiting = inQueueBack && !inStreet;
-    if (headFogCans) headFogCans->SetActive(waiting && slotOutside.foundCans > 0);
-    if (headFogItems) headFogItems->SetActive(waiting && !slotOutside.foundItems.empty());
+    const bool cans = waiting && slotOutside.foundCans > 0;
+    // One icon at a time: the cans are handed in first.
+    if (headFogCans) headFogCans->SetActive(cans);
+    if (headFogItems) headFogItems->SetActive(waiting && !cans && !slotOutside.foundItems.empty());
 }

@@ -110,13 +110,17 @@ void ThisHuman::OnMouseUpManual() {
         }
         HumanAssignHideRooms();
     } else if (!movedClick) {
-        // The first match wins; scavenger loot joins with its own part.
+        // The first match wins.
         if (Shown(headFogExtinguisher))
             HumanFireWaterStart();
         else if (!isAlive)
             HumanDieSelect();
         else if (m_wannaQuit)
             HumanWannaQuitSelect();
+        else if (Shown(headFogCans))
+            CollectCans();
+        else if (Shown(headFogItems))
+            CollectItems();
         else if (Shown(headFogLearn))
             LearnStatClick();
         else if (!goAway && !inStreet)

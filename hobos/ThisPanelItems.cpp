@@ -397,7 +397,9 @@ bool ThisPanelItems::TryAddItem(std::shared_ptr<DataItem> item, bool newItem, Ga
             GameObject& icon = platform::World::Get().Instantiate(templateFly, &canvasUI->transform());
             if (auto* ui = icon.GetComponent<ThisItemUI>()) ui->SetItemUI(*flying, *fromPlace);
             platform::Ref<GameObject> iconRef = &icon;
-            platform::TransformTweens::Move(icon.transform(), target->transform().GetPosition(), FLY_TIME)
+            // From the loot page the grid is hidden: the picture flies to its tab's header instead.
+            const GameObject* landing = target->IsActiveInHierarchy() || !tabTop[tab] ? target : &tabTop[tab]->gameObject();
+            platform::TransformTweens::Move(icon.transform(), landing->transform().GetPosition(), FLY_TIME)
                 .SetEase(platform::Ease::InOutCubic)
                 .SetTarget(icon)
                 .OnKill([iconRef] {

@@ -5,6 +5,7 @@
 
 #include "framework/content/ContentDataTable.h"
 #include "framework/helpers/Conversion.h"
+#include "hobos/FactoryItems.h"
 #include "platform/math/Random.h"
 
 namespace {
@@ -38,7 +39,8 @@ std::string FactoryLogs::CreateScavengerInfoCans(int cans) {
 }
 
 std::string FactoryLogs::CreateScavengerInfoItem(const std::string& itemName, int rarity) const {
-    const platform::Color colour = rarityColor ? rarityColor(rarity) : platform::Color{1, 1, 1, 1};
+    const platform::Color colour = factoryItems ? factoryItems->ItemGetRarityColor(static_cast<My_Enums::ItemRarity>(rarity))
+                                              : platform::Color{1, 1, 1, 1};
     return "<color=#" + Conversion::ConvertColorToHex(colour) + ">" + itemName + "</color>";
 }
 

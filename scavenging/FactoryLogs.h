@@ -1,13 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 
 class ContentDataTable;
+class FactoryItems;
 
 // Writes every line of a trip's log as rich text: the hobo's distance from the shelter in the
 // time colour, his name, and what happened.
@@ -16,8 +17,7 @@ public:
     // Editor-set.
     const ContentDataTable* eventsInfoDoc = nullptr;  // "info" (text), "positive" (truth value)
     platform::Color timeTextColor{1, 0.85f, 0.35f, 1};
-    // The colour of an item's rarity; the item factory hands it in.
-    std::function<platform::Color(int rarity)> rarityColor;
+    platform::Ref<FactoryItems> factoryItems;  // the rarity colours; white without it
 
     std::vector<std::string> eventInfoPositive;
     std::vector<std::string> eventInfoNegative;

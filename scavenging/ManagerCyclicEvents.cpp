@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "framework/content/ContentDataTable.h"
+#include "hobos/FactoryItems.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
@@ -258,8 +259,8 @@ bool ManagerCyclicEvents::EventTryDropItem(int rarity) {
 }
 
 void ManagerCyclicEvents::ApplyEventAndAddLogDropItem(ThisHuman& human, int rarity, float timeSec, bool humanBacks) {
-    if (!EventTryDropItem(rarity) || !itemCreate) return;
-    std::shared_ptr<DataItem> item = itemCreate(rarity);
+    if (!EventTryDropItem(rarity) || !factoryItems) return;
+    std::shared_ptr<DataItem> item = factoryItems->ItemCreate(static_cast<My_Enums::ItemRarity>(rarity));
     if (!item) return;
     human.slotOutside.foundItems.push_back(item);
     human.slotOutside.allInfo.push_back(

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 #include "scavenging/SlotOutside.h"
 
 class ContentDataTable;
+class FactoryItems;
 class FactoryLogs;
 class ThisHuman;
 
@@ -39,8 +39,7 @@ public:
     const ContentDataTable* eventsCyclicDocs = nullptr;  // the periods, then "event_back"
     const ContentDataTable* itemsDropRateDocs = nullptr;  // "dropChance", "dropIncrease" per rarity
     platform::Ref<FactoryLogs> factoryLogs;
-    // Makes a found item of a rarity; the item factory hands it in. Without it no item is found.
-    std::function<std::shared_ptr<DataItem>(int rarity)> itemCreate;
+    platform::Ref<FactoryItems> factoryItems;  // makes the found items; without it none is found
 
     std::map<My_Enums::ItemRarity, float> currentDropChance;
     std::map<My_Enums::ItemRarity, std::pair<float, float>> infoItemsDrop;

@@ -1,11 +1,15 @@
 #include "scavenging/ScavengersAssignButtonView.h"
 
+#include <vector>
+
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ThisHuman.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "scavenging/GraphicFade.h"
 #include "scavenging/ThisScavenger.h"
 #include "scavenging/ThisStreet.h"
 
@@ -69,6 +73,29 @@ void ScavengersAssignButtonView::SetLocked(bool locked) {
     m_slotState = locked ? ScavengingSlotState::Locked : ScavengingSlotState::Open;
     if (m_lockedView) m_lockedView->SetActive(locked);
     if (m_unlockedView) m_unlockedView->SetActive(!locked);
+}
+
+void ScavengersAssignButtonView::PlayUnlockAnimation(const platform::Object& runner) {
+    SetLocked(true);
+    platform::Tweens::Kill(gameObject(), false);
+    platform::TransformTweens::Scale(transform(), m_scaleUpUnlockScale, m_scaleUpUnlockTime)
+        .SetEase(platform::Ease::InOutFlash)
+        .SetTarget(gameObject());
+    std::vector<platform::ui::Graphic*> faded;
+    for (platform::ui::Image* image : gameObject().GetComponentsInChildren<platform::ui::Image>(false))
+        faded.push_back(image);
+    GraphicFade::To(faded, 0, m_scaleUpUnlockTime, platform::Ease::InOutFlash, gameObject());
+    const platform::Ref<ScavengersAssignButtonView> self = this;
+    std::vector<platform::Ref<platform::ui::Graphic>> kept(faded.begin(), faded.end());
+    platform::Tweens::DelayedCall(m_scaleUpUnlockTime, [self, kept] {
+        for (const auto& image : kept)
+            if (image) image->color = image->color.WithAlpha(1);
+        if (!self) return;
+        platform::Tweens::Kill(self->gameObject(), false);
+        self->SetLocked(false);
+        self->transform().localScale = {0, 0, 0};
+        self->Select(false);
+    }).SetTarget(runner);
 }
 
 void ScavengersAssignButtonView::ResetScale() { transform().localScale = {1, 1, 1}; }

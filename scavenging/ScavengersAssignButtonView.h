@@ -26,6 +26,8 @@ public:
     platform::Ref<ThisScavenger> m_scavenger;
     platform::Vector3 m_transformSelectedScale{1.2f, 1.2f, 1.2f};
     float m_scaleUpTime = 0.6f;
+    platform::Vector3 m_scaleUpUnlockScale{2, 2, 2};
+    float m_scaleUpUnlockTime = 0.3f;
 
     void OnCreate() override;
 
@@ -45,6 +47,9 @@ public:
     // Preparing -> Sent: the trip starts.
     void SendScavenger(float minutes);
     void SetLocked(bool locked);
+    // Locked while the card flashes up and fades, then Open, grown back from nothing and selected.
+    // The finish belongs to `runner`, so that it comes even when the popup closes meanwhile.
+    void PlayUnlockAnimation(const platform::Object& runner);
     void ResetScale();
     void ResetScaleSmooth(ScavengersAssignButtonView& selected);
     // 0 without a hobo, else his base street stat.

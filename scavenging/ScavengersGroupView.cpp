@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/routines/Routine.h"
 #include "scavenging/ManagerScavengers.h"
+#include "scavenging/ScavengeAssignPanel.h"
 #include "scavenging/ScavengePreparingPanel.h"
 #include "scavenging/ScavengersAssignButtonView.h"
 #include "scavenging/ThisPanelScavengers.h"
@@ -104,8 +105,10 @@ void ScavengersGroupView::UnlockSlotAt(int index) {
     if (index < 0 || index >= static_cast<int>(m_scavengersAssignButtons.size())) return;
     ScavengersAssignButtonView* card = m_scavengersAssignButtons[static_cast<std::size_t>(index)].Get();
     if (!card) return;
+    if (auto* assign = m_assignView ? m_assignView->GetComponent<ScavengeAssignPanel>() : nullptr) assign->ScaleUpOnNextEnable();
     card->SetLocked(false);
-    card->Select(false);
+    const ManagerScavengers* slots = ManagerScavengers::Instance();
+    card->PlayUnlockAnimation(slots ? static_cast<const platform::Object&>(slots->gameObject()) : gameObject());
 }
 
 void ScavengersGroupView::UpdateSlotsLockStatus() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/events/Subscription.h"
 
@@ -17,6 +18,9 @@ public:
     platform::Ref<platform::ui::Text> m_costText;
     platform::Ref<platform::ui::Button> m_unlockButton;
     platform::Ref<platform::ui::Image> m_valuteIcon;
+    platform::Ref<platform::GameObject> m_imageGroup;  // flashes up and fades as the slot is bought
+    float m_animationFinalScale = 3;
+    float m_animationTime = 0.3f;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -27,5 +31,6 @@ public:
 
 private:
     bool Affordable() const;
+    void PlayUnlockAnimation();
     platform::Subscription click;
 };

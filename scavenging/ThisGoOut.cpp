@@ -10,10 +10,10 @@
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/TriggerVolume.h"
-#include "platform/render/SpriteRenderer.h"
 #include "scavenging/ScavengersAssignButtonView.h"
 #include "scavenging/ScavengersGroupView.h"
 #include "scavenging/ThisPanelScavengers.h"
+#include "shelter/ThisRoomSelect.h"
 
 namespace {
 
@@ -93,9 +93,11 @@ bool ThisGoOut::SendSelected() {
 }
 
 void ThisGoOut::HumanAssignShow(const ThisHuman* human) {
-    available = Verdict(human ? human : SelectedHuman());
+    const ThisHuman* hobo = human ? human : SelectedHuman();
+    available = Verdict(hobo);
     if (!selected) return;
-    if (auto* sprite = selected->GetComponent<platform::SpriteRenderer>()) sprite->color = available ? colorGreen : colorRed;
+    if (auto* highlight = selected->GetComponent<ThisRoomSelect>())
+        highlight->SetUpAssign(available ? ThisRoomSelect::SelectColor::Green : ThisRoomSelect::SelectColor::Red, hobo);
     selected->SetActive(true);
 }
 

@@ -5,7 +5,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/events/Subscription.h"
-#include "platform/math/Color.h"
 #include "platform/math/Vector.h"
 
 class ThisHuman;
@@ -22,11 +21,9 @@ public:
     static ThisGoOut* Instance() { return instance; }
 
     // Editor-set.
-    platform::Ref<platform::GameObject> selected;  // the highlight; its sprite takes the verdict's colour
+    platform::Ref<platform::GameObject> selected;  // the highlight, with its ThisRoomSelect
     platform::Ref<ThisPanelScavengers> panelScavengers;
     platform::Ref<platform::TriggerVolume> trigger;  // reports the drag ghost entering the door
-    platform::Color colorGreen{0.3f, 0.9f, 0.3f, 0.55f};
-    platform::Color colorRed{0.95f, 0.25f, 0.2f, 0.55f};
 
     bool movedClick = false;
     platform::Vector3 startTouch;

@@ -11,7 +11,10 @@
 #include "framework/widgets/ThisButtonAdd.h"
 #include "framework/widgets/UIAppearEffectBase.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/ThisPanelItemCells.h"
+#include "hobos/ThisPanelItemInfo.h"
 #include "platform/core/World.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -45,7 +48,7 @@ ManagerCamera* Camera() { return Static_Managers::ManagerCamera(); }
 
 void ThisPanelScavengers::OnCreate() {
     const std::pair<platform::Ref<platform::ui::Button>*, std::function<void()>> wiring[7] = {
-        {&midButtonReturn, [this] { ScavengerReturn(); }}, {&midButtonSpeed, [this] { SpeedUp(); }},
+        {&midButtonReturn, [this] { ScavengerReturn(); BlockRecallButtonForShortTime(); }}, {&midButtonSpeed, [this] { SpeedUp(); }},
         {&midButtonCollect, [this] { CollectCans(); }},     {&midButtonResend, [this] { ResendScavenger(); }},
         {&buttonClose, [this] { PanelClose(); }},           {&buttonLeft, [this] { SelectScavengerLeft(); }},
         {&buttonRight, [this] { SelectScavengerRight(); }}};
@@ -143,7 +146,7 @@ void ThisPanelScavengers::SetUpScavengerPanel() {
     if (midTotalCans) midTotalCans->SetText(": " + std::to_string(trip.foundCans));
     SetUpCard(*card);
     SetUpScavengerLogs(trip);
-    SetUpScavengerDropedItems(trip);
+    SetUpScavengerDropedItems(*human);
 }
 
 void ThisPanelScavengers::SetUpCard(ScavengersAssignButtonView& card) {
@@ -231,16 +234,35 @@ void ThisPanelScavengers::SetUpScavengerLogs(SlotOutside& trip) {
     }
 }
 
-void ThisPanelScavengers::SetUpScavengerDropedItems(const SlotOutside& trip) {
-    DestroyChildren(contentDropedItems);
+void ThisPanelScavengers::SetUpScavengerDropedItems(ThisHuman& human) {
     if (!contentDropedItems) return;
+    std::vector<std::shared_ptr<DataItem>>& found = human.slotOutside.foundItems;
+    // Made anew only when the finds change: a cell made again every frame could never be tapped.
+    if (shownItemsOf.Get() == &human && shownItems == found) return;
+    shownItemsOf = &human;
+    shownItems = found;
+    DestroyChildren(contentDropedItems);
     platform::World& world = gameObject().GetWorld();
-    for (const auto& item : trip.foundItems) {
+    const platform::Ref<ThisHuman> hobo = &human;
+    for (const auto& item : found) {
         platform::GameObject& cell = world.Instantiate(itemCellTemplate, &contentDropedItems->transform());
-        if (auto* text = cell.GetComponentInChildren<platform::ui::Text>(true); text && item) text->SetText(item->slotName);
+        platform::ui::RectTransform::Of(cell).SetSizeDelta({ITEM_CELL_SIZE, ITEM_CELL_SIZE});
+        auto* view = cell.GetComponent<ThisPanelItem_Selected>();
+        if (!view) continue;
+        view->SetUpItem(item);
+        if (!view->button) continue;
+        view->tapAction = view->button->onClick.Subscribe([this, view, hobo] {
+            if (m_isClosing || !hobo || !panelItemsInfo) return;
+            panelItemsInfo->PanelOpen(*view, hobo->slotOutside.foundItems, [this, hobo] {
+                if (hobo) hobo->SetUpHeadFogCansAndItems();
+                SetUpScavengerPanel();
+            });
+        });
     }
-    for (int i = static_cast<int>(trip.foundItems.size()); i < EMPTY_ITEM_SLOTS; ++i)
-        world.Instantiate(emptyCellTemplate, &contentDropedItems->transform());
+    for (int i = static_cast<int>(found.size()); i < EMPTY_ITEM_SLOTS; ++i) {
+        platform::GameObject& cell = world.Instantiate(emptyCellTemplate, &contentDropedItems->transform());
+        platform::ui::RectTransform::Of(cell).SetSizeDelta({ITEM_CELL_SIZE, ITEM_CELL_SIZE});
+    }
 }
 
 void ThisPanelScavengers::ScavengerSelected(platform::GameObject* scavengerCard) {
@@ -281,7 +303,23 @@ void ThisPanelScavengers::ScrollScavengerCard() {
     if (!row) return;
     const float width = row->GetSizeDelta().x;
     const float x = std::clamp((2 - static_cast<float>(currentCardIndex)) * (w + spacing) - 40, -width, 0.0f);
-    row->SetAnchoredPosition({x, row->GetAnchoredPosition().y});
+    platform::Tweens::Kill(row->gameObject(), false);
+    const platform::Ref<platform::ui::RectTransform> moved = row;
+    platform::Tweens::To<float>([moved] { return moved ? moved->GetAnchoredPosition().x : 0.0f; },
+                                [moved](float at) {
+                                    if (moved) moved->SetAnchoredPosition({at, moved->GetAnchoredPosition().y});
+                                },
+                                x, tweenTime)
+        .SetTarget(row->gameObject());
+}
+
+void ThisPanelScavengers::BlockRecallButtonForShortTime() {
+    if (!m_callbackButton) return;
+    m_callbackButton->SetInteractable(false);
+    const platform::Ref<platform::ui::Button> button = m_callbackButton;
+    platform::Tweens::DelayedCall(RECALL_BLOCK_TIME, [button] {
+        if (button) button->SetInteractable(true);
+    }).SetTarget(button->gameObject());
 }
 
 void ThisPanelScavengers::ScavengerReturn() {

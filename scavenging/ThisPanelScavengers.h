@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "hobos/DataItem.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -13,6 +16,7 @@ class ScavengersAssignButtonView;
 class ScavengersGroupView;
 class ThisButtonAdd;
 class ThisHuman;
+class ThisPanelItemInfo;
 class UIAppearEffectBase;
 struct SlotOutside;
 namespace platform::ui {
@@ -27,6 +31,8 @@ class ThisPanelScavengers : public platform::Component {
 public:
     static constexpr int EMPTY_ITEM_SLOTS = 4;
     static constexpr float tweenTime = 0.25f;
+    static constexpr float ITEM_CELL_SIZE = 100;
+    static constexpr float RECALL_BLOCK_TIME = 0.05f;
     static constexpr const char* LOG_LINE_TEMPLATE = "Prefabs/PanelScavengerInfo";
 
     // Editor-set.
@@ -47,8 +53,10 @@ public:
     platform::Ref<platform::GameObject> contentDropedItems;
     std::string itemCellTemplate;
     std::string emptyCellTemplate;
+    platform::Ref<ThisPanelItemInfo> panelItemsInfo;  // opened from an item cell, to look or sell
     platform::Ref<ScavengersGroupView> m_groupView;
     platform::Ref<UIAppearEffectBase> m_disappearEffect;
+    platform::Ref<platform::ui::Button> m_callbackButton;  // kept from a second tap for a moment
     float spacing = 0;
 
     int lastTokens = -1;
@@ -75,6 +83,7 @@ public:
     void SelectScavengerRight();
     void ScrollScavengerCard();
     void ScavengerReturn();
+    void BlockRecallButtonForShortTime();
     void SpeedUp();
     void CollectCans();
     void ResendScavenger();
@@ -86,10 +95,13 @@ private:
     void UpdateCardsStatus();
     void SetUpButtonReturning(const SlotOutside& trip);
     void SetUpScavengerLogs(SlotOutside& trip);
-    void SetUpScavengerDropedItems(const SlotOutside& trip);
+    void SetUpScavengerDropedItems(ThisHuman& human);
     ThisHuman* CurrentHuman() const;
     void ClearLog();
 
     platform::Subscription clicks[7];
     platform::Subscription advanced;
+    // The finds the item cells show, and whose.
+    platform::Ref<ThisHuman> shownItemsOf;
+    std::vector<std::shared_ptr<DataItem>> shownItems;
 };

@@ -23,7 +23,8 @@ namespace {
 // there up to the door and come from the far end of the street; scavengers wait on the far side of
 // the queue's front, their row running away from it, so the two rows never meet.
 constexpr platform::Vector3 queueStartAt{-8.5f, 0, -2.2f};
-constexpr platform::Vector3 spawnPlaceAt{-29, 0, -2.5f};
+// Newcomers appear short of the street's end, where the hobos who leave for good are gone.
+constexpr platform::Vector3 spawnPlaceAt{-27, 0, -2.5f};
 constexpr platform::Vector3 backQueueStartAt{-10, 0, -2.8f};
 // Where a hobo leaving for good walks to: the far end of the street, out of sight.
 constexpr platform::Vector3 streetEndAt{-29.5f, 0, -2.5f};

@@ -39,8 +39,8 @@ using platform::Transform;
 using platform::Vector2;
 
 namespace {
-constexpr const char* CELL_ITEM = "Items/CellItem";
-constexpr const char* CELL_EMPTY = "Items/CellEmpty";
+using MainGameItems::CELL_EMPTY;
+using MainGameItems::CELL_ITEM;
 constexpr const char* CELL_LOCKED = "Items/CellLocked";
 constexpr const char* CELL_NUMBER = "Items/Number";
 constexpr const char* FLYING_ITEM = "Items/Flying";

@@ -14,6 +14,10 @@ class Transform;
 // that opens the inventory with the loot badge, the item pictures and the cell templates.
 namespace MainGameItems {
 
+// The cell templates of an item and of an empty place, for every list of items.
+inline constexpr const char* CELL_ITEM = "Items/CellItem";
+inline constexpr const char* CELL_EMPTY = "Items/CellEmpty";
+
 // Gives the roots of its two popups, which the scene places over the rest of the HUD.
 std::vector<platform::Transform*> Build(const ContentLibrary& content, GameScenes::MainGameParts& parts,
                                         platform::Transform& hud);

@@ -1,15 +1,23 @@
 #include "scenes/MainGameScavenging.h"
 
+#include <array>
 #include <stdexcept>
+#include <tuple>
 
 #include "framework/content/ContentLibrary.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "framework/widgets/UIAppearEffectScaleUp.h"
+#include "hobos/FactoryItems.h"
 #include "hobos/ManagerObjectHumans.h"
+#include "hobos/ThisHuman.h"
 #include "hobos/ThisPanelAllHobos.h"
 #include "hobos/ThisPanelAllHobosShow.h"
+#include "hobos/ThisPanelItemInfo.h"
+#include "hobos/ThisPanel_ScrollItems.h"
+#include "hobos/ThisPanelItems.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -32,14 +40,17 @@
 #include "scavenging/ScavengersAssignButtonView.h"
 #include "scavenging/ScavengersGroupView.h"
 #include "scavenging/ScavengersUnlockSlotView.h"
+#include "scavenging/ThisGoAway.h"
 #include "scavenging/ThisGoOut.h"
 #include "scavenging/ThisPanelScavengers.h"
 #include "scavenging/ThisScavenger.h"
 #include "scavenging/ThisStreet.h"
 #include "scenes/GameIcons.h"
+#include "scenes/MainGameItems.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/UiKit.h"
 #include "shelter/ManagerObjectRooms.h"
+#include "shelter/ThisRoomSelect.h"
 
 using namespace UiKit;
 using platform::GameObject;
@@ -50,8 +61,6 @@ using platform::ui::TextAnchor;
 namespace {
 
 constexpr const char* CARD_TEMPLATE = "Prefabs/ScavengerCard";
-constexpr const char* ITEM_CELL_TEMPLATE = "Prefabs/ScavengerItem";
-constexpr const char* EMPTY_CELL_TEMPLATE = "Prefabs/ScavengerItemEmpty";
 constexpr float CARD_WIDTH = 230;
 constexpr float CARD_SPACING = 20;
 // Where scavengers walk out to: the far end of the pavement, out of sight.
@@ -59,6 +68,8 @@ constexpr platform::Vector3 streetLeftAt{-28, 0, -2.5f};
 // The exit door stands on the pavement between the two queues.
 constexpr platform::Vector3 doorAt{-9.3f, 1.1f, -1.9f};
 constexpr platform::Vector3 doorSize{1.1f, 2.2f, 6};
+// Narrow: newcomers and scavengers stop short of it.
+constexpr platform::Vector3 goAwaySize{0.6f, 4, 6};
 
 GameObject& BuildCard(platform::World&, Transform* parent) {
     auto& button = Tappable(Button("ScavengerCard", *parent, Anchor::Centre(), {}, {CARD_WIDTH, 280}, "", Palette::PanelLight));
@@ -93,13 +104,6 @@ GameObject& BuildLogLine(platform::World& world, Transform* parent) {
     return line.gameObject();
 }
 
-GameObject& BuildItemCell(platform::World&, Transform* parent, bool empty) {
-    auto& cell = Panel(empty ? "Empty" : "Item", *parent, Anchor::Centre(), {}, {100, 100},
-                       empty ? platform::Color{0.15f, 0.12f, 0.1f, 1} : platform::Color{0.45f, 0.35f, 0.6f, 1});
-    if (!empty) Label("Name", cell.transform(), Anchor::Stretch(), {}, {}, "", 20).raycastTarget = false;
-    return cell.gameObject();
-}
-
 // A row of minus, count and plus for one supply.
 void SupplyRow(Transform& parent, float y, const char* name, platform::Ref<platform::ui::Button>& down,
                platform::Ref<platform::ui::Text>& amount, platform::Ref<platform::ui::Button>& up) {
@@ -129,7 +133,11 @@ void MainGameScavenging::Build(const ContentLibrary& content, GameScenes::MainGa
     auto& logs = scripts.AddComponent<FactoryLogs>();
     logs.eventsInfoDoc = &content.Table("scavengerPhrases");
     logs.Init();
+    FactoryItems* factoryItems = managers.gameObject().GetComponent<FactoryItems>();
+    if (!factoryItems) throw std::runtime_error("Scavenging needs the item factory, which is not built yet.");
+    logs.factoryItems = factoryItems;
     auto& cyclic = scripts.AddComponent<ManagerCyclicEvents>();
+    cyclic.factoryItems = factoryItems;
     cyclic.eventsCyclicDocs = &content.Table("scavengingPeriods");
     cyclic.itemsDropRateDocs = &content.Table("itemsDropRate");
     cyclic.factoryLogs = &logs;
@@ -150,6 +158,13 @@ void MainGameScavenging::Build(const ContentLibrary& content, GameScenes::MainGa
     left.transform().SetPosition(streetLeftAt);
     street.placeL = &left;
     street.placeR = streetObject.transform().Find("placeR") ? &streetObject.transform().Find("placeR")->gameObject() : nullptr;
+    // Hobos who leave for good walk to the street's end and are gone there.
+    if (street.placeR) {
+        GameObject& zone = world.CreateGameObject("GoAway", &streetObject.transform());
+        zone.transform().SetPosition(street.placeR->transform().GetPosition());
+        zone.AddComponent<platform::BoxCollider>().size = goAwaySize;
+        zone.AddComponent<ThisGoAway>().trigger = &zone.AddComponent<platform::TriggerVolume>();
+    }
 
     // The popup, hidden; its row of cards is made under it by the group view.
     auto& root = Element("PanelScavengers", hud, Anchor::Stretch(), {}, {});
@@ -175,6 +190,12 @@ void MainGameScavenging::Build(const ContentLibrary& content, GameScenes::MainGa
     auto& lockedView = Element("LockedView", top.transform(), Anchor::Stretch(), {}, {});
     Label("Text", lockedView.transform(), Anchor::Centre(), {0, 200}, {900, 100}, "Buy another slot", 50);
     auto& unlock = lockedView.gameObject().AddComponent<ScavengersUnlockSlotView>();
+    auto& lockGroup = Element("Images", lockedView.transform(), Anchor::Centre(), {0, 360}, {160, 160});
+    auto& lock = Panel("Lock", lockGroup.transform(), Anchor::Stretch(), {}, {}, platform::Color::White());
+    lock.sprite = world.GetService<platform::SpriteLibrary>().Find("Graphics/Panel_Items/lock");
+    lock.preserveAspect = true;
+    lock.raycastTarget = false;
+    unlock.m_imageGroup = &lockGroup.gameObject();
     unlock.m_unlockButton = &Tappable(Button("ButtonUnlock", lockedView.transform(), Anchor::Centre(), {0, -20}, {420, 130},
                                              "", Palette::ButtonAlt));
     unlock.m_costText = unlock.m_unlockButton->gameObject().GetComponentInChildren<platform::ui::Text>(true);
@@ -183,9 +204,10 @@ void MainGameScavenging::Build(const ContentLibrary& content, GameScenes::MainGa
     unlock.m_valuteIcon->raycastTarget = false;
 
     auto& assignView = Element("AssignView", top.transform(), Anchor::Stretch(), {}, {});
-    Label("Text", assignView.transform(), Anchor::Centre(), {0, 200}, {900, 160},
-          "Send a hobo out to find cans and items.\nDrag one onto the exit door, or choose:", 40);
+    auto& assignText = Label("Text", assignView.transform(), Anchor::Centre(), {0, 200}, {900, 160},
+                             "Send a hobo out to find cans and items.\nDrag one onto the exit door, or choose:", 40);
     auto& assign = assignView.gameObject().AddComponent<ScavengeAssignPanel>();
+    assign.m_texts = {&assignText};
     assign.m_button = &Tappable(Button("ButtonChoose", assignView.transform(), Anchor::Centre(), {0, -20}, {480, 130},
                                        "CHOOSE A HOBO", Palette::ButtonAlt));
     auto* list = hud.gameObject().GetComponentInChildren<ThisPanelAllHobos>(true);
@@ -231,9 +253,11 @@ void MainGameScavenging::Build(const ContentLibrary& content, GameScenes::MainGa
     itemRow.childControlWidth = false;
     itemRow.spacing = 12;
     popup.contentDropedItems = &items.gameObject();
-    popup.itemCellTemplate = ITEM_CELL_TEMPLATE;
-    popup.emptyCellTemplate = EMPTY_CELL_TEMPLATE;
+    popup.itemCellTemplate = MainGameItems::CELL_ITEM;
+    popup.emptyCellTemplate = MainGameItems::CELL_EMPTY;
+    popup.panelItemsInfo = hud.gameObject().GetComponentInChildren<ThisPanelItemInfo>(true);
     popup.midButtonReturn = &Action(sentView.transform(), "ButtonRecall", {0, 40}, "RECALL", Palette::Warning);
+    popup.m_callbackButton = popup.midButtonReturn;
     popup.midButtonSpeed = &Action(sentView.transform(), "ButtonSpeedUp", {0, 40}, "", Palette::ButtonAlt);
     auto& add = popup.midButtonSpeed->gameObject().AddComponent<ThisButtonAdd>();
     add.button = popup.midButtonSpeed;
@@ -267,8 +291,6 @@ void MainGameScavenging::Build(const ContentLibrary& content, GameScenes::MainGa
 
     world.RegisterTemplate(CARD_TEMPLATE, BuildCard);
     world.RegisterTemplate(ThisPanelScavengers::LOG_LINE_TEMPLATE, BuildLogLine);
-    world.RegisterTemplate(ITEM_CELL_TEMPLATE, [](platform::World& w, Transform* p) -> GameObject& { return BuildItemCell(w, p, false); });
-    world.RegisterTemplate(EMPTY_CELL_TEMPLATE, [](platform::World& w, Transform* p) -> GameObject& { return BuildItemCell(w, p, true); });
     auto& group = scripts.AddComponent<ScavengersGroupView>();
     group.m_assignButtonsParent = &row.gameObject();
     group.m_assignButtonPrefab = CARD_TEMPLATE;
@@ -287,6 +309,16 @@ void MainGameScavenging::Build(const ContentLibrary& content, GameScenes::MainGa
     while (listRoot->GetParent() && listRoot->GetParent() != &hud) listRoot = listRoot->GetParent();
     if (listRoot->GetParent() == &hud) root.transform().SetSiblingIndex(listRoot->GetSiblingIndex());
 
+    // What a scavenger brings back goes to the loot list; kept on the trip while there is none.
+    const auto* panels = managers.gameObject().GetComponent<Static_Panels>();
+    ThisPanelItems* inventory = panels ? panels->panelItems.Get() : nullptr;
+    const platform::Ref<ThisPanel_ScrollItems> loot = inventory ? inventory->panelScroolItems.Get() : nullptr;
+    ThisHuman::addLoot = [loot](const std::vector<std::shared_ptr<DataItem>>& found) {
+        if (!loot) return false;
+        loot->AddLoot(found);
+        return true;
+    };
+
     // The exit door: a tap opens the popup, a hobo dropped on it goes out.
     GameObject& door = world.CreateGameObject("GoOut");
     door.tag = "GoOut";
@@ -296,22 +328,35 @@ void MainGameScavenging::Build(const ContentLibrary& content, GameScenes::MainGa
     look.size = {doorSize.x, doorSize.y};
     look.color = {0.35f, 0.22f, 0.14f, 1};
     look.sortingOrder = -4;
-    auto part = [&](const char* name, platform::Vector3 at, Vector2 size, platform::Color colour, int order) {
-        GameObject& o = world.CreateGameObject(name, &door.transform());
+    auto part = [&](const char* name, Transform& parent, platform::Vector3 at, Vector2 size, platform::Color colour,
+                    int order) -> GameObject& {
+        GameObject& o = world.CreateGameObject(name, &parent);
         o.transform().localPosition = at;
         auto& sprite = o.AddComponent<platform::SpriteRenderer>();
         sprite.size = size;
         sprite.color = colour;
         sprite.sortingOrder = order;
+        return o;
     };
-    part("Frame", {0, 0.05f, 0.02f}, {doorSize.x + 0.2f, doorSize.y + 0.1f}, {0.2f, 0.13f, 0.08f, 1}, -5);
-    part("Knob", {0.35f, -0.1f, -0.01f}, {0.14f, 0.14f}, {0.85f, 0.75f, 0.3f, 1}, -3);
-    part("Sign", {0, doorSize.y / 2 + 0.35f, -0.01f}, {0.9f, 0.35f}, {0.2f, 0.65f, 0.3f, 1}, -3);
+    part("Frame", door.transform(), {0, 0.05f, 0.02f}, {doorSize.x + 0.2f, doorSize.y + 0.1f}, {0.2f, 0.13f, 0.08f, 1}, -5);
+    part("Knob", door.transform(), {0.35f, -0.1f, -0.01f}, {0.14f, 0.14f}, {0.85f, 0.75f, 0.3f, 1}, -3);
+    part("Sign", door.transform(), {0, doorSize.y / 2 + 0.35f, -0.01f}, {0.9f, 0.35f}, {0.2f, 0.65f, 0.3f, 1}, -3);
+    // The assign highlight of the rooms: a veil in the verdict's colour with its sign.
     GameObject& highlight = world.CreateGameObject("Selected", &door.transform());
     highlight.transform().localPosition = {0, 0, -0.05f};
-    auto& glow = highlight.AddComponent<platform::SpriteRenderer>();
-    glow.size = {doorSize.x + 0.3f, doorSize.y + 0.3f};
-    glow.sortingOrder = -3;
+    auto& verdict = highlight.AddComponent<ThisRoomSelect>();
+    verdict.colors = {platform::Color::Clear(), {0.3f, 0.9f, 0.35f}, {0.95f, 0.85f, 0.2f}, {0.95f, 0.3f, 0.25f}};
+    verdict.lines = &part("lines", highlight.transform(), {}, {doorSize.x + 0.3f, doorSize.y + 0.3f},
+                          platform::Color::White().WithAlpha(0.45f), -2);
+    auto& sprites = world.GetService<platform::SpriteLibrary>();
+    const std::array<std::tuple<const char*, platform::Ref<GameObject>*, const char*, platform::Color>, 2> arrows{
+        {{"arrowGreen", &verdict.arrowGreen, GameIcons::VerdictFree, verdict.colors[1]},
+         {"arrowRed", &verdict.arrowRed, GameIcons::VerdictNo, verdict.colors[3]}}};
+    for (const auto& [name, field, icon, colour] : arrows) {
+        *field = &part(name, highlight.transform(), {0, 0.2f, -0.02f}, {0.9f, 0.9f}, colour, -1);
+        (*field)->GetComponent<platform::SpriteRenderer>()->sprite = sprites.Require(icon);
+    }
+    verdict.SetUpTurOff();
     highlight.SetActive(false);
     auto& exit = door.AddComponent<ThisGoOut>();
     exit.selected = &highlight;

@@ -271,6 +271,13 @@ void ManagerRebuildAll::RebuildHumans(const DataAll& all) {
         human->inStreet = data.inStreet;
         human->slotOutside = data.slot;
         human->humanName = data.humanName;
+        // What he found on his trip is shown and handed in like any item: fitted or left out.
+        const FactoryItems* factory = Static_Factories::s_factoryItems.Get();
+        std::erase_if(human->slotOutside.foundItems, [&](const std::shared_ptr<DataItem>& item) {
+            const std::string problem = !item || !item->dataInited ? "it is no item" : factory ? factory->MendItem(*item) : "";
+            if (!problem.empty()) platform::Log::Error("An item found by " + data.humanName + " is left out: " + problem + ".");
+            return !problem.empty();
+        });
         object.name = data.humanName;
         human->adsVatched = data.adsVatched;
         human->adsToVatch = data.adsToVatch;

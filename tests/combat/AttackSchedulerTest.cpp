@@ -46,7 +46,7 @@ protected:
     ThisRoom& Staffed(int y, int hobos, float hp = 100) {
         ThisRoom& room = BuildRoom(Room::production_0, 1, y);
         for (int i = 0; i < hobos; ++i) {
-            ThisHuman& human = QueuedHobo(-20 - static_cast<float>(i) - 3.0f * static_cast<float>(y));
+            ThisHuman& human = QueuedHobo(-20 - static_cast<float>(i) - 2.0f * static_cast<float>(y));
             EXPECT_TRUE(room.MoveHumanHere(human, true, false));
             auto stats = human.stats();
             stats[People::Stats::street] = 5;

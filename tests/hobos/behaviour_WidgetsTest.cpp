@@ -97,10 +97,11 @@ TEST_F(BehaviourWidgetsTest, AHoboSentAwayWalksToTheStreetsEndInNoListAndUnderNo
     EXPECT_NE(human.transform().GetParent(), parentBefore);
     EXPECT_EQ(human.transform().GetParent(), &Static_Objects::s_trash->transform());
     EXPECT_FALSE(ThisPanelHoboStats::Instance()->IsShown());
-    EXPECT_TRUE(Until([&] { return human.transform().GetPosition().x < end->GetPosition().x + 0.1f; }, 10))
-        << "he walks to the street's end";
-    headless.StepFrames(10);
-    EXPECT_EQ(State(human), "idle") << "and stands there";
+    const platform::Ref<ThisHuman> leaving = &human;
+    const float startX = human.transform().GetPosition().x;
+    EXPECT_TRUE(Until([&] { return !leaving || leaving->transform().GetPosition().x < startX - 5; }, 10))
+        << "he walks off along the street";
+    EXPECT_TRUE(Until([&] { return !leaving; }, 15)) << "and is gone at its end";
 }
 
 // The HP bar shows his HP whatever changes it: its fill shrinks towards its left end as he is
@@ -173,9 +174,8 @@ TEST_F(BehaviourWidgetsTest, TheGoAwayIconAsksBeforeAQueuedHoboIsSentAway) {
     EXPECT_TRUE(queued.goAway);
     EXPECT_FALSE(queued.inQueue);
     EXPECT_TRUE(Until([] { return !ThisPanelHoboStats::Instance()->IsShown(); }, 2)) << "his card closes as he goes";
-    const platform::Transform* end = Static_Managers::ManagerObjectRooms()->street->transform().Find("placeR");
-    EXPECT_TRUE(Until([&] { return queued.transform().GetPosition().x > end->GetPosition().x - 0.5f; }, 20))
-        << "he walks to the street's end";
+    const platform::Ref<ThisHuman> leaving = &queued;
+    EXPECT_TRUE(Until([&] { return !leaving; }, 25)) << "he walks to the street's end and is gone";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "framework/helpers/Conversion.h"
+#include "framework/registries/Static_Factories.h"
+#include "hobos/FactoryItems.h"
 #include "hobos/ThisHuman.h"
 #include "scavenging/FactoryLogs.h"
 #include "scavenging/ManagerCyclicEvents.h"
@@ -136,18 +139,24 @@ TEST_F(CyclicEventsTest, ItemChancesRiseWithEveryMissAndAreShared) {
 
     // Found items come from the item factory; without one nothing is found and no line is written.
     ThisHuman& hobo = Hobo(1);
-    events->ApplyEventAndAddLogDropItem(hobo, 2, 10, false);
+    events->currentDropChance[common] = 101;
+    events->ApplyEventAndAddLogDropItem(hobo, 0, 10, false);
     EXPECT_TRUE(hobo.slotOutside.foundItems.empty());
-    events->itemCreate = [](int rarity) {
-        auto item = std::make_shared<DataItem>();
-        item->slotName = "Cap";
-        item->slotRarity = static_cast<My_Enums::ItemRarity>(rarity);
-        return item;
-    };
-    events->ApplyEventAndAddLogDropItem(hobo, 2, 10, false);
+    EXPECT_TRUE(hobo.slotOutside.allInfo.empty());
+    FactoryItems* items = Static_Factories::s_factoryItems.Get();
+    ASSERT_NE(items, nullptr);
+    events->factoryItems = items;
+    logs->factoryItems = items;
+    events->currentDropChance[common] = 101;
+    events->ApplyEventAndAddLogDropItem(hobo, 0, 10, false);
     ASSERT_EQ(hobo.slotOutside.foundItems.size(), 1u);
+    const DataItem& found = *hobo.slotOutside.foundItems[0];
+    EXPECT_EQ(found.slotRarity, common);
+    EXPECT_FALSE(found.slotName.empty());
     ASSERT_EQ(hobo.slotOutside.allInfo.size(), 1u);
-    EXPECT_NE(hobo.slotOutside.allInfo[0].text->find("Cap"), std::string::npos);
+    const std::string colour = "<color=#" + Conversion::ConvertColorToHex(items->ItemGetRarityColor(common)) + ">";
+    EXPECT_NE(hobo.slotOutside.allInfo[0].text->find(colour + found.slotName + "</color>."), std::string::npos)
+        << *hobo.slotOutside.allInfo[0].text;
 }
 
 TEST_F(CyclicEventsTest, OutwardTimesFireBelowTheCityTimeOnlyAndSkippingDrawsNothing) {

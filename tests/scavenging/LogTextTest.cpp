@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "hobos/FactoryItems.h"
 #include "scavenging/FactoryLogs.h"
 #include "tests/scavenging/TripTables.h"
 #include "tests/support/HeadlessWorld.h"
@@ -13,7 +14,10 @@ protected:
         logs->timeTextColor = {1, 0.5f, 0, 1};
         logs->eventInfoPositive = {"found"};
         logs->eventInfoNegative = {"lost"};
-        logs->rarityColor = [](int rarity) { return rarity == 2 ? platform::Color{0, 0, 1, 1} : platform::Color{1, 1, 1, 1}; };
+        auto& items = headless.Create("Items").AddComponent<FactoryItems>();
+        items.colorRarity.fill({1, 1, 1, 1});
+        items.colorRarity[2] = {0, 0, 1, 1};
+        logs->factoryItems = &items;
     }
     FactoryLogs* logs = nullptr;
 };

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "framework/registries/Static_Factories.h"
+#include "framework/registries/Static_Panels.h"
+#include "hobos/FactoryItems.h"
+#include "hobos/ThisPanelItemCells.h"
+#include "hobos/ThisPanelItemInfo.h"
+#include "hobos/ThisPanelItems.h"
+#include "hobos/ThisPanel_ScrollItems.h"
 #include "scavenging/ManagerScavengers.h"
 #include "scavenging/ScavengePreparingPanel.h"
 #include "scavenging/ScavengersAssignButtonView.h"
@@ -10,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shelter/ManagerIncome.h"
+#include "shelter/ThisRoomSelect.h"
 #include "tests/scavenging/TripScene.h"
 
 namespace {
@@ -45,6 +53,7 @@ protected:
         door->OnTriggerExitManual();
         headless.StepFrames(2);
     }
+    const ThisRoomSelect& Highlight() const { return *door->selected->GetComponent<ThisRoomSelect>(); }
     ScavengePreparingPanel& Preparing() const {
         return *group->m_preparingView->GetComponent<ScavengePreparingPanel>();
     }
@@ -61,7 +70,12 @@ TEST_F(SlotCardsTest, TwoFreeSlotsOfFiveAndBuyingOpensTheNext) {
     ASSERT_TRUE(slots->UnlockNewSlot());
     EXPECT_EQ(income->currentCans, 700);
     EXPECT_EQ(slots->BoughtUnlockedSlots(), 1);
+    EXPECT_EQ(CardAt(2).SlotState(), Card::Locked) << "locked while it flashes up";
+    headless.RunFor(0.35);
     EXPECT_EQ(CardAt(2).SlotState(), Card::Open);
+    EXPECT_EQ(ui->selectedScavengerCard.Get(), &CardAt(2).gameObject()) << "the bought card is selected";
+    headless.RunFor(0.7);
+    EXPECT_NEAR(CardAt(2).transform().localScale.x, 1.2f, 1e-3f) << "grown from nothing to its selected size";
     EXPECT_EQ(slots->UnlockValute(), "token") << "the next slot is priced in tokens";
     income->currentTokens(0);
     EXPECT_FALSE(slots->UnlockNewSlot()) << "unaffordable: nothing changes";
@@ -99,10 +113,18 @@ TEST_F(SlotCardsTest, TheDoorTakesOnlyAHoboWhoMayGoOut) {
         EXPECT_FALSE(ThisPanelScavengers::MayGoOut(hobo, *group));
         door->HumanAssignShow(&hobo);
         EXPECT_FALSE(door->available);
+        EXPECT_TRUE(Highlight().arrowRed->IsActiveSelf());
+        EXPECT_FALSE(Highlight().arrowGreen->IsActiveSelf());
         DropOnDoor(hobo);
         EXPECT_FALSE(group->HumanIsAlreadyAssigned(hobo.gameObject()));
     }
+    door->HumanAssignShow(&worker);
+    EXPECT_TRUE(door->available);
+    EXPECT_TRUE(door->selected->IsActiveSelf());
+    EXPECT_TRUE(Highlight().arrowGreen->IsActiveSelf());
+    EXPECT_FALSE(Highlight().arrowRed->IsActiveSelf());
     door->HumanAssignHide();
+    EXPECT_FALSE(door->selected->IsActiveSelf());
 
     DropOnDoor(worker);
     EXPECT_EQ(CardAt(0).SlotState(), Card::Preparing);
@@ -183,6 +205,70 @@ TEST_F(SlotCardsTest, ThePopupFollowsTheTripToCollectionAndResend) {
     popup->ResendScavenger();
     EXPECT_EQ(CardAt(0).SlotState(), Card::Preparing);
     EXPECT_EQ(CardAt(0).Human(), &worker.gameObject());
+}
+
+TEST_F(SlotCardsTest, FoundItemsShowInCellsSellThereAndGoToTheLootList) {
+    ThisHuman& worker = Worker(3);
+    ClockAfter(0);
+    DropOnDoor(worker);
+    Preparing().SendScavenger();
+    popup->ScavengerReturn();  // called back at once: home on the next frame
+    FrameAfter(1);
+    ASSERT_TRUE(AtTheBackDoor(worker));
+    FactoryItems* factory = Static_Factories::s_factoryItems.Get();
+    ThisPanel_ScrollItems* loot = Static_Panels::s_panelItems->panelScroolItems.Get();
+    ASSERT_TRUE(factory && loot && popup->panelItemsInfo);
+    const auto cells = [this] {
+        std::pair<int, int> count{0, 0};
+        for (platform::Transform* cell : popup->contentDropedItems->transform().Children()) {
+            if (cell->gameObject().IsDestroying()) continue;
+            (cell->gameObject().GetComponent<ThisPanelItem_Selected>() ? count.first : count.second)++;
+        }
+        return count;
+    };
+    struct Case {
+        int items, shown, empty;
+    };
+    for (const Case c : {Case{0, 0, 4}, Case{2, 2, 2}, Case{6, 6, 0}}) {
+        SCOPED_TRACE(c.items);
+        worker.slotOutside.foundItems.clear();
+        for (int i = 0; i < c.items; ++i) worker.slotOutside.foundItems.push_back(factory->ItemCreate(My_Enums::ItemRarity::rare));
+        headless.StepFrames(1);
+        EXPECT_EQ(cells(), std::make_pair(c.shown, c.empty));
+    }
+    // Selling from a cell pays the item's price and takes it off the trip.
+    worker.slotOutside.foundCans = 5;
+    worker.slotOutside.foundItems.resize(2);
+    headless.StepFrames(1);
+    platform::Transform* first = popup->contentDropedItems->transform().GetChild(0);
+    auto* cell = first->gameObject().GetComponent<ThisPanelItem_Selected>();
+    ASSERT_TRUE(cell && cell->button);
+    EXPECT_EQ(cell->dataItem, worker.slotOutside.foundItems[0]) << "the cell shows the found item";
+    cell->button->onClick.Invoke();
+    headless.StepFrames(30);
+    ASSERT_TRUE(popup->panelItemsInfo->gameObject().IsActiveInHierarchy());
+    const std::shared_ptr<DataItem> sold = worker.slotOutside.foundItems[0];
+    int cans = income->currentCans;
+    popup->panelItemsInfo->SellItem();
+    EXPECT_EQ(income->currentCans, cans + sold->slotPrice);
+    ASSERT_EQ(worker.slotOutside.foundItems.size(), 1u);
+    EXPECT_NE(worker.slotOutside.foundItems[0], sold);
+    headless.StepFrames(30);
+    EXPECT_EQ(cells(), std::make_pair(1, 3));
+
+    // Collect takes the cans first, then the items into the loot list, then offers a resend.
+    const std::shared_ptr<DataItem> kept = worker.slotOutside.foundItems[0];
+    const std::size_t lootBefore = loot->itemLoot.size();
+    cans = income->currentCans;
+    popup->CollectCans();
+    EXPECT_EQ(income->currentCans, cans + 5);
+    EXPECT_EQ(worker.slotOutside.foundItems.size(), 1u);
+    EXPECT_TRUE(worker.headFogItems->IsActiveSelf()) << "the items icon once the cans are in";
+    popup->CollectCans();
+    EXPECT_TRUE(worker.slotOutside.foundItems.empty());
+    ASSERT_EQ(loot->itemLoot.size(), lootBefore + 1);
+    EXPECT_EQ(loot->itemLoot.back(), kept);
+    EXPECT_TRUE(popup->midButtonResend->gameObject().IsActiveSelf());
 }
 
 }  // namespace

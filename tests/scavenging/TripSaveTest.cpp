@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/registries/Static_Factories.h"
+#include "hobos/FactoryItems.h"
 #include "scavenging/ScavengersAssignButtonView.h"
 #include "scavenging/ScavengersGroupView.h"
 #include "scavenging/ThisGoOut.h"
@@ -41,6 +43,9 @@ TEST_F(TripSaveTest, HobosOutComeBackOnTheStreetAndOnTheirCards) {
     FrameAfter(1);
     ASSERT_TRUE(AtTheBackDoor(back));
     back.slotOutside.foundCans = 4;
+    // What he found comes back with him; a broken entry is left out.
+    const std::shared_ptr<DataItem> found = Static_Factories::s_factoryItems->ItemCreate(My_Enums::ItemRarity::epic);
+    back.slotOutside.foundItems = {found, std::make_shared<DataItem>()};
     const std::string outName = out.humanName, backName = back.humanName;
     const SlotOutside trip = out.slotOutside;
 
@@ -56,6 +61,11 @@ TEST_F(TripSaveTest, HobosOutComeBackOnTheStreetAndOnTheirCards) {
     EXPECT_EQ(outAgain->slotOutside.allInfo.front().text, "a line");
     EXPECT_TRUE(backAgain->inQueueBack);
     EXPECT_EQ(backAgain->slotOutside.foundCans, 4);
+    ASSERT_EQ(backAgain->slotOutside.foundItems.size(), 1u);
+    EXPECT_EQ(backAgain->slotOutside.foundItems[0]->slotName, found->slotName);
+    EXPECT_EQ(backAgain->slotOutside.foundItems[0]->slotRarity, My_Enums::ItemRarity::epic);
+    EXPECT_EQ(backAgain->slotOutside.foundItems[0]->slotStats, found->slotStats);
+    EXPECT_TRUE(headless.log().ContainsError("An item found by " + backName + " is left out"));
     const ScavengersAssignButtonView* outCard = CardOf(*outAgain);
     const ScavengersAssignButtonView* backCard = CardOf(*backAgain);
     ASSERT_TRUE(outCard && backCard);
