@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 // The game in a window: the first run puts a hobo to work, sends him out through the exit door
 // with supplies and quits; the save then says he left 7.5 minutes ago on a trip of 15 each way, as if
 // the game had been closed meanwhile; the second run follows his trip in the scavengers popup,
-// recalls him, speeds him up until he is back at the back door and collects his cans.
+// recalls him, speeds him up until he is back at the back door, collects his cans and his hood, and
+// drags him from the back door onto the exit door for another trip.
 class ScavengingWindowTest : public testsupport::ScriptedGameTest {
 protected:
     void SetUp() override {
@@ -28,6 +29,21 @@ protected:
         EXPECT_EQ(result.status, SaveFile::Status::Loaded);
         return result.data ? *result.data : DataAll{};
     }
+    // A rare hat as the item factory makes one.
+    static std::shared_ptr<DataItem> Hood() {
+        auto hood = std::make_shared<DataItem>();
+        hood->slotType = My_Enums::ItemType::hat;
+        hood->slotName = "Alley Hood";
+        hood->slotPrice = 150;
+        hood->slotRarity = My_Enums::ItemRarity::rare;
+        hood->slotStats = {{People::Stats::scrap, 0}, {People::Stats::alcohol, 0}, {People::Stats::tabaco, 0},
+                           {People::Stats::street, 3}, {People::Stats::storage, 0}};
+        hood->slotItemSpriteName = "item_0_3";
+        hood->slotBackColorHex = "4A7FD9";
+        hood->dataItemIndex = 3;
+        hood->dataInited = true;
+        return hood;
+    }
     static DataHuman* Scavenger(DataAll& all) {
         for (DataHuman& hobo : all.dataAllHumans)
             if (hobo.inStreet) return &hobo;
@@ -35,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(ScavengingWindowTest, AHoboGoesOutComesBackThroughTheBackDoorAndHandsInHisCans) {
+TEST_F(ScavengingWindowTest, AHoboGoesOutComesBackThroughTheBackDoorHandsInHisFindsAndIsDraggedOutAgain) {
     Play("first", "at 1.5 tap 270 550   # New game\n"
                   "at 3.5 tap 270 717   # the consent dialog's Continue\n"
                   "at 7.0 tap 450 910   # the build button\n"
@@ -66,9 +82,11 @@ TEST_F(ScavengingWindowTest, AHoboGoesOutComesBackThroughTheBackDoorAndHandsInHi
     EXPECT_FALSE(out->slot.returns);
     const std::string name = out->humanName;
 
-    // Closed for half of the way out of a trip of 15 minutes: the next start catches it up.
+    // Closed for half of the way out of a trip of 15 minutes: the next start catches it up. He
+    // found a hood on the way.
     out->slot.oneWayTime = 900;
     out->slot.startTimestamp -= 450;
+    out->slot.foundItems = {Hood()};
     SaveFile::Write(SavePath(), first);
     const int cansBefore = first.dataIncome.currentCans;
 
@@ -85,24 +103,37 @@ TEST_F(ScavengingWindowTest, AHoboGoesOutComesBackThroughTheBackDoorAndHandsInHi
                    "at 15.5 tap 270 622\n"
                    "at 16.5 tap 270 622\n"
                    "at 22.0 screenshot " + Shot("waiting") + "\n"
-                   "at 22.5 tap 270 622  # COLLECT\n"
+                   "at 22.5 tap 270 622  # COLLECT: the cans\n"
                    "at 24.0 screenshot " + Shot("collected") + "\n"
-                   "at 24.5 quit\n");
+                   "at 24.5 tap 270 622  # COLLECT: the hood, into the loot list\n"
+                   "at 26.0 screenshot " + Shot("items") + "\n"
+                   "at 26.5 tap 40 105   # close the popup\n"
+                   "at 28.0 screenshot " + Shot("backdoor") + "\n"
+                   "at 28.5 tap 355 395  # her: her card\n"
+                   "at 30.5 screenshot " + Shot("card") + "\n"
+                   "at 31.0 drag 358 485 395 470 0.8  # dragged onto the exit door\n"
+                   "at 33.0 screenshot " + Shot("dragged") + "\n"
+                   "at 33.5 tap 380 505  # SEND: out again\n"
+                   "at 35.0 screenshot " + Shot("resent") + "\n"
+                   "at 35.5 quit\n");
     const DataAll second = ReadSave();
-    EXPECT_TRUE(second.dataOutside.people.empty()) << "nobody is out any more";
-    const DataHuman* back = nullptr;
+    const DataHuman* again = nullptr;
     for (const DataHuman& hobo : second.dataAllHumans)
-        if (hobo.humanName == name) back = &hobo;
-    ASSERT_NE(back, nullptr);
-    EXPECT_FALSE(back->inStreet);
-    EXPECT_EQ(second.DataBackQueue.people, std::vector<int>{back->humanInstanceID}) << "he waits at the back door";
-    EXPECT_EQ(back->slot.foundCans, 0) << "his cans were collected";
-    bool collected = false;
-    for (const auto& line : back->slot.allInfo) collected = collected || (line.text && line.text->find("Collected") != std::string::npos);
-    EXPECT_TRUE(collected);
+        if (hobo.humanName == name) again = &hobo;
+    ASSERT_NE(again, nullptr);
+    // Handed in and dragged onto the door again: he is out on a new trip.
+    EXPECT_TRUE(again->inStreet);
+    EXPECT_EQ(second.dataOutside.people, std::vector<int>{again->humanInstanceID});
+    EXPECT_TRUE(second.DataBackQueue.people.empty()) << "nobody waits at the back door";
+    EXPECT_GT(again->slot.startTimestamp, out->slot.startTimestamp + 450) << "a new trip";
+    EXPECT_EQ(again->slot.foundCans, 0);
+    EXPECT_TRUE(again->slot.foundItems.empty()) << "the hood was handed in";
+    bool inLoot = false;
+    for (const auto& item : second.dataPanelItems.items) inLoot = inLoot || (item && item->slotName == "Alley Hood");
+    EXPECT_TRUE(inLoot) << "the hood waits in the loot list";
     EXPECT_GT(second.dataIncome.currentCans, cansBefore) << "and credited";
     EXPECT_LT(second.dataIncome.currentTokens, first.dataIncome.currentTokens) << "the speed-ups cost tokens";
-    for (const char* shot : {"door", "preparing", "sent", "scavenging", "returning", "waiting", "collected"})
+    for (const char* shot : {"door", "preparing", "sent", "scavenging", "returning", "waiting", "collected", "items", "dragged", "resent"})
         EXPECT_TRUE(fs::exists(Shot(shot))) << shot;
 }
 
