@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "framework/camera/ManagerCamera.h"
+#include "framework/events/MoodGameEvent.h"
+#include "framework/events/PlainGameEvents.h"
+#include "framework/hud/ManagerUI.h"
 #include "hobos/ManagerEventsTabaco.h"
+#include "hobos/ManagerMoods.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ThisHuman.h"
@@ -87,6 +91,40 @@ TEST_F(ToastsWindowTest, AFireAndRatsRaiseToastsAndATapLeadsToTheRoom) {
     Play(1.0);
     EXPECT_EQ(Toast("rats"), nullptr);
     Save("toasts-rats-tapped.png");
+}
+
+// A toast about the mood pulses the hobo counter; one about nothing (scrap storage too small) opens the
+// build panel. Both close on the tap.
+TEST_F(ToastsWindowTest, TheMoodsToastPulsesTheHoboCounterAndOneAboutNothingOpensTheBuildPanel) {
+    Play(6);  // past the mood toasts' start delay
+    StaffTheShelter();
+    ManagerMoods* moods = world().FindObjectOfType<ManagerMoods>();
+    ASSERT_NE(moods, nullptr);
+    MoodGameEvent("bad").SetFocusTarget(&moods->gameObject()).Dispatch();  // as the mood raises it
+    ASSERT_TRUE(PlayUntil([&] { return Toast("mood_bad") != nullptr; }, 2));
+    StorageGameEvent().Dispatch();  // as the income tick raises it
+    ASSERT_NE(Toast("storage"), nullptr);
+    Play(1.5);
+    Save("toasts-mood-storage.png");
+    EXPECT_EQ(toasts->Shown().front()->id(), "storage") << "the newest on top";
+
+    tapSettle = 0.2;  // the pulse lasts 0.75 s
+    Tap(Middle(Toast("mood_bad")->rect->gameObject()));
+    tapSettle = 0.8;
+    const platform::Transform* counter = ui->mainTopPanel->transform().Find("Hobo Panel");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_GT(counter->localScale.x, 1.0f) << "the hobo counter pulses";
+    EXPECT_EQ(camera->currentCamera.Get(), camera->cameraMainCM.Get()) << "the view stays";
+    Play(1.0);
+    EXPECT_EQ(Toast("mood_bad"), nullptr);
+
+    ThisPanelBuilding* panel = world().FindObjectOfType<ThisPanelBuilding>(true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->gameObject().IsActiveSelf());
+    Tap(Middle(Toast("storage")->rect->gameObject()));
+    EXPECT_TRUE(panel->gameObject().IsActiveSelf()) << "the build panel opened";
+    EXPECT_EQ(Toast("storage"), nullptr);
+    Save("toasts-storage-tapped.png");
 }
 
 }  // namespace
