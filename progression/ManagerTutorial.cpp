@@ -17,6 +17,8 @@
 #include "platform/core/Log.h"
 
 #include "platform/ui/RectTransform.h"
+#include "framework/camera/ManagerCamera.h"
+#include "progression/tutorial/ThisPanelTutorial_Mask.h"
 #include "progression/tutorial/TutorialActions.h"
 #include "progression/tutorial/TutorialArrow.h"
 #include "progression/tutorial/TutorialPopup.h"
@@ -26,6 +28,30 @@
 namespace {
 
 const std::vector<std::string> kUiTypes = {"dialog", "info", "tip", "none"};
+
+// The names the build panel's cards go by.
+std::vector<std::string> BuildCardNames(const ContentLibrary& content) {
+    std::vector<std::string> names;
+    const ContentDataTable& roomNames = content.Table("roomNames");
+    for (const ContentRow& card : content.Table("buildCardNames").data) {
+        const ContentRow* named = roomNames.GetRow(card["id"].ToText());
+        names.push_back(named ? (*named)["name"].ToText() : card["id"].ToText());
+    }
+    return names;
+}
+
+// What is wrong with an action's target, or nothing.
+std::string TargetProblem(const std::string& action, const std::string& target, const ContentLibrary& content) {
+    if (action == "any_click" || action == "dialog_close") return "";
+    if (target.empty()) return "the action \"" + action + "\" needs a target";
+    if (action == "build" && target != "room" && target != "staircase")
+        return "a build target is \"room\" or \"staircase\", not \"" + target + "\"";
+    const bool card = action == "select_build_panel" || action == "select_locked_build_panel";
+    if (const std::vector<std::string> cards = card ? BuildCardNames(content) : std::vector<std::string>{};
+        card && std::ranges::find(cards, target) == cards.end())
+        return "no build card is called \"" + target + "\"";
+    return "";
+}
 
 }  // namespace
 
@@ -164,11 +190,19 @@ void ManagerTutorial::Abandon(const std::string& why) {
     }
     CloseOpenPopups();
     HideArrow();
+    ShowMask(false);
+    ShowPopupDimmers(true);
     ShowGuiBlend(false);
     EndTutorial();
 }
 
+void ManagerTutorial::ActionFailed(const std::string& why) {
+    if (currentAction && currentTutorialSteps && currentStep < static_cast<int>(currentTutorialSteps->size())) Abandon(why);
+}
+
 void ManagerTutorial::EndTutorial() {
+    // No step follows to take the last one's shade away.
+    ShowGuiBlend(false);
     stepToSave = FINISHED_STEP;
     currentStep = FINISHED_STEP;
     currentTutorialSteps.reset();
@@ -196,10 +230,9 @@ void ManagerTutorial::ShowGuiBlend(bool shown) {
 }
 
 bool ManagerTutorial::PointArrowAtUI(const std::string& path) {
-    platform::GameObject* canvas = UICanvas.Get();
-    platform::Transform* found = canvas && !path.empty() ? canvas->transform().Find(path) : nullptr;
+    platform::GameObject* found = FindUI(path);
     if (!found) return false;
-    PointArrowAt(platform::ui::RectTransform::Of(found->gameObject()).GetScreenRect());
+    PointArrowAt(TutorialAction::GetUIRect(platform::ui::RectTransform::Of(*found)));
     return true;
 }
 
@@ -213,6 +246,47 @@ void ManagerTutorial::PointArrowAt(const platform::Rect& screenRect) {
 void ManagerTutorial::HideArrow() {
     if (TutorialArrow* a = arrow.Get()) a->gameObject().SetActive(false);
 }
+
+ThisPanelTutorial_Mask* ManagerTutorial::ShowMask(bool shown) {
+    ThisPanelTutorial_Mask* m = mask.Get();
+    if (m) m->gameObject().SetActive(shown);
+    return m;
+}
+
+void ManagerTutorial::ShowPopupDimmers(bool shown) {
+    for (TutorialPopup* popup : {dialogPanel.Get(), infoPanel.Get()})
+        if (popup) popup->ShowBlend(shown);
+}
+
+void ManagerTutorial::LockCamera(const void* owner, bool locked) {
+    ManagerCamera* camera = Static_Managers::ManagerCamera();
+    if (!camera) return;
+    if (locked) camera->locker.AddLock(CameraLocker::LockType::TUTORIAL, owner);
+    else camera->locker.RemoveLock(CameraLocker::LockType::TUTORIAL, owner);
+}
+
+namespace {
+
+platform::GameObject* FindNamed(const platform::GameObject* parent, const std::string& name) {
+    if (!parent || name.empty()) return nullptr;
+    for (platform::Transform* child : parent->transform().Children()) {
+        if (child->gameObject().name == name && child->gameObject().IsActiveSelf()) return &child->gameObject();
+        if (platform::GameObject* found = FindNamed(&child->gameObject(), name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+platform::GameObject* ManagerTutorial::FindUI(const std::string& path) const {
+    platform::GameObject* canvas = UICanvas.Get();
+    platform::Transform* found = canvas && !path.empty() ? canvas->transform().Find(path) : nullptr;
+    return found ? &found->gameObject() : nullptr;
+}
+
+platform::GameObject* ManagerTutorial::FindHuman(const std::string& name) const { return FindNamed(humanParent.Get(), name); }
+
+platform::GameObject* ManagerTutorial::FindRoom(const std::string& name) const { return FindNamed(roomParent.Get(), name); }
 
 std::vector<std::string> ManagerTutorial::TableProblems(const ContentLibrary& content) {
     const ContentDataTable& tutorials = content.Table("tutorials");
@@ -231,6 +305,8 @@ std::vector<std::string> ManagerTutorial::TableProblems(const ContentLibrary& co
             problems.push_back(where + "the " + ui + " \"" + uiTarget + "\" is not in " + popup->second->name + ".json");
         const std::string action = step["action"].ToText();
         if (!TutorialActions::Make(action)) problems.push_back(where + "\"" + action + "\" is no tutorial action");
+        else if (const std::string problem = TargetProblem(action, step["target"].ToText(), content); !problem.empty())
+            problems.push_back(where + problem);
     }
     for (const ContentRow& tip : content.Table("tutorialTips").data) {
         const nlohmann::json position = tip["position"].IsJson() ? tip["position"].Json() : nlohmann::json();

@@ -17,6 +17,7 @@ class ContentDataTable;
 class ContentLibrary;
 class ContentRow;
 class GameEvent;
+class ThisPanelTutorial_Mask;
 class TutorialArrow;
 class TutorialPopup;
 
@@ -36,10 +37,14 @@ public:
     platform::Ref<TutorialPopup> infoPanel;
     platform::Ref<TutorialPopup> tipPanel;
     platform::Ref<TutorialArrow> arrow;
+    platform::Ref<ThisPanelTutorial_Mask> mask;
     // An overlay the steps may ask for.
     platform::Ref<platform::GameObject> guiBlend;
     // Where the steps' UI targets are found, by path.
     platform::Ref<platform::GameObject> UICanvas;
+    // Where the steps' hobos and rooms are found, by name.
+    platform::Ref<platform::GameObject> humanParent;
+    platform::Ref<platform::GameObject> roomParent;
 
     // The step after the last completed step that moves the resume point; saved.
     int stepToSave = FINISHED_STEP;
@@ -72,6 +77,17 @@ public:
     bool PointArrowAtUI(const std::string& path);
     void PointArrowAt(const platform::Rect& screenRect);
     void HideArrow();
+    // The mask, shown or hidden; null when the scene has none.
+    ThisPanelTutorial_Mask* ShowMask(bool shown);
+    // The dimmers behind the dialog and the info card.
+    void ShowPopupDimmers(bool shown);
+    // The camera held still for the tutorial, by one owner; the owner frees only its own hold.
+    void LockCamera(const void* owner, bool locked);
+    platform::GameObject* FindUI(const std::string& path) const;
+    platform::GameObject* FindHuman(const std::string& name) const;
+    platform::GameObject* FindRoom(const std::string& name) const;
+    // The running action found in play that it cannot complete: the tutorial ends cleanly.
+    void ActionFailed(const std::string& why);
 
     // Every step row that could not run, one line each naming it; empty when all are sound.
     static std::vector<std::string> TableProblems(const ContentLibrary& content);

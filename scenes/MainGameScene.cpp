@@ -228,7 +228,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     if (ManagerIncome* income = parts.managers->managerIncome.Get())
         overHud.push_back(&MainGameTooltips::Build(managerUI, *income, hud.transform()));
     MainGameScavenging::Build(content, parts, hud.transform());
-    MainGameTutorial::Build(content, hud.transform(), parts.tutorial);
+    MainGameTutorial::Build(content, parts, hud.transform());
     MainGameDropSlot::BuildHud(content, hud.transform());
     overHud.push_back(&MainGameLootbox::Build(content, parts, hud.transform()));
     auto& start = world.CreateGameObject("MainGame").AddComponent<ManagerStart>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/GameScenes.h"
+
 class ContentLibrary;
 namespace platform {
 class Transform;
@@ -8,5 +10,5 @@ class Transform;
 // The tutorial: its driver with its tables, and its dialog, info card, tip bubble and arrow
 // over everything else of the HUD.
 namespace MainGameTutorial {
-void Build(const ContentLibrary& content, platform::Transform& hud, bool enabled);
+void Build(const ContentLibrary& content, const GameScenes::MainGameParts& parts, platform::Transform& hud);
 }  // namespace MainGameTutorial

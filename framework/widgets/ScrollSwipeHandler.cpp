@@ -109,7 +109,7 @@ bool ScrollSwipeHandler::IsSwipe(float pressX, float releaseX, double seconds) c
 void ScrollSwipeHandler::UpdateCurrentScrollbarValue() {
     if (_scrollbarCollection.empty()) return;
     const float search =
-        _scrollbar ? std::clamp(_scrollbar->GetValue(), 0.0f, 1.0f) : _contentTransform->transform().localPosition.x;
+        _scrollbar ? std::clamp(_scrollbar->GetValue(), 0.0f, 1.0f) : _contentTransform->GetAnchoredPosition().x;
     const ScrollBarElement* nearest = &_scrollbarCollection.front();
     for (const ScrollBarElement& page : _scrollbarCollection)
         if (std::abs(page.Value - search) < std::abs(nearest->Value - search)) nearest = &page;
@@ -159,7 +159,9 @@ void ScrollSwipeHandler::ScrollToContentPosition(int index, std::function<void()
     _currentElement = Page(index);
     platform::Transform& content = _contentTransform->transform();
     platform::TransformTweens::Kill(content);
-    platform::TransformTweens::LocalMove(content, {_currentElement.Value, content.localPosition.y, 0},
+    // Pages are offsets from the content's anchor, which need not sit at the viewport's pivot.
+    const float anchor = content.localPosition.x - _contentTransform->GetAnchoredPosition().x;
+    platform::TransformTweens::LocalMove(content, {anchor + _currentElement.Value, content.localPosition.y, 0},
                                          tweenTimeBetweenElements)
         .OnComplete(std::move(callback));
 }

@@ -16,3 +16,7 @@ bool ThisPanelTutorial_Dialog::Fill(const std::string& id) {
 }
 
 void ThisPanelTutorial_Dialog::Hide() { panel->SetActive(false); }
+
+void ThisPanelTutorial_Dialog::ShowBlend(bool shown) {
+    if (blend) blend->gameObject().SetActive(shown);
+}

@@ -16,3 +16,7 @@ bool ThisPanelTutorial_Info::Fill(const std::string& id) {
 }
 
 void ThisPanelTutorial_Info::Hide() { panel->SetActive(false); }
+
+void ThisPanelTutorial_Info::ShowBlend(bool shown) {
+    if (blend) blend->gameObject().SetActive(shown);
+}

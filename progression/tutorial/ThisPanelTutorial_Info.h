@@ -18,6 +18,8 @@ public:
     platform::Ref<platform::ui::Text> mainText;
     const ContentDataTable* infosData = nullptr;
 
+    void ShowBlend(bool shown) override;
+
 protected:
     bool Fill(const std::string& id) override;
     void Hide() override;

@@ -4,10 +4,17 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/core/Ref.h"
 #include "platform/events/Hook.h"
 #include "platform/input/Input.h"
+#include "platform/math/Rect.h"
+#include "platform/physics/BoxCollider.h"
+#include "progression/tutorial/TutorialLoop.h"
 
 class ManagerTutorial;
+namespace platform::ui {
+class RectTransform;
+}  // namespace platform::ui
 
 // One thing a tutorial step waits for the player to do. The driver makes it, links its
 // completion, sets it up on the step's target and then hands it every frame's first touch.
@@ -33,11 +40,23 @@ public:
 
     bool Completed() const { return completed; }
 
+    // A screen element grown by a tenth of its size on every side (screen pixels, origin top left).
+    static platform::Rect GetUIRect(const platform::ui::RectTransform& target);
+    // The screen rectangle of a world box, grown the same way.
+    static platform::Rect GetObjectRect(const platform::BoxCollider& collider);
+
 protected:
+    static constexpr float FOLLOW_SECONDS = 0.25f;
+
     void Complete();
+    // Keeps the mask's hole and the arrow over a world box while the camera moves.
+    void FollowBox(platform::BoxCollider& box);
+    void StopFollowing();
 
     ManagerTutorial* tutorialManager = nullptr;
 
 private:
     bool completed = false;
+    platform::Ref<platform::BoxCollider> followed;
+    TutorialLoop follow;
 };

@@ -18,6 +18,8 @@ public:
     bool PanelOpen(const std::string& id);
     void PanelClose();
     bool IsOpen() const { return open; }
+    // The dimmer behind the popup, where it has one.
+    virtual void ShowBlend(bool) {}
 
     // Whether the popup holds the camera while open.
     bool locksCamera = true;

@@ -30,6 +30,9 @@ class FakePopup : public TutorialPopup {
 public:
     std::set<std::string> rows;
     std::string shown;
+    bool blendShown = true;
+
+    void ShowBlend(bool on) override { blendShown = on; }
 
 protected:
     bool Fill(const std::string& id) override {
