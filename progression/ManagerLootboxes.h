@@ -29,6 +29,7 @@ public:
 
     const ContentDataTable* lootboxesData = nullptr;
     const ContentDataTable* lootboxesItemsData = nullptr;
+    const ContentDataTable* trashCansData = nullptr;
     // The row's misses in a row since it was last drawn; no entry counts 0.
     std::map<std::string, int> numberOfDraws;
 

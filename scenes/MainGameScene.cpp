@@ -48,6 +48,7 @@
 #include "scenes/MainGameScavenging.h"
 #include "scenes/MainGameServices.h"
 #include "scenes/MainGameShop.h"
+#include "scenes/MainGameTrash.h"
 #include "scenes/MainGameTutorial.h"
 #include "scenes/ManagerStart.h"
 #include "scenes/UiKit.h"
@@ -228,6 +229,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     if (ManagerIncome* income = parts.managers->managerIncome.Get())
         overHud.push_back(&MainGameTooltips::Build(managerUI, *income, hud.transform()));
     MainGameScavenging::Build(content, parts, hud.transform());
+    overHud.push_back(&MainGameTrash::Build(content, parts, hud.transform()));
     MainGameTutorial::Build(content, parts, hud.transform());
     MainGameDropSlot::BuildHud(content, hud.transform());
     overHud.push_back(&MainGameLootbox::Build(content, parts, hud.transform()));

@@ -54,9 +54,16 @@ public:
     // "SpeedUpScavenger": the trip of this hobo, the one it was bought for, is sped up.
     void SpeedUpScavengersTime(ThisHuman& human);
     void DestroyBuilding(Effect action) { PayFor("DestroyBuilding", nullptr, std::move(action)); }
-    void SpeedUpTrashSearchTime(Effect callback) { PayFor("SpeedUpTrash", nullptr, std::move(callback)); }
-    void AddExtraMinuteForTrashSearch(Effect callback) { WatchFor("AddTimeTrash", nullptr, std::move(callback)); }
-    void CollectAllRewards(Effect callback) { WatchFor("CollectAllTrashes", nullptr, std::move(callback)); }
+    // The trash search's three placements, each bound to the object it is paid for when it is asked.
+    void SpeedUpTrashSearchTime(platform::GameObject* can, Effect callback) {
+        PayFor("SpeedUpTrash", can, std::move(callback));
+    }
+    void AddExtraMinuteForTrashSearch(platform::GameObject* popup, Effect callback) {
+        WatchFor("AddTimeTrash", popup, std::move(callback));
+    }
+    void CollectAllRewards(platform::GameObject* popup, Effect callback) {
+        WatchFor("CollectAllTrashes", popup, std::move(callback));
+    }
 
     void TokenOrWatchAd(const std::string& placementName);
     void WatchAdd(const std::string& placementName);

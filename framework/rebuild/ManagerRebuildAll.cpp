@@ -31,6 +31,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "progression/ManagerLootboxes.h"
 #include "progression/shop/ManagerShop.h"
+#include "progression/trash/ManagerTrashSearch.h"
 #include "progression/ManagerTutorial.h"
 #include "scavenging/ManagerScavengers.h"
 #include "scavenging/ThisStreet.h"
@@ -97,6 +98,12 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     if (ManagerLootboxes* lootboxes = Static_Managers::ManagerLootboxes(); lootboxes && all.dataLootboxes)
         lootboxes->RestoreDraws(all.dataLootboxes->ids, all.dataLootboxes->values);
     if (ManagerShop* shop = ManagerShop::Instance(); shop && all.dataShop) shop->RebuildSlots(*all.dataShop);
+    if (ManagerTrashSearch* trash = ManagerTrashSearch::Instance()) {
+        if (const auto& saved = all.dataTrashSearch)
+            trash->Restore(saved->trashCanId, saved->timeLeft, saved->leavingGameTime, saved->leavingGameDate);
+        else
+            trash->ResetTrashCanTimer();
+    }
     if (managerIncome) managerIncome->UpdateAllUsageAndDemand();
     recount.reset();
     RebuildShelterAttack(all.dataShelterAttack);

@@ -33,6 +33,7 @@
 #include "platform/storage/Preferences.h"
 #include "progression/ManagerLootboxes.h"
 #include "progression/shop/ManagerShop.h"
+#include "progression/trash/ManagerTrashSearch.h"
 #include "progression/ManagerTutorial.h"
 #include "services/notifications/MobileNotificationsManager.h"
 #include "scavenging/ManagerScavengers.h"
@@ -93,6 +94,7 @@ void ManagerSaveLoad::OnFirstFrame() {
         MobileNotificationsManager::CancelAllNotifications();
     } else {
         if (ManagerTutorial* tutorial = ManagerTutorial::Instance()) tutorial->InitTutorial(std::nullopt, 0);
+        if (ManagerTrashSearch* trash = ManagerTrashSearch::Instance()) trash->ResetTrashCanTimer();
         // The queue starts by itself when the scene saw no save; a save found unusable here did not.
         if (managerQueue && !managerQueue->startQueueOnFirstFrame) managerQueue->InitStartQueue();
         platform::Log::Message("This is the first game, there is no save file.");
@@ -125,7 +127,9 @@ void ManagerSaveLoad::OnFocus(bool hasFocus) {
 }
 
 void ManagerSaveLoad::OnQuit() {
-    if (!firstRun) SaveAll();
+    if (firstRun) return;
+    if (ManagerTrashSearch* trash = ManagerTrashSearch::Instance()) trash->Quitting.Invoke();
+    SaveAll();
 }
 
 void ManagerSaveLoad::SaveAll() {
@@ -295,7 +299,13 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
     else
         all.dataTutorial.reset();
     all.allQuestsProgress.reset();
-    all.dataTrashSearch.reset();
+    if (ManagerTrashSearch* trash = ManagerTrashSearch::Instance()) {
+        all.dataTrashSearch = DataTrashSearch{trash->CurrentTrashCanId, trash->CurrentTimeLeft, ManagerTime::Now(),
+                                              ManagerTrashSearch::LocalNow()};
+        Schedule(MobileNotificationType::TrashCanReady, trash->CurrentTimeLeft, false);
+    } else {
+        all.dataTrashSearch.reset();
+    }
     if (ManagerResource* resource = Static_Managers::ManagerResource()) {
         for (const auto& [id, value] : resource->otherResources) {
             all.dataResources->resources.emplace_back(id);

@@ -66,6 +66,15 @@ public:
     // Rotation in degrees about the destination's centre, counter-clockwise on screen.
     virtual void DrawTexture(TextureId id, const Rect& screen, Color tint, float rotation = 0) = 0;
     virtual void DrawTextureRegion(TextureId id, const Rect& source, const Rect& screen, Color tint) = 0;
+    // The texture only where the mask, stretched over maskScreen, is opaque: the mask's alpha
+    // multiplies the texture's. This default keeps it inside maskScreen's rectangle.
+    virtual void DrawTextureMasked(TextureId id, const Rect& screen, Color tint, float rotation, TextureId mask,
+                                   const Rect& maskScreen) {
+        (void)mask;
+        PushClip(maskScreen);
+        DrawTexture(id, screen, tint, rotation);
+        PopClip();
+    }
     virtual void DrawText(std::string_view utf8, const TextStyle& style, Vector2 topLeft, Color color) = 0;
     virtual Vector2 MeasureText(std::string_view utf8, const TextStyle& style) = 0;
     // Limits drawing to a screen rectangle until PopClip (scroll views).

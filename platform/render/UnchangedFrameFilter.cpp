@@ -72,6 +72,9 @@ void UnchangedFrameFilter::Replay(const Call& c) {
         case Kind::Region:
             inner.DrawTextureRegion(c.id, c.source, c.screen, c.color);
             return;
+        case Kind::Masked:
+            inner.DrawTextureMasked(c.id, c.screen, c.color, c.rotation, c.mask, c.source);
+            return;
         case Kind::Text:
             inner.DrawText(c.text, TextStyle{c.font, c.screen.width}, {c.screen.x, c.screen.y}, c.color);
             return;

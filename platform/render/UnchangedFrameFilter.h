@@ -41,6 +41,11 @@ public:
     void DrawTextureRegion(TextureId id, const Rect& source, const Rect& screen, Color tint) override {
         pending.push_back({.kind = Kind::Region, .id = id, .source = source, .screen = screen, .color = tint});
     }
+    void DrawTextureMasked(TextureId id, const Rect& screen, Color tint, float rotation, TextureId mask,
+                           const Rect& maskScreen) override {
+        pending.push_back({.kind = Kind::Masked, .id = id, .source = maskScreen, .screen = screen, .color = tint,
+                           .rotation = rotation, .mask = mask});
+    }
     void DrawText(std::string_view utf8, const TextStyle& style, Vector2 topLeft, Color color) override {
         pending.push_back({.kind = Kind::Text,
                            .screen = {topLeft.x, topLeft.y, style.size, 0},
@@ -58,7 +63,7 @@ public:
     Image ReadPixels() override { return inner.ReadPixels(); }
 
 private:
-    enum class Kind { Target, Clear, Fill, Picture, Region, Text, Clip, Unclip };
+    enum class Kind { Target, Clear, Fill, Picture, Region, Masked, Text, Clip, Unclip };
     // One draw call; the fields its kind does not use stay at their defaults. Text keeps its top left
     // corner and size in screen.
     struct Call {
@@ -67,6 +72,7 @@ private:
         Rect source{}, screen{};
         Color color{};
         float rotation = 0;
+        TextureId mask = NoTexture;  // Masked: drawn through this, over source
         std::string text{}, font{};
         bool operator==(const Call&) const = default;
     };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/core/GameObject.h"
 #include "platform/ui/DrawContext.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SoftMask.h"
 
 namespace platform::ui {
 
@@ -47,7 +49,13 @@ void Image::Draw(DrawContext& context) {
     Renderer& r = context.renderer;
     if (sprite) {
         const Rect dest = preserveAspect ? Fit(quad.rect, sprite->Size()) : quad.rect;
-        r.DrawTexture(sprite->Texture(r), dest, c, quad.rotation);
+        const SoftMaskable* maskable = gameObject().GetComponent<SoftMaskable>();
+        const Image* mask = maskable && maskable->IsEnabled() ? maskable->MaskImage() : nullptr;
+        Quad maskQuad;
+        if (mask && mask->sprite && mask->Placement(context.canvas, maskQuad))
+            r.DrawTextureMasked(sprite->Texture(r), dest, c, quad.rotation, mask->sprite->Texture(r), maskQuad.rect);
+        else
+            r.DrawTexture(sprite->Texture(r), dest, c, quad.rotation);
     } else if (quad.rotation != 0) {
         r.DrawTexture(context.white, quad.rect, c, quad.rotation);
     } else {

@@ -51,7 +51,7 @@ TEST_F(TokensTest, WithoutTokensAVideoPays) {
 TEST_F(TokensTest, VideoOnlyPlacementsAndForcedAds) {
     income->currentTokens(3);
     ads->available = true;
-    tokens->CollectAllRewards(Count());
+    tokens->CollectAllRewards(nullptr, Count());
     tokens->PayFor("BuyShop", nullptr, Count(), true);
     EXPECT_EQ(income->currentTokens(), 3);
     EXPECT_EQ(applied, 0);

@@ -41,9 +41,12 @@ SdlRenderer::SdlRenderer(SdlWindow& window, const Options& options)
       // target is drawn onward without multiplying by alpha again.
       premultiplied(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                               SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {}
+                                               SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
+      alphaMask(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                           SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {}
 
 SdlRenderer::~SdlRenderer() {
+    if (scratch) SDL_DestroyTexture(scratch);
     for (auto& [id, t] : textures) SDL_DestroyTexture(t.texture);
 }
 
@@ -224,6 +227,48 @@ void SdlRenderer::DrawTextureRegion(TextureId id, const Rect& source, const Rect
                  static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
     SDL_FRect dst = ToSdl(rect);
     SDL_RenderCopyF(handle.get(), t->texture, &src, &dst);
+}
+
+void SdlRenderer::DrawTextureMasked(TextureId id, const Rect& rect, Color tint, float rotation, TextureId maskId,
+                                    const Rect& maskScreen) {
+    const Texture* t = Find(id);
+    const Texture* mask = Find(maskId);
+    const int w = static_cast<int>(std::ceil(maskScreen.width)), h = static_cast<int>(std::ceil(maskScreen.height));
+    if (!t || !mask || id == target || w <= 0 || h <= 0 || clippedAway || tint.a <= 0) return;
+    SDL_Renderer* r = handle.get();
+    if (!scratch || scratchWidth < w || scratchHeight < h) {
+        if (scratch) SDL_DestroyTexture(scratch);
+        scratchWidth = std::max(w, scratchWidth);
+        scratchHeight = std::max(h, scratchHeight);
+        scratch = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, scratchWidth, scratchHeight);
+        if (scratch) SDL_SetTextureBlendMode(scratch, premultiplied);
+    }
+    // Without the blend the backend lacks (the software renderer), the mask's rectangle clips.
+    if (!scratch || SDL_SetTextureBlendMode(mask->texture, alphaMask) != 0) {
+        Renderer::DrawTextureMasked(id, rect, tint, rotation, maskId, maskScreen);
+        return;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, scratch);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    if (Prepare(*t, tint)) {
+        SDL_FRect dst{rect.x - maskScreen.x, rect.y - maskScreen.y, rect.width, rect.height};
+        SDL_RenderCopyExF(r, t->texture, nullptr, &dst, -rotation, nullptr, SDL_FLIP_NONE);
+    }
+    SDL_SetTextureColorMod(mask->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(mask->texture, 255);
+    SDL_FRect whole{0, 0, maskScreen.width, maskScreen.height};
+    SDL_RenderCopyF(r, mask->texture, nullptr, &whole);
+    SDL_SetTextureBlendMode(mask->texture, mask->target ? premultiplied : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(r, previous);
+    ApplyClip();
+    SDL_SetTextureColorMod(scratch, 255, 255, 255);
+    SDL_SetTextureAlphaMod(scratch, 255);
+    SDL_Rect src{0, 0, w, h};
+    SDL_FRect out{maskScreen.x, maskScreen.y, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(r, scratch, &src, &out);
 }
 
 void SdlRenderer::DrawText(std::string_view utf8, const TextStyle& style, Vector2 topLeft, Color color) {

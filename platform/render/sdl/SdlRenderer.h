@@ -46,6 +46,9 @@ public:
     void FillRect(const Rect& rect, Color color) override;
     void DrawTexture(TextureId id, const Rect& rect, Color tint, float rotation = 0) override;
     void DrawTextureRegion(TextureId id, const Rect& source, const Rect& rect, Color tint) override;
+    // Drawn into a scratch target of the mask's size, whose pixels the mask's alpha then scales.
+    void DrawTextureMasked(TextureId id, const Rect& rect, Color tint, float rotation, TextureId mask,
+                           const Rect& maskScreen) override;
     void DrawText(std::string_view utf8, const TextStyle& style, Vector2 topLeft, Color color) override;
     Vector2 MeasureText(std::string_view utf8, const TextStyle& style) override;
     void PushClip(const Rect& rect) override;
@@ -79,6 +82,9 @@ private:
     ClipStack clips;
     bool clippedAway = false;   // the clip in force is empty
     SDL_BlendMode premultiplied;
+    SDL_BlendMode alphaMask;   // keeps the target's pixels times the source's alpha
+    SDL_Texture* scratch = nullptr;
+    int scratchWidth = 0, scratchHeight = 0;
     bool keepFrames = false;
     Image lastFrame;
 };
