@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "framework/registries/Static_Managers.h"
 #include "progression/ManagerLootboxes.h"
+#include "progression/ThisPanelShopDropSlot.h"
 #include "progression/trash/ManagerTrashSearch.h"
 #include "progression/trash/PanelTrash.h"
 #include "progression/trash/ShapeRandomizer.h"
@@ -25,6 +26,7 @@
 #include "progression/trash/TrashHandler.h"
 #include "progression/trash/TrashImageDrag.h"
 #include "progression/trash/TrashItemTooltip.h"
+#include "scenes/MainGameDropSlot.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/UiKit.h"
 
@@ -112,7 +114,7 @@ struct Popup {
     Transform* holder = nullptr;
 };
 
-Popup BuildPopup(Transform& hud) {
+Popup BuildPopup(const ContentLibrary& content, Transform& hud) {
     auto& holder = Element("PanelTrashHolder", hud, Anchor::Stretch(), {}, {}).transform();
     auto& view = Element("PanelTrash", holder, Anchor::Stretch(), {}, {});
     auto& dim = Panel("Backlight", view.transform(), Anchor::Stretch(), {}, {}, {0, 0, 0, 0.7f});
@@ -172,7 +174,13 @@ Popup BuildPopup(Transform& hud) {
     tip.itemStats = &stats.gameObject();
     tip.statsText = &Label("Text", stats.transform(), Anchor::Stretch(), {}, {}, "", 20);
 
+    // The resource finds count into their counters here, under the top bar, once the popup is gone.
+    platform::Ref<ThisPanelShopDropSlot> drop = &MainGameDropSlot::Build(content, holder, Anchor::Top(), {0, -330});
+
     auto& handler = box.gameObject().AddComponent<TrashHandler>();
+    handler.showDrop = [drop](const std::string& resource, float value, platform::Vector3 from) {
+        if (drop) drop->ShowDrop(resource, value, {from.x, from.y});
+    };
     handler.itemTooltip = &tip;
     handler.trashCanParent = &canParent.gameObject();
     handler.backpackContent = &bag;
@@ -244,7 +252,7 @@ Popup BuildPopup(Transform& hud) {
 
 platform::Transform& MainGameTrash::Build(const ContentLibrary& content, GameScenes::MainGameParts& parts, Transform& hud) {
     if (ManagerLootboxes* lootboxes = parts.managers->managerLootboxes.Get()) lootboxes->trashCansData = &content.Table("trashCans");
-    const Popup popup = BuildPopup(hud);
+    const Popup popup = BuildPopup(content, hud);
 
     auto& chainObject = platform::World::Get().CreateGameObject("ManagerTrashSearch");
     auto& chain = chainObject.AddComponent<ManagerTrashSearch>();

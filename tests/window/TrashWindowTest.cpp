@@ -147,8 +147,11 @@ TEST_F(TrashWindowTest, ACanIsSearchedItsFindsGoIntoTheBackpackAndTheNextCanStar
             expected += resource->value;
     GameObject* take = world().Find("ButtonTake");
     ASSERT_NE(take, nullptr);
+    tapSettle = 0.2;
     Tap(Middle(*take));
-    Play(1.5);
+    Play(0.3);
+    Save("trash-drop.png");
+    Play(2);
     EXPECT_FALSE(panel->IsShown());
     EXPECT_EQ(income->currentCans, cans + static_cast<int>(expected)) << "the backpack's cans are credited";
     EXPECT_TRUE(Shown() == medium && medium->TimeIsRunning());
