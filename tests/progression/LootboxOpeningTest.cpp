@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,7 +118,13 @@ TEST_F(LootboxOpening, ABoxPopsInWaitsForATapBurstsShowsItsRewardsOneByOneThenIn
     Tap();
     ASSERT_TRUE(At<anim::LootboxExplodeAnimation>());
     EXPECT_FALSE(panel->tapToOpenText->gameObject().IsActiveSelf());
-    for (int frame = 0; frame < 200 && At<anim::LootboxExplodeAnimation>(); ++frame) headless.Step();
+    // The burst ends in a white flash over the whole popup.
+    float whitest = 0;
+    for (int frame = 0; frame < 200 && At<anim::LootboxExplodeAnimation>(); ++frame) {
+        headless.Step();
+        if (panel->whiteBlend->gameObject().IsActiveSelf()) whitest = std::max(whitest, panel->whiteBlend->color.a);
+    }
+    EXPECT_GT(whitest, 0.95f) << "the burst's white flash";
     ASSERT_TRUE(At<anim::RewardsOneByOneDisplayAnimation>());
     EXPECT_FALSE(box->gameObject().IsActiveSelf());
     EXPECT_FALSE(panel->whiteBlend->gameObject().IsActiveSelf());

@@ -13,7 +13,9 @@ using platform::Image;
 namespace {
 
 // The game in a window: a lootbox opened step by step and tapped through, then two asked for at once
-// and skipped through one after the other, and a resource flying into its counter.
+// and skipped through one after the other, and a resource flying into its counter. Only states that
+// last are looked at here: script times are real time and the game's lags behind on a busy machine,
+// so the burst's short flash is checked headless.
 class LootboxWindowTest : public testsupport::ScriptedGameTest {
 protected:
     void SetUp() override {
@@ -30,17 +32,8 @@ protected:
         EXPECT_EQ(saved.status, SaveFile::Status::Loaded);
         return saved.data ? saved.data->dataIncome.currentCans : -1;
     }
-    // The flash is short and frames come late on a busy machine: shots around it, one must catch it.
-    static constexpr int kFlashShots = 8;
-    std::string FlashShots() const {
-        std::string lines;
-        for (int i = 0; i < kFlashShots; ++i)
-            lines += "at " + std::to_string(10.4 + 0.05 * i) + " screenshot " + Shot("flash" + std::to_string(i)) + "\n";
-        return lines;
-    }
     static bool Purple(Color c) { return c.r > c.g + 0.15f && c.b > c.g + 0.15f; }
     static bool Wood(Color c) { return c.r > c.b + 0.2f && c.g > c.b; }
-    static bool White(Color c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }
     static bool Dark(Color c) { return c.r < 0.15f && c.g < 0.15f && c.b < 0.15f; }
 };
 
@@ -51,16 +44,12 @@ TEST_F(LootboxWindowTest, ABoxIsOpenedStepByStepSkippedThroughAndAGainFliesIntoI
                    "at 6.0 lootbox big_box\n"
                    "at 7.6 screenshot " + Shot("waiting") + "\n"
                    "at 8.0 tap 270 500   # the box opens\n"
-                   + FlashShots() +
                    "at 11.6 screenshot " + Shot("first") + "\n"
                    "at 20.5 screenshot " + Shot("row") + "\n"
                    "at 22.0 tap 270 740  # Collect\n"
                    "at 23.5 screenshot " + Shot("closed") + "\n"
                    "at 24.0 quit\n");
     EXPECT_TRUE(Purple(At("waiting", 230, 500))) << "the big box";
-    bool flashed = false;
-    for (int i = 0; i < kFlashShots; ++i) flashed = flashed || White(At("flash" + std::to_string(i), 270, 800));
-    EXPECT_TRUE(flashed) << "the burst's white flash";
     EXPECT_FALSE(Purple(At("first", 230, 500))) << "the box is gone";
     EXPECT_TRUE(Dark(At("row", 30, 800))) << "the popup's backdrop";
     EXPECT_EQ(Color(At("closed", 30, 800)), Color(At("before", 30, 800))) << "closed";
