@@ -302,7 +302,9 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
     if (ManagerTrashSearch* trash = ManagerTrashSearch::Instance()) {
         all.dataTrashSearch = DataTrashSearch{trash->CurrentTrashCanId, trash->CurrentTimeLeft, ManagerTime::Now(),
                                               ManagerTrashSearch::LocalNow()};
-        Schedule(MobileNotificationType::TrashCanReady, trash->CurrentTimeLeft, false);
+        // The can that waits for midnight is no find to call the player back for.
+        if (trash->CurrentTrashCanId != ManagerTrashSearch::CanId(ManagerTrashSearch::TrashCanId::CooldownCan))
+            Schedule(MobileNotificationType::TrashCanReady, trash->CurrentTimeLeft, false);
     } else {
         all.dataTrashSearch.reset();
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "progression/trash/TrashHandler.h"
 #include "progression/trash/TrashImageDrag.h"
 #include "progression/trash/TrashItemTooltip.h"
+#include "services/notifications/MobileNotificationsManager.h"
 #include "shelter/ManagerIncome.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/MainSceneFixture.h"
@@ -228,6 +230,27 @@ TEST_F(TrashSearchTest, AnUnknownSavedCanFallsBackToTheSmallCan) {
     EXPECT_TRUE(headless.log().ContainsError("golden_can"));
     chain->Restore(std::nullopt, 40, ManagerTime::Now(), ManagerTrashSearch::LocalNow());
     EXPECT_NEAR(Shown()->TimeLeft(), 40, 1) << "a missing id is the small can's, with its saved time";
+}
+
+TEST_F(TrashSearchTest, ASaveCallsThePlayerBackForTheNextCanButNotForTheOneThatWaitsForMidnight) {
+    const auto trashCall = [] {
+        const MobileNotificationsManager* phone = MobileNotificationsManager::Instance();
+        std::optional<float> seconds;
+        for (const auto& pending : phone ? phone->Pending() : std::vector<MobileNotificationsManager::Notification>{})
+            if (pending.type == MobileNotificationType::TrashCanReady) seconds = pending.seconds;
+        return seconds;
+    };
+    ASSERT_TRUE(MobileNotificationsManager::Instance());
+    world().SendFocus(false);
+    ASSERT_TRUE(trashCall());
+    EXPECT_NEAR(*trashCall(), Shown()->TimeLeft(), 1);
+
+    MobileNotificationsManager::CancelAllNotifications();
+    const char* waiting = ManagerTrashSearch::CanId(ManagerTrashSearch::TrashCanId::CooldownCan);
+    chain->Restore(std::string(waiting), 500, ManagerTime::Now(), ManagerTrashSearch::LocalNow());
+    ASSERT_EQ(Shown()->trashCanId, waiting);
+    world().SendFocus(false);
+    EXPECT_FALSE(trashCall());
 }
 
 }  // namespace
