@@ -43,6 +43,8 @@ const std::array<ResourceIcon, 19> resources{{
     {VerdictNo, 0xF159, Color::White()},          // close-circle
     {ChevronLeft, 0xF141, Color::White()},        // chevron-left
     {ChevronRight, 0xF142, Color::White()},       // chevron-right
+    {ChevronDown, 0xF140, Color::White()},        // chevron-down
+    {Plus, 0xF415, Color::White()},               // plus
 }};
 
 struct KindIcon {

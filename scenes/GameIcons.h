@@ -44,6 +44,8 @@ inline constexpr const char* VerdictNo = "verdict_no";
 // The arrows of the carousels, white.
 inline constexpr const char* ChevronLeft = "chevron_left";
 inline constexpr const char* ChevronRight = "chevron_right";
+inline constexpr const char* ChevronDown = "chevron_down";
+inline constexpr const char* Plus = "plus";
 // A white disc, the plate under an icon that needs one.
 inline constexpr const char* Disc = "icon_disc";
 

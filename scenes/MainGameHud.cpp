@@ -38,6 +38,9 @@
 #include "shelter/ThisCardBuild.h"
 #include "shelter/ThisPanelBuilding.h"
 #include "shelter/ThisPanelDestroyBuilding.h"
+#include "shelter/ThisPanel_MaterialBuy.h"
+#include "shelter/ThisPanel_Material.h"
+#include "shelter/ThisPanel_Materials.h"
 
 using namespace UiKit;
 using platform::GameObject;
@@ -176,8 +179,6 @@ ThisPanelTopMain& BuildTopBar(const ContentLibrary& content, Transform& hud, Man
     platform::ui::RectTransform::Of(top.textAmmountHumans->gameObject()).SetAnchoredPosition({84, 0});
     counter("Cans Panel", GameIcons::Can, 290, 220, top.imageCan, top.textAmmountCans);
     counter("Token Panel", GameIcons::Token, 524, 180, top.imageToken, top.textAmmountTokens);
-    counter("Pill Panel", GameIcons::Pill, 716, 170, top.imagePill, top.textAmmountPills);
-    counter("Water Panel", GameIcons::Water, 898, 170, top.imageWater, top.textAmmountWater);
     // The three stock bars; the glow under each shows its zone: short, fine, plenty.
     const ContentDataTable& bars = content.Table("stockBars");
     auto stock = [&](const char* name, const char* row, float x, platform::Ref<GameObject>& icon,
@@ -202,6 +203,72 @@ ThisPanelTopMain& BuildTopBar(const ContentLibrary& content, Transform& hud, Man
     stock("Scrap Panel", GameIcons::Scrap, 720, top.imageScrap, top.barScrap);
     ui.mainTopPanel = &bar.gameObject();
     return top;
+}
+
+// The side list of materials at the top bar's right end: water on top, pills and tokens below when
+// unrolled. Its entries are the counters that the economy writes and bought stock flies to. A tap on
+// the first entry rolls or unrolls it, a tap anywhere else rolls it, a plus buys more.
+ThisPanel_Materials& BuildMaterialList(Transform& hud, ThisPanelTopMain& top, ManagerIncome* income) {
+    const Anchor topLeft{{0, 1}, {0, 1}, {0, 1}};
+    constexpr float entryHeight = 110;
+    auto& back = Button("PanelMaterialsBack", hud, Anchor::Stretch(), {}, {}, "", platform::Color::Clear());
+    back.gameObject().tag = "UI";
+    auto& root = Element("PanelMaterials", hud, topLeft, {716, 0}, {350, 400});
+    auto& list = root.gameObject().AddComponent<ThisPanel_Materials>();
+    list.panelBack = &back.gameObject();
+    list.buttonBack = &back;
+    auto& plate = Panel("Back", root.transform(), Anchor::Top(), {0, -6}, {350, 3 * entryHeight + 8}, Palette::Panel);
+    // Rolled it is flattened to no height, and a flat picture still counts as hit over its width.
+    plate.raycastTarget = false;
+    list.panelMaterialBack = &plate.gameObject();
+    auto& holder = Element("Materials", root.transform(), Anchor::Stretch(), {}, {});
+    list.materials = &holder.gameObject();
+    const std::tuple<const char*, Rooms::Material, const char*> kinds[] = {
+        {"Token", Rooms::Material::token, GameIcons::Token},
+        {"Pill", Rooms::Material::pill, GameIcons::Pill},
+        {"Water", Rooms::Material::water, GameIcons::Water}};
+    const Anchor middleLeft{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}};
+    const Anchor right{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}};
+    for (int i = 0; i < 3; ++i) {
+        const auto& [name, material, resource] = kinds[i];
+        // Entry 0 (the last child) stands on top, on the top bar's row of counters.
+        auto& entry = Panel(name, holder.transform(), topLeft, {0, -12 - entryHeight * static_cast<float>(2 - i)},
+                            {340, 100}, platform::Color::Clear());
+        entry.gameObject().tag = "UI";
+        auto& counter = entry.gameObject().AddComponent<ThisPanel_Material>();
+        counter.materialType = material;
+        auto& icon = Icon(entry.transform(), resource, {10, 0}, 80);
+        counter.textAmmount = &Label("Amount", entry.transform(), middleLeft, {98, 0}, {150, 90}, "0", 44,
+                                     platform::ui::TextAnchor::MiddleLeft);
+        if (material == Rooms::Material::token) {
+            // Tokens are bought in the shop, not here: no plus.
+            if (income) income->textAmmountTokensList = counter.textAmmount;
+            continue;
+        }
+        auto& plus = Tappable(Button("ButtonPlus", entry.transform(), right, {-14, 0}, {72, 72}, "", Palette::ButtonAlt));
+        static_cast<platform::ui::Image&>(*plus.targetGraphic).sprite = platform::SpriteLibrary::Get().Require(GameIcons::Disc);
+        Icon(plus.transform(), GameIcons::Plus, {}, 56, Anchor::Centre());
+        counter.plus = &plus.gameObject();
+        // The popup shows the tokens in the first entry's place: the list rolls first, at once.
+        OnClick(plus, [&list, kind = material] {
+            list.PanelClose(true);
+            if (ThisPanel_MaterialBuy* buy = ThisPanel_MaterialBuy::Instance()) buy->PanelOpen(kind);
+        });
+        if (material == Rooms::Material::water) {
+            counter.arrow = &Icon(entry.transform(), GameIcons::ChevronDown, {-14, 0}, 72, right).gameObject();
+            counter.arrow->SetActive(false);
+            top.imageWater = &icon.gameObject();
+            top.textAmmountWater = counter.textAmmount;
+            auto& toggle = entry.gameObject().AddComponent<platform::ui::Button>();
+            toggle.targetGraphic = &entry;
+            list.buttonToggle = &Tappable(toggle);
+        } else {
+            top.imagePill = &icon.gameObject();
+            top.textAmmountPills = counter.textAmmount;
+        }
+    }
+    back.gameObject().SetActive(false);
+    return list;
 }
 
 ThisPanelBuilding& BuildPanel(const ContentLibrary& content, Transform& hud, ManagerUI& ui, ManagerBuildMode& buildMode,
@@ -327,6 +394,13 @@ void MainGameHud::Build(const ContentLibrary& content, GameScenes::MainGameParts
 
     ThisPanelTopMain& top = BuildTopBar(content, hud, ui);
     BuildHintLine();
+    auto& bottom = Panel("PanelBottomBar", hud, {{0, 0}, {1, 0}, {0.5f, 0}}, {}, {0, 200}, Palette::Panel);
+    bottom.gameObject().tag = "UI";
+    auto& bottomBar = bottom.gameObject().AddComponent<ThisPanelBottomBar>();
+    SlideFromBelow(bottom.gameObject(), bottom.gameObject(), 260, false);
+    bottomBar.dissapearEffect = &SlideFromBelow(bottom.gameObject(), bottom.gameObject(), 260, true);
+    // Over both bars, so that a tap anywhere beside the unrolled list rolls it.
+    BuildMaterialList(hud, top, buildMode.managerIncome.Get());
     if (ManagerIncome* income = buildMode.managerIncome.Get()) {
         income->textAmmountHumans = top.textAmmountHumans;
         income->textAmmountCans = top.textAmmountCans;
@@ -337,11 +411,6 @@ void MainGameHud::Build(const ContentLibrary& content, GameScenes::MainGameParts
         income->barTabaco = top.barTabaco->GetComponent<ThisBar>();
         income->barScrap = top.barScrap->GetComponent<ThisBar>();
     }
-    auto& bottom = Panel("PanelBottomBar", hud, {{0, 0}, {1, 0}, {0.5f, 0}}, {}, {0, 200}, Palette::Panel);
-    bottom.gameObject().tag = "UI";
-    auto& bottomBar = bottom.gameObject().AddComponent<ThisPanelBottomBar>();
-    SlideFromBelow(bottom.gameObject(), bottom.gameObject(), 260, false);
-    bottomBar.dissapearEffect = &SlideFromBelow(bottom.gameObject(), bottom.gameObject(), 260, true);
 
     ThisPanelBuilding& panel = BuildPanel(content, hud, ui, buildMode, camera);
     if (auto* panels = parts.managers->gameObject().GetComponent<Static_Panels>()) panels->panelBuilding = &panel;

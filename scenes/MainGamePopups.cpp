@@ -15,6 +15,7 @@
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisPanel_MaterialBuy.h"
 #include "shelter/ThisPanel_MaterialUse.h"
+#include "shelter/ThisPanel_Materials.h"
 #include "shelter/ThisPanel_Resurect.h"
 #include "shelter/ThisPanel_WannaQuit.h"
 
@@ -41,6 +42,7 @@ ThisPanel_MaterialBuy& BuildBuy(const ContentDataTable& settings, Transform& hud
     platform::ui::Image* box = nullptr;
     auto& buy = ModalBox<ThisPanel_MaterialBuy>("PanelMaterialBuy", hud, {760, 640}, box);
     buy.settingsData = &settings;
+    buy.panelMaterials = hud.gameObject().GetComponentInChildren<ThisPanel_Materials>(true);
     Label("Title", box->transform(), Anchor::Top(), {0, -40}, {700, 100}, "BUY", 64);
     buy.spriteWater = platform::SpriteLibrary::Get().Require(GameIcons::Water);
     buy.spritePill = platform::SpriteLibrary::Get().Require(GameIcons::Pill);

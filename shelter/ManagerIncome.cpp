@@ -266,6 +266,7 @@ void ManagerIncome::UpdateBarsStock() {
     if (barTabaco) barTabaco->currentStock(_currentTabaco);
     if (barScrap) barScrap->currentStock(_currentScrap);
     SetText(textAmmountTokens, std::to_string(_currentTokens));
+    SetText(textAmmountTokensList, std::to_string(_currentTokens));
     SetText(textAmmountPills, std::to_string(currentPills));
     SetText(textAmmountWater, std::to_string(currentWater));
 }

@@ -38,6 +38,7 @@ public:
     platform::Ref<ThisBar> barAlcohol, barTabaco, barScrap;
     platform::Ref<platform::ui::Text> textAmmountBoost, textAmmountHumans, textAmmountCans, textAmmountTokens,
         textAmmountPills, textAmmountWater;
+    platform::Ref<platform::ui::Text> textAmmountTokensList;  // the material list's token entry
     const ContentRow* usageData = nullptr;  // "scrapBaseUsage", "scrapUsageSize2", "scrapUsageSize3", "scrapUsageLvl"
     const ContentDataTable* settings = nullptr;
     bool usageLocked = false;  // set by the tutorial while one runs that says so: nothing is used, demand is still counted

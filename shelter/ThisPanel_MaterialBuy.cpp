@@ -18,6 +18,7 @@
 #include "services/analytics/Analytics.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerResource.h"
+#include "shelter/ThisPanel_Materials.h"
 
 ThisPanel_MaterialBuy::~ThisPanel_MaterialBuy() {
     if (instance == this) instance = nullptr;
@@ -50,8 +51,13 @@ void ThisPanel_MaterialBuy::PanelOpen(Rooms::Material material) {
     if (imageMaterial) imageMaterial->sprite = pill ? spritePill : spriteWater;
     buyMaterial = material;
     buyOnePrice = pill ? pricePill : priceWater;
+    if (panelMaterials) panelMaterials->MaterialOtherShow(Rooms::Material::token);
     SetUpButtonBuy();
     Show();
+}
+
+void ThisPanel_MaterialBuy::OnClosed() {
+    if (panelMaterials) panelMaterials->MaterialOtherHide();
 }
 
 void ThisPanel_MaterialBuy::SetUpButtonBuy() {

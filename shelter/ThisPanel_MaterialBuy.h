@@ -9,6 +9,7 @@
 #include "shelter/Rooms.h"
 
 class ContentDataTable;
+class ThisPanel_Materials;
 namespace platform::ui {
 class Button;
 class Image;
@@ -34,6 +35,7 @@ public:
     std::shared_ptr<const platform::Sprite> spriteWater;
     std::shared_ptr<const platform::Sprite> spritePill;
     const ContentDataTable* settingsData = nullptr;  // "priceWater", "pricePill"
+    platform::Ref<ThisPanel_Materials> panelMaterials;  // shows the tokens while the popup is open
 
     int buyOnePrice = 0;
     int buyAmmount = MIN_BUY;
@@ -63,7 +65,7 @@ public:
 
 private:
     void BuyMaterial();
-    void OnClosed() override {}
+    void OnClosed() override;
 
     platform::Subscription buyClick, upClick, downClick;
     static inline ThisPanel_MaterialBuy* instance = nullptr;

@@ -42,7 +42,7 @@ void ThisPanel_Materials::OnFirstFrame() {
 }
 
 float ThisPanel_Materials::HeightOf(int index) const {
-    return panelMaterial[static_cast<std::size_t>(index)]->transform().GetPosition().y;
+    return panelMaterial[static_cast<std::size_t>(index)]->transform().localPosition.y;
 }
 
 bool ThisPanel_Materials::OnEntryZero(int index) const {
@@ -58,7 +58,7 @@ void ThisPanel_Materials::InitScrolling() {
         auto* entry = list.GetChild(i)->gameObject().GetComponent<ThisPanel_Material>();
         if (!entry) throw std::runtime_error("The material list has a child without an entry.");
         panelMaterial.emplace_back(entry);
-        initMaterialsPosY.push_back(entry->transform().GetPosition().y);
+        initMaterialsPosY.push_back(entry->transform().localPosition.y);
     }
 }
 
@@ -95,13 +95,11 @@ void ThisPanel_Materials::MoveEntry(int index, float y, float time) {
             self->HideMaterial(index);
     };
     if (time <= 0) {
-        platform::Vector3 at = entry.GetPosition();
-        at.y = y;
-        entry.SetPosition(at);
+        entry.localPosition.y = y;
         if (!isPanelOpen) arrived();
         return;
     }
-    auto tween = platform::TransformTweens::MoveY(entry, y, time).SetEase(ANIMATION_EASE);
+    auto tween = platform::TransformTweens::LocalMoveY(entry, y, time).SetEase(ANIMATION_EASE);
     if (!isPanelOpen) tween.OnComplete(arrived);
 }
 
@@ -146,6 +144,8 @@ void ThisPanel_Materials::ChangeToArrowIcon() {
 
 void ThisPanel_Materials::HideMaterial(int index) {
     if (isPanelOpen || index <= 0 || index >= static_cast<int>(panelMaterial.size()) || !OnEntryZero(index)) return;
+    // Standing in for entry 0 while the buy popup is open, it stays.
+    if (panelMaterial[static_cast<std::size_t>(index)] == currentOtherMaterial) return;
     panelMaterial[static_cast<std::size_t>(index)]->gameObject().SetActive(false);
 }
 

@@ -26,7 +26,8 @@ public:
     platform::Ref<platform::ui::Button> buttonToggle;       // on the first entry: unroll or roll
     platform::Ref<platform::ui::Button> buttonBack;         // on panelBack
 
-    std::vector<float> initMaterialsPosY;  // per entry, its unrolled height
+    // Per entry, its unrolled height in the list: on the screen it changes with the canvas's scale.
+    std::vector<float> initMaterialsPosY;
     // The entries in reverse child order: entry 0 is the last child.
     std::vector<platform::Ref<ThisPanel_Material>> panelMaterial;
     bool isPanelOpen = false;

@@ -109,6 +109,20 @@ TEST_F(MaterialListTest, TheTokenEntryStandsInForTheFirstWhileBuying) {
     EXPECT_TRUE(Shown(0)) << "a second hide changes nothing";
 }
 
+// The buy popup can open while the list still rolls: the token entry arrives and stays.
+TEST_F(MaterialListTest, TheTokenEntryShownDuringARollStays) {
+    list->PanelOpen(true);
+    list->PanelClose(false);
+    list->MaterialOtherShow(Material::token);
+    headless.RunFor(ThisPanel_Materials::ANIMATION_TIME + 0.1);
+    EXPECT_TRUE(Shown(2));
+    EXPECT_FALSE(Shown(1));
+    EXPECT_FALSE(Shown(0));
+    list->MaterialOtherHide();
+    EXPECT_TRUE(Shown(0));
+    EXPECT_FALSE(Shown(2));
+}
+
 // The list follows a moved HUD: the heights it unrolls to shift with entry 0.
 TEST_F(MaterialListTest, AMovedListUnrollsFromWhereItStands) {
     list->transform().localPosition = {0, -40, 0};
