@@ -27,13 +27,14 @@ std::string Percent(float value) {
 
 std::string Boost(float boost) { return (boost >= 0 ? "+" : "") + Percent(boost) + "% <sprite=0>"; }
 
-std::string ZoneBelow(float left, float demand) { return "<" + Whole(left * demand); }
+// Without demand (no hobo, no room using it yet) every range collapses to 0: there is none to show.
+std::string ZoneBelow(float left, float demand) { return demand > 0 ? "<" + Whole(left * demand) : NO_ZONE; }
 
 std::string ZoneBetween(float left, float right, float demand) {
-    return Whole(left * demand) + "-" + Whole(right * demand);
+    return demand > 0 ? Whole(left * demand) + "-" + Whole(right * demand) : NO_ZONE;
 }
 
-std::string ZoneAbove(float right, float demand) { return ">" + Whole(right * demand); }
+std::string ZoneAbove(float right, float demand) { return demand > 0 ? ">" + Whole(right * demand) : NO_ZONE; }
 
 std::string TotalBoost(float sum) { return (sum < 0 ? "" : "+") + Percent(sum) + "%"; }
 

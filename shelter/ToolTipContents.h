@@ -19,7 +19,9 @@ namespace ToolTipTexts {
 std::string Whole(float value);
 // A bar's boost: "+b% <sprite=0>" from 0 up, "b% <sprite=0>" below.
 std::string Boost(float boost);
-// The zones' stock ranges with L and R the margins times the demand: "<L", "L-R", ">R".
+// The zones' stock ranges with L and R the margins times the demand: "<L", "L-R", ">R"; NO_ZONE
+// without demand.
+inline constexpr const char* NO_ZONE = "-";
 std::string ZoneBelow(float left, float demand);
 std::string ZoneBetween(float left, float right, float demand);
 std::string ZoneAbove(float right, float demand);

@@ -19,6 +19,10 @@ TEST(ToolTipTextTest, ZonesBoostsAndDemandsReadAsTheHudShowsThem) {
     EXPECT_EQ(ToolTipTexts::ZoneBelow(30, 2.4f), "<72");
     EXPECT_EQ(ToolTipTexts::ZoneBetween(30, 60, 2.4f), "72-144");
     EXPECT_EQ(ToolTipTexts::ZoneAbove(60, 2.4f), ">144");
+    // A new shelter uses nothing yet: no ranges rather than "<0", "0-0", ">0".
+    EXPECT_EQ(ToolTipTexts::ZoneBelow(30, 0), ToolTipTexts::NO_ZONE);
+    EXPECT_EQ(ToolTipTexts::ZoneBetween(30, 60, 0), ToolTipTexts::NO_ZONE);
+    EXPECT_EQ(ToolTipTexts::ZoneAbove(60, 0), ToolTipTexts::NO_ZONE);
     EXPECT_EQ(ToolTipTexts::Whole(12.5f), "12") << "halves to even";
     EXPECT_EQ(ToolTipTexts::Whole(13.5f), "14");
     EXPECT_EQ(ToolTipTexts::Boost(10), "+10% <sprite=0>");
