@@ -11,6 +11,7 @@
 #include "hobos/ManagerEventsTabaco.h"
 #include "hobos/ThisFire.h"
 #include "hobos/ThisPanel_ChokeFire.h"
+#include "hobos/ThisPanel_TopBackglihtFire.h"
 #include "hobos/ThisPlacesFire.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameIcons.h"
 #include "scenes/ModalBox.h"
 #include "scenes/UiKit.h"
 #include "shelter/ThisRoom.h"
@@ -163,12 +165,17 @@ void MainGameFire::Equip(platform::World& world, GameObject& room, Rooms::Room k
     room.GetComponent<ThisRoom>()->roomFire = &places;
 }
 
-void MainGameFire::BuildPopup(Transform& hud) {
+ThisPanel_TopBackglihtFire& MainGameFire::BuildPopup(Transform& hud) {
     platform::ui::Image* box = nullptr;
     auto& choke = ModalBox<ThisPanel_ChokeFire>("PanelChokeFire", hud, {760, 560}, box);
     Label("Title", box->transform(), Anchor::Top(), {0, -40}, {700, 100}, "PUT OUT THE FIRE", 60);
-    Panel("Bottle", box->transform(), Anchor::Centre(), {-90, 20}, {110, 150}, {0.3f, 0.6f, 1, 1}).raycastTarget = false;
+    auto& bottle = Panel("Bottle", box->transform(), Anchor::Centre(), {-90, 20}, {140, 140}, platform::Color::White());
+    bottle.sprite = platform::SpriteLibrary::Get().Require(GameIcons::Water);
+    bottle.preserveAspect = true;
+    bottle.raycastTarget = false;
     choke.textMaterialCount = &Label("Count", box->transform(), Anchor::Centre(), {90, 20}, {200, 110}, "1/0", 64);
     choke.buttonUse = &Tappable(
         Button("ButtonUse", box->transform(), Anchor::Bottom(), {0, 60}, {380, 130}, "USE", Palette::ButtonAlt));
+    // The holder of the popup's backlight and view.
+    return choke.transform().GetParent()->gameObject().AddComponent<ThisPanel_TopBackglihtFire>();
 }

@@ -5,6 +5,7 @@
 
 class ContentLibrary;
 class ManagerUI;
+class ThisPanel_TopBackglihtFire;
 namespace platform {
 class GameObject;
 class Transform;
@@ -17,6 +18,6 @@ namespace MainGameFire {
 void Build(const ContentLibrary& content, GameScenes::MainGameParts& parts);
 // Called by the room templates for every room kind that can burn.
 void Equip(platform::World& world, platform::GameObject& room, Rooms::Room kind, float width, float height);
-// The popup that pours a bottle of water on a flame.
-void BuildPopup(platform::Transform& hud);
+// The popup that pours a bottle of water on a flame; its holder goes in front of the HUD at start.
+ThisPanel_TopBackglihtFire& BuildPopup(platform::Transform& hud);
 }  // namespace MainGameFire

@@ -18,6 +18,7 @@
 #include "framework/settings/UseButtonOnKeyPress.h"
 #include "framework/widgets/UIAppearEffectScaleUp.h"
 #include "hobos/ThisPanelHoboStats.h"
+#include "hobos/ThisPanel_TopBackglihtFire.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -67,6 +68,8 @@ constexpr platform::Rect shelterArea{-14, -90, 40, 96};  // the grid is 24 wide 
 // The queue on the street and the entrance it leads to, with the first floor below.
 constexpr platform::Vector3 cameraStart{-3.4f, -1, -17.5f};
 constexpr platform::Vector2 firstFloors{6, -4};
+// Over the HUD and the hint line.
+constexpr int CONNECTION_ORDER = 100;
 
 // The settings popup and the quit confirmation, both hidden, with the HUD button that opens the settings.
 platform::Transform& BuildSettingsPopups(platform::Transform& hud) {
@@ -92,9 +95,12 @@ platform::Transform& BuildSettingsPopups(platform::Transform& hud) {
     };
 
     auto& settings = root.gameObject().AddComponent<SettingsView>();
+    // The button is one of the HUD's, under the top bar: the popups opened over the HUD cover it.
     auto& openButton =
-        Tappable(Button("ButtonSettings", root, {{1, 1}, {1, 1}, {1, 1}}, {-20, -250}, {240, 100}, "Settings"));
+        Tappable(Button("ButtonSettings", hud, {{1, 1}, {1, 1}, {1, 1}}, {-20, -250}, {240, 100}, "Settings"));
     openButton.gameObject().AddComponent<ButtonAction>().action = [&settings] { settings.OpenView(); };
+    if (const platform::Transform* topBar = hud.Find("PanelTopMain"))
+        openButton.transform().SetSiblingIndex(topBar->GetSiblingIndex() + 1);
 
     platform::ui::Button* backlight = nullptr;
     auto& box = popup("ViewSettings", root, {900, 1300}, backlight, settings.m_dissapearEffect);
@@ -220,7 +226,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     MainGameRoomPanel::Build(content, parts, managerUI, hud.transform());
     MainGameSchool::BuildPanel(parts, managerUI, hud.transform());
     ThisPanelHoboStats& card = MainGameHoboPanels::Build(parts, managerUI, hud.transform());
-    MainGameFire::BuildPopup(hud.transform());
+    ThisPanel_TopBackglihtFire& fireHolder = MainGameFire::BuildPopup(hud.transform());
     const MainGamePopups::Popups popups =
         MainGamePopups::Build(content, hud.transform(), *parts.managers->gameObject().GetComponent<Static_Panels>());
     // The shop first among the popups over the HUD, so that a lootbox bought there opens over it.
@@ -233,17 +239,16 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     MainGameTutorial::Build(content, parts, hud.transform());
     MainGameDropSlot::BuildHud(content, hud.transform());
     overHud.push_back(&MainGameLootbox::Build(content, parts, hud.transform()));
-    auto& start = world.CreateGameObject("MainGame").AddComponent<ManagerStart>();
-    start.panelBuilding = parts.managers->gameObject().GetComponent<Static_Panels>()->panelBuilding;
-    // This scene's own card: the last scene's may still be alive while this one is built.
-    start.panelHoboStats = &card;
-    start.panelMaterialUse = popups.use;
-    start.panelMaterialBuy = popups.buy;
-    start.panelResurect = popups.revive;
-    start.panelItems = parts.managers->gameObject().GetComponent<Static_Panels>()->panelItems;
+    // Under the popups opened over the HUD.
+    BuildSettingsPopups(hud.transform());
+    // The shop, the inventory, its info popup, the tooltips' backlight and the lootbox cover the HUD's buttons.
+    for (platform::Transform* popup : overHud) popup->SetAsLastSibling();
 
-    // The connection panel: shown while the game waits for its clock.
-    auto& panel = Panel("PanelConnection", hud.transform(), Anchor::Stretch(), {}, {}, {0, 0, 0, 0.72f});
+    // The connection panel, shown while the game waits for its clock, on a canvas of its own over the
+    // HUD: nothing the HUD puts in front of its panels (a tooltip, the fire popup) covers it.
+    auto& connectionCanvas = Canvas("Canvas_Connection", CONNECTION_ORDER);
+    connectionCanvas.transform().SetParent(&uiObject.transform(), false);
+    auto& panel = Panel("PanelConnection", connectionCanvas.transform(), Anchor::Stretch(), {}, {}, {0, 0, 0, 0.72f});
     panel.gameObject().tag = "UI";
     auto& box = Panel("Box", panel.transform(), Anchor::Centre(), {0, 0}, {880, 520}, Palette::Panel);
     Label("Title", box.transform(), Anchor::Top(), {0, -50}, {800, 120}, "Connecting to the time server", 54);
@@ -261,12 +266,18 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     manager.panelConnection = &connection;
 
     parts.camera->managerUI = &managerUI;
-    parts.camera->raycasters = {hud.gameObject().GetComponent<platform::ui::GraphicRaycaster>()};
+    parts.camera->raycasters = {hud.gameObject().GetComponent<platform::ui::GraphicRaycaster>(),
+                                connectionCanvas.gameObject().GetComponent<platform::ui::GraphicRaycaster>()};
     parts.managers->managerUI = &managerUI;
-    // Under the connection panel, which stays on top while the clock is awaited.
-    BuildSettingsPopups(hud.transform()).SetSiblingIndex(panel.transform().GetSiblingIndex());
-    // The inventory, its info popup and the tooltips' backlight cover the HUD's buttons; the connection
-    // panel stays on top.
-    for (platform::Transform* popup : overHud) popup->SetAsLastSibling();
-    panel.transform().SetAsLastSibling();
+
+    // Its set-up runs once the scene is built: the fire popup then goes in front of the HUD.
+    auto& start = world.CreateGameObject("MainGame").AddComponent<ManagerStart>();
+    start.panelBuilding = parts.managers->gameObject().GetComponent<Static_Panels>()->panelBuilding;
+    // This scene's own card: the last scene's may still be alive while this one is built.
+    start.panelHoboStats = &card;
+    start.panelMaterialUse = popups.use;
+    start.panelMaterialBuy = popups.buy;
+    start.panelResurect = popups.revive;
+    start.panelItems = parts.managers->gameObject().GetComponent<Static_Panels>()->panelItems;
+    start.panelTopBackglightFire = &fireHolder;
 }

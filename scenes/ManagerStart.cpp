@@ -2,6 +2,7 @@
 
 #include "hobos/ThisPanelHoboStats.h"
 #include "hobos/ThisPanelItems.h"
+#include "hobos/ThisPanel_TopBackglihtFire.h"
 #include "shelter/ThisPanelBuilding.h"
 #include "shelter/ThisPanel_MaterialBuy.h"
 #include "shelter/ThisPanel_MaterialUse.h"
@@ -14,4 +15,5 @@ void ManagerStart::Init() {
     if (panelMaterialBuy) panelMaterialBuy->Init();
     if (panelItems) panelItems->Init();
     if (panelResurect) panelResurect->Init();
+    if (panelTopBackglightFire) panelTopBackglightFire->Init();
 }

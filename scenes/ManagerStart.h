@@ -9,6 +9,7 @@ class ThisPanel_MaterialBuy;
 class ThisPanelItems;
 class ThisPanel_MaterialUse;
 class ThisPanel_Resurect;
+class ThisPanel_TopBackglihtFire;
 
 // Sets up the main scene's panels once the scene is built, in a fixed order; a panel the scene
 // lacks is passed over.
@@ -21,6 +22,7 @@ public:
     platform::Ref<ThisPanel_MaterialBuy> panelMaterialBuy;
     platform::Ref<ThisPanelItems> panelItems;
     platform::Ref<ThisPanel_Resurect> panelResurect;
+    platform::Ref<ThisPanel_TopBackglihtFire> panelTopBackglightFire;
 
     void OnCreate() override { Init(); }
     void Init();

@@ -1,0 +1,5 @@
+#include "hobos/ThisPanel_TopBackglihtFire.h"
+
+#include "platform/core/Transform.h"
+
+void ThisPanel_TopBackglihtFire::Init() { transform().SetAsLastSibling(); }
