@@ -23,7 +23,7 @@ struct ResourceIcon {
 };
 
 // Code points of the icon font's 1.6 release, as Debian packages it.
-const std::array<ResourceIcon, 19> resources{{
+const std::array<ResourceIcon, 21> resources{{
     {Hobos, 0xF00E, {0.78f, 0.68f, 0.98f, 1}},    // account-multiple
     {Can, 0xF074, {0.80f, 0.84f, 0.88f, 1}},      // barrel: a ribbed tin can
     {CanInk, 0xF074, {0.16f, 0.22f, 0.34f, 1}},    // the same in slate ink, for prices on buttons
