@@ -121,6 +121,8 @@ Transform& MainGameTooltips::Build(ManagerUI& ui, ManagerIncome& income, Transfo
 
     // The production boost, under the top bar: the sum of the three bars' boosts.
     auto& boost = Element("Boost Panel", hud, {{0, 1}, {0, 1}, {0, 1}}, {20, -250}, {220, 90});
+    // One of the HUD's own elements, under the popups opened over the HUD.
+    boost.transform().SetSiblingIndex(ui.mainTopPanel->transform().GetSiblingIndex() + 1);
     auto& plate = Panel("Plate", boost.transform(), Anchor::Stretch(), {}, {}, UiKit::Palette::Panel);
     plate.raycastTarget = false;
     auto& icon = Panel("Icon", boost.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {8, 0}, {70, 70}, GameIcons::ColourOf(GameIcons::Boost));

@@ -72,16 +72,19 @@ TEST_F(HudDrawOrderScene, TheFirePopupCoversTheHudAndTheConnectionPanelCoversBot
         EXPECT_TRUE(Within(TopAt(Middle(*under)), connection->gameObject())) << under->name;
 }
 
-TEST_F(HudDrawOrderScene, TheScavengersPopupCoversTheSettingsButton) {
+TEST_F(HudDrawOrderScene, TheScavengersPopupCoversTheHudsButtons) {
     auto* scavengers = world().FindObjectOfType<ThisPanelScavengers>(true);
     ASSERT_TRUE(scavengers);
-    GameObject& settings = Named("ButtonSettings");
-    EXPECT_TRUE(Within(TopAt(Middle(settings)), settings)) << "free to tap on the HUD";
+    const char* buttons[] = {"ButtonSettings", "Boost Panel"};
+    for (const char* name : buttons)
+        EXPECT_TRUE(Within(TopAt(Middle(Named(name))), Named(name))) << name << " free to tap on the HUD";
     scavengers->PanelOpen();
     headless.StepFrames(3);
-    const GameObject* hit = TopAt(Middle(settings));
-    ASSERT_TRUE(hit);
-    EXPECT_FALSE(Within(hit, settings)) << hit->name;
+    for (const char* name : buttons) {
+        const GameObject* hit = TopAt(Middle(Named(name)));
+        ASSERT_TRUE(hit) << name;
+        EXPECT_FALSE(Within(hit, Named(name))) << name << " over the popup";
+    }
 }
 
 }  // namespace
