@@ -24,6 +24,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Clock.h"
 #include "progression/ManagerTutorial.h"
+#include "progression/quests/QuestManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainGameCombat.h"
 #include "scenes/MainGameDropSlot.h"
@@ -60,6 +61,7 @@ int Run(const CommandLine& cl) {
                               std::vector<std::string> more = MainGameCombat::ContentProblems(content);
                               for (std::string& problem : ManagerTutorial::TableProblems(content)) more.push_back(std::move(problem));
                               for (std::string& problem : MainGameToasts::ContentProblems(content)) more.push_back(std::move(problem));
+                              for (std::string& problem : QuestManager::TableProblems(content)) more.push_back(std::move(problem));
                               return more;
                           }());
 

@@ -83,6 +83,7 @@ void AnimalFighter::TakeDamage(float dmg) {
     if (FighterStats->Hp > 0) return;
     alive = false;
     if (Animator) Animator->SetBool(DeathHash(), true);
+    Defeated.Invoke(FighterStats->Id);
     if (shown && gameObject().IsActiveInHierarchy()) {
         StartRoutine(Die());
     } else {

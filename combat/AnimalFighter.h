@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "combat/Fighter.h"
+#include "platform/events/Hook.h"
 
 // An enemy of an animal attack or a police raid: it makes its kind's entrance, walks to its slot,
 // takes blows with its HP bar, dies and is removed, or walks out when the attack ends.
@@ -10,6 +11,8 @@ class AnimalFighter : public Fighter {
 public:
     static constexpr float MAX_EXIT_DELAY = 1.5f;
     static constexpr float SIMULATED_REMOVAL_DELAY = 2;
+    // An enemy of the kind fell, in a shown or a simulated fight.
+    static inline platform::Hook<FighterType> Defeated;
 
     void OnFirstFrame() override;
 

@@ -78,6 +78,7 @@ void ManagerEventsTabaco::TickFireTime(float dt) {
     for (ThisRoom* room : over) {
         if (!IsInFire(*room)) continue;
         std::erase_if(roomsInFire, [&](const auto& r) { return r.Get() == room; });
+        if (room->roomFire && room->roomFire->fought) FirePutOut.Invoke();
         FireGameEvent("finish").SetFocusTarget(&room->gameObject()).Dispatch();
     }
 }

@@ -26,6 +26,8 @@ public:
 
     std::vector<platform::Ref<ThisRoom>> roomsInFire;  // pending or burning, in the order set on fire
     platform::Hook<> FireStarted;
+    // A room's fire went out after hobos fought it or water was poured on it.
+    platform::Hook<> FirePutOut;
     // A room was set on fire: the destroy popup showing it closes.
     static inline platform::Hook<ThisRoom&> RoomSetOnFire;
 

@@ -22,6 +22,7 @@ ThisPlacesFire* ThisFire::Places() const {
 
 void ThisFire::human(platform::GameObject* value) {
     _human = value;
+    if (ThisPlacesFire* places = value ? Places() : nullptr) places->fought = true;
     FireHeadFogsSet();
 }
 
@@ -81,6 +82,7 @@ bool ThisFire::PourWaterOnFire() {
     Analytics::Analytics::CreateEvent("currency_water_spend", 2).AddParam("value", 1).AddParam("place", "fire").Send();
     // Out at once, so that a save while the water still falls keeps it out; the flame goes with the water.
     _fireLifeTime = 0;
+    if (ThisPlacesFire* places = Places()) places->fought = true;
     if (ThisHuman* fighter = _human ? _human->GetComponent<ThisHuman>() : nullptr) {
         fighter->HumanFireWaterStop();
         fighter->PanicStart();

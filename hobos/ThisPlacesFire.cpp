@@ -29,6 +29,7 @@ void ThisPlacesFire::InitFire(float waitFor, float fireLifeTime) {
     if (smoke) smoke->SetActive(true);
     waitForFireTimeSec = waitFor;
     isFire = false;
+    fought = false;
     for (const auto& place : fireInRoom) {
         if (!place) continue;
         place->pouringWater = false;

@@ -18,6 +18,7 @@ public:
     float waitForFireTimeSec = 0;                      // smouldering time left; 0 once ignited
     bool isFire = false;                               // ignited and burning
     platform::Ref<platform::GameObject> smoke;         // shown from the moment the fire is set
+    bool fought = false;                               // a hobo or water has been on this fire
 
     // Smoke, the waiting time, every place at full life (its flame hidden until ignition).
     void InitFire(float waitForFireTimeSec, float fireLifeTime);

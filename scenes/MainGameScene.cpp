@@ -44,6 +44,7 @@
 #include "scenes/MainGameToasts.h"
 #include "scenes/MainGameTooltips.h"
 #include "scenes/MainGameParts.h"
+#include "scenes/MainGameQuests.h"
 #include "scenes/MainGameRoomPanel.h"
 #include "scenes/MainGameSchool.h"
 #include "scenes/MainGameScavenging.h"
@@ -236,6 +237,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
         overHud.push_back(&MainGameTooltips::Build(managerUI, *income, hud.transform()));
     MainGameScavenging::Build(content, parts, hud.transform());
     overHud.push_back(&MainGameTrash::Build(content, parts, hud.transform()));
+    overHud.push_back(&MainGameQuests::Build(content, parts, hud.transform()));
     MainGameTutorial::Build(content, parts, hud.transform());
     MainGameDropSlot::BuildHud(content, hud.transform());
     overHud.push_back(&MainGameLootbox::Build(content, parts, hud.transform()));

@@ -56,7 +56,7 @@ const Kind& KindOf(Rooms::Room room) {
                              "currency_tabacco_acquire"};
     static const Kind water{Material::water, "MaterialUI/Water", "water", "water",
                             "currency_water_acquire"};
-    static const Kind pill{Material::pill, "MaterialUI/Pill", "pill", "pills",
+    static const Kind pill{Material::pill, "MaterialUI/Pill", "pill", "pill",
                            "currency_pill_acquire"};
     switch (room) {
         case Room::production_0: return scrap;

@@ -33,6 +33,7 @@
 #include "progression/shop/ManagerShop.h"
 #include "progression/trash/ManagerTrashSearch.h"
 #include "progression/ManagerTutorial.h"
+#include "progression/quests/QuestManager.h"
 #include "scavenging/ManagerScavengers.h"
 #include "scavenging/ThisStreet.h"
 #include "shelter/ManagerBuilding.h"
@@ -95,6 +96,8 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     if (managerSpawn && !(managerMoods && managerMoods->GetCurrentMoodLevel() == 0))
         managerSpawn->SpawnOffline(all.dataSpawn.exitGameTime, all.dataSpawn.spawnTimeInterval);
     RebuildResources(all);
+    if (QuestManager* quests = QuestManager::Instance(); quests && all.allQuestsProgress)
+        quests->SetAllQuestsProgress(*all.allQuestsProgress);
     if (ManagerLootboxes* lootboxes = Static_Managers::ManagerLootboxes(); lootboxes && all.dataLootboxes)
         lootboxes->RestoreDraws(all.dataLootboxes->ids, all.dataLootboxes->values);
     if (ManagerShop* shop = ManagerShop::Instance(); shop && all.dataShop) shop->RebuildSlots(*all.dataShop);

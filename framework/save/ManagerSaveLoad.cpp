@@ -32,6 +32,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "progression/ManagerLootboxes.h"
+#include "progression/quests/QuestManager.h"
 #include "progression/shop/ManagerShop.h"
 #include "progression/trash/ManagerTrashSearch.h"
 #include "progression/ManagerTutorial.h"
@@ -298,7 +299,10 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
         all.dataTutorial = DataTutorial{tutorial->currentTutorial(), tutorial->stepToSave};
     else
         all.dataTutorial.reset();
-    all.allQuestsProgress.reset();
+    if (QuestManager* quests = QuestManager::Instance())
+        all.allQuestsProgress = quests->AllQuestProgress();
+    else
+        all.allQuestsProgress.reset();
     if (ManagerTrashSearch* trash = ManagerTrashSearch::Instance()) {
         all.dataTrashSearch = DataTrashSearch{trash->CurrentTrashCanId, trash->CurrentTimeLeft, ManagerTime::Now(),
                                               ManagerTrashSearch::LocalNow()};

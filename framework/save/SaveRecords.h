@@ -17,6 +17,7 @@
 #include "hobos/People.h"
 #include "platform/nrbf/DateTime.h"
 #include "progression/ShopRecords.h"
+#include "progression/quests/AllQuestsProgress.h"
 #include "scavenging/ScavengingData.h"
 #include "scavenging/SlotOutside.h"
 #include "shelter/Rooms.h"
@@ -157,13 +158,6 @@ struct DataSpawn {
     std::int64_t exitGameTime = 0;
     int freeQueueSlots = 0;
     float spawnTimeInterval = 0;
-};
-
-struct AllQuestsProgress {
-    int QuestWaitingForReceiveReward = 0;
-    std::vector<int> m_questHighestFinished;
-    std::vector<int> m_questCurrentProgress;
-    std::vector<platform::nrbf::DateTime> m_questStartedDate;
 };
 
 struct DataTrashSearch {

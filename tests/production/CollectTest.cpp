@@ -79,7 +79,7 @@ TEST_F(CollectTest, AFrozenGameAndASaveDuringTheFlightLoseNothing) {
     EXPECT_FALSE(PanelOf(room).isOpen());
 }
 
-// Each kind fills its own stock and reports its own keys; the pill room's event says "pills".
+// Each kind fills its own stock and reports its own keys; the pill room's event says "pill", as rewards do.
 TEST_F(CollectTest, EveryKindFillsItsStock) {
     Lift(1);
     const struct {
@@ -92,7 +92,7 @@ TEST_F(CollectTest, EveryKindFillsItsStock) {
         {Room::production_1, 5, 0, 7, "alcohol", "currency_alcohol_acquire"},
         {Room::production_2, 7, 0, 4, "tabacco", "currency_tabacco_acquire"},
         {Room::production_3, 9, 0, 3, "water", "currency_water_acquire"},
-        {Room::production_4, 1, 1, 2, "pills", "currency_pill_acquire"},
+        {Room::production_4, 1, 1, 2, "pill", "currency_pill_acquire"},
     };
     for (const auto& k : kinds) {
         ThisRoom& room = WorkingRoom(k.kind, k.x, 5, k.y);
