@@ -124,6 +124,7 @@ void RegisterTemplates(platform::World& world) {
         const Anchor topLeft{{0, 1}, {0, 1}, {0, 1}};
         card.m_title = &Label("Title", root.transform(), topLeft, {30, -14}, {700, 64}, "", 42, TextAnchor::MiddleLeft);
         auto& bar = Bar("Progress", root.transform(), topLeft, {30, -96}, {560, 44}, Palette::ButtonAlt);
+        bar.gameObject().GetComponent<platform::ui::Image>()->color = {0.14f, 0.11f, 0.09f, 1};  // darker than the card
         card.m_slider = &bar;
         card.m_progress = &Label("ProgressText", bar.transform(), Anchor::Stretch(), {}, {}, "", 32);
         auto& check = Panel("Checkmark", root.transform(), {{1, 1}, {1, 1}, {1, 1}}, {-24, -18}, {90, 90}, Palette::ButtonAlt);
@@ -151,7 +152,9 @@ void RegisterTemplates(platform::World& world) {
         card.m_groupRewardView = &group;
         auto& collect = Tappable(Button("ButtonCollect", opened.transform(), {{1, 0}, {1, 0}, {1, 0}}, {-24, 24},
                                         {250, 110}, "COLLECT", Palette::ButtonAlt));
-        Refuses(collect, [] { return std::string("Finish the quest first."); });
+        Refuses(collect, [view = platform::Ref<SingleQuestView>(&card)] {
+            return view && view->JustCollected() ? std::string() : std::string("Finish the quest first.");
+        });
         card.m_collectButton = &collect;
         card.m_closeButton = &Tappable(Button("ButtonClose", opened.transform(), {{1, 0}, {1, 0}, {1, 0}}, {-24, 150},
                                               {200, 70}, "LESS", Palette::Button));

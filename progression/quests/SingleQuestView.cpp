@@ -4,12 +4,15 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "progression/quests/GroupRewardView.h"
 #include "progression/quests/QuestManager.h"
+
+bool SingleQuestView::JustCollected() const { return collectedFrame == platform::Time::FrameCount(); }
 
 QuestType SingleQuestView::Type() const { return m_quest ? m_quest->Type() : QuestType::AssignHobos; }
 
@@ -59,6 +62,7 @@ void SingleQuestView::FinishQuest() {
     QuestManager* manager = Manager();
     if (!m_quest || !manager || (m_tapsBlocked && m_tapsBlocked())) return;
     if (!manager->GetRewardForQuest(*m_quest)) return;
+    collectedFrame = platform::Time::FrameCount();
     const Quest* next = manager->CurrentQuest(m_quest->Type());
     if (!next) {
         m_quest = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/core/Component.h"
@@ -49,6 +50,8 @@ public:
     QuestType Type() const;  // AssignHobos without a quest
     bool Finished() const { return m_finished; }
     const Quest* ShownQuest() const { return m_quest; }
+    // Collected in this frame: the tap that collected lands on the next quest's idle button too.
+    bool JustCollected() const;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -64,5 +67,6 @@ private:
 
     const Quest* m_quest = nullptr;
     bool m_finished = false;
+    std::int64_t collectedFrame = -1;
     platform::Subscription open, close, collect;
 };
