@@ -1,14 +1,9 @@
 #include "scenes/MainGameQuests.h"
 
-#include <array>
-#include <cmath>
-
 #include "framework/content/ContentLibrary.h"
-#include "framework/registries/Static_Factories.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/settings/UseButtonOnKeyPress.h"
 #include "framework/widgets/UIAppearEffectScaleUp.h"
-#include "hobos/FactoryItems.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
@@ -45,49 +40,13 @@ constexpr const char* TILE = "Quests/RewardTile";
 constexpr float CARD_WIDTH = 920;
 constexpr float CARD_CLOSED = 190;
 constexpr float CARD_OPENED = 440;
-constexpr std::array<const char*, 5> RARITIES{"common", "uncommon", "rare", "epic", "legendary"};
 
-// A box with a lid and a band, in the box's colour.
-platform::Image BoxPicture(Color colour) {
-    return Picture(96, [colour](float x, float y) {
-        const bool lid = y > 0.18f && y < 0.36f && x > 0.08f && x < 0.92f;
-        const bool body = y >= 0.36f && y < 0.88f && x > 0.14f && x < 0.86f;
-        if (!lid && !body) return Color::Clear();
-        if (std::fabs(x - 0.5f) < 0.07f) return Color{0.95f, 0.85f, 0.4f, 1};
-        const float shade = lid ? 1.0f : 0.8f;
-        return Color{colour.r * shade, colour.g * shade, colour.b * shade, 1};
-    });
-}
-
-// A soft glow of the rarity's colour behind a reward.
-platform::Image Glow(Color colour) {
-    return Picture(64, [colour](float x, float y) {
-        const float dx = x - 0.5f, dy = y - 0.5f;
-        const float edge = std::min(std::min(x, 1 - x), std::min(y, 1 - y));
-        const float glow = std::clamp(1 - std::sqrt(dx * dx + dy * dy) * 1.6f, 0.25f, 1.0f);
-        if (edge < 0.04f) return Color{colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1};
-        return Color{colour.r * glow, colour.g * glow, colour.b * glow, 1};
-    });
-}
-
-// The pictures the lootboxes, their rewards and the resources name, where no one has drawn them yet.
-void RegisterPictures(const ContentLibrary& content, platform::SpriteLibrary& library, const FactoryItems* factory) {
-    auto add = [&](const std::string& name, const auto& picture) {
-        if (!library.Find(name)) library.Add(name, picture);
-    };
-    for (std::size_t r = 0; r < RARITIES.size(); ++r) {
-        const Color colour = factory ? factory->colorRarity[r] : Color{0.6f, 0.6f, 0.6f, 1};
-        add(std::string("Graphics/Lootboxes/background_") + RARITIES[r], Glow(colour));
-    }
-    for (const ContentRow& box : content.Table("lootboxes").data) {
-        const std::string name = "Graphics/" + box["img"].ToText();
-        const bool big = box["rewards_amount"].ToInt() > 2;
-        add(name, BoxPicture(big ? Color{0.85f, 0.6f, 0.2f, 1} : Color{0.6f, 0.42f, 0.25f, 1}));
-    }
-    // A resource's big picture is its icon.
+// A resource's big picture, which rewards show, is its icon, where no one has drawn one yet.
+void RegisterPictures(const ContentLibrary& content, platform::SpriteLibrary& library) {
     for (const ContentRow& resource : content.Table("resources").data) {
+        const std::string name = "Graphics/" + resource["img_big"].ToText();
         const auto icon = library.Find(resource["id"].ToText());
-        if (icon && icon->IsGlyph()) add("Graphics/" + resource["img_big"].ToText(), icon->GetGlyph());
+        if (icon && icon->IsGlyph() && !library.Find(name)) library.Add(name, icon->GetGlyph());
     }
 }
 
@@ -197,10 +156,7 @@ void BuildBadge(platform::ui::Button& open, QuestManager& manager) {
 
 Transform& MainGameQuests::Build(const ContentLibrary& content, GameScenes::MainGameParts& parts, Transform& hud) {
     platform::World& world = platform::World::Get();
-    const FactoryItems* factory = Static_Factories::s_factoryItems.Get();
-    if (auto* factories = parts.managers->gameObject().GetComponent<Static_Factories>(); factories && factories->factoryItems)
-        factory = factories->factoryItems.Get();
-    RegisterPictures(content, world.GetService<platform::SpriteLibrary>(), factory);
+    RegisterPictures(content, world.GetService<platform::SpriteLibrary>());
     RegisterTemplates(world);
 
     auto& manager = parts.managers->gameObject().AddComponent<QuestManager>();

@@ -8,7 +8,7 @@ class Transform;
 }
 
 // Quests: the quest service with its checkers, the quest window with its card and reward tile
-// templates, the pictures of lootboxes and reward backgrounds, and the HUD's quest button with its badge.
+// templates, the resources' reward pictures, and the HUD's quest button with its badge.
 namespace MainGameQuests {
 
 // Gives the window's root, which the scene places over the rest of the HUD.

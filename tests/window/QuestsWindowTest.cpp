@@ -3,6 +3,7 @@
 #include "framework/camera/ManagerCamera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "progression/lootbox/ThisPanelOpenLootbox.h"
 #include "progression/quests/QuestButtonView.h"
 #include "progression/quests/QuestManager.h"
 #include "progression/quests/QuestWindowView.h"
@@ -14,8 +15,8 @@ using namespace platform;
 namespace {
 
 // The game's main scene in a real window, on the shipped quests: a scrapyard finishes the first
-// Build quest, the badge counts it, the window shows it first and collecting it pays and shows the
-// next one; the window closes by its button, beside it and by the back key, and opens again.
+// Build quest, the badge counts it, the window shows it first and collecting it pays, plays its
+// reward in the opening panel and shows the next one; the window closes by its button, beside it and by the back key, and opens again.
 class QuestsWindowTest : public testsupport::MainSceneWindowTest {
 protected:
     void SetUp() override {
@@ -56,8 +57,20 @@ TEST_F(QuestsWindowTest, AFinishedQuestIsCountedShownFirstCollectedAndFollowedBy
     EXPECT_EQ(card->m_progress->GetText(), "1/1");
     const int cans = income->currentCans;
     Tap(Middle(card->m_collectButton->gameObject()));
+    EXPECT_EQ(income->currentCans, cans + 50) << "credited at once";
+    // The reward plays in the opening panel over the window, until its Collect.
+    ThisPanelOpenLootbox* opening = world().FindObjectOfType<ThisPanelOpenLootbox>(true);
+    ASSERT_TRUE(opening && opening->popup && opening->collectBtn);
+    EXPECT_TRUE(opening->popup->IsActiveSelf());
+    Play(3.5);
+    Save("quests-reward.png");
+    for (int i = 0; i < 6 && opening->popup->IsActiveSelf(); ++i) {
+        if (opening->collectBtn->gameObject().IsActiveInHierarchy()) Tap(Middle(opening->collectBtn->gameObject()));
+        else Play(1);
+    }
+    ASSERT_FALSE(opening->popup->IsActiveSelf());
     Save("quests-collected.png");
-    EXPECT_EQ(income->currentCans, cans + 50);
+    EXPECT_TRUE(window->IsOpen()) << "the window stays open under it";
     ASSERT_TRUE(FirstCard()->ShownQuest());
     EXPECT_EQ(FirstCard()->ShownQuest()->Id(), "build_bedroom_1");
     EXPECT_EQ(badge->m_questCount->GetText(), "0");
