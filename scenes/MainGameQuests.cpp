@@ -206,8 +206,8 @@ Transform& MainGameQuests::Build(const ContentLibrary& content, GameScenes::Main
     window.m_questViewParent = &cards.gameObject();
     window.m_singleQuestViewPrefab = CARD;
 
-    // The HUD button, beside the items button and under every popup.
-    auto& open = Tappable(Button("ButtonQuests", hud, {{1, 1}, {1, 1}, {1, 1}}, {-490, -250}, {200, 100}, "Quests"));
+    // The HUD button, under the settings button and under every popup.
+    auto& open = Tappable(Button("ButtonQuests", hud, {{1, 1}, {1, 1}, {1, 1}}, {-20, -370}, {240, 100}, "Quests"));
     if (Transform* topBar = hud.Find("PanelTopMain")) open.transform().SetSiblingIndex(topBar->GetSiblingIndex() + 1);
     window.m_openButton = &open;
     BuildBadge(open, manager);
