@@ -131,8 +131,8 @@ void BuildBadge(platform::ui::Button& open, QuestManager& manager) {
     badge.m_questCount = &Label("Count", count.transform(), Anchor::Stretch(), {}, {}, "0", 36);
     count.gameObject().SetActive(false);
 
-    // The pop: a disc with a mark over the button, scaled up, its mark after it, then all down.
-    auto& marker = Panel("QuestFinished", open.transform(), Anchor::Centre(), {0, -110}, {110, 110}, Palette::ButtonAlt);
+    // The pop: a disc with a mark above the button, scaled up, its mark after it, then all down.
+    auto& marker = Panel("QuestFinished", open.transform(), Anchor::Centre(), {0, 150}, {110, 110}, Palette::ButtonAlt);
     marker.sprite = platform::SpriteLibrary::Get().Find(GameIcons::Disc);
     marker.raycastTarget = false;
     auto& mark = Label("Check", marker.transform(), Anchor::Stretch(), {}, {}, "OK", 44);
@@ -206,9 +206,10 @@ Transform& MainGameQuests::Build(const ContentLibrary& content, GameScenes::Main
     window.m_questViewParent = &cards.gameObject();
     window.m_singleQuestViewPrefab = CARD;
 
-    // The HUD button, under the settings button and under every popup.
-    auto& open = Tappable(Button("ButtonQuests", hud, {{1, 1}, {1, 1}, {1, 1}}, {-20, -370}, {240, 100}, "Quests"));
-    if (Transform* topBar = hud.Find("PanelTopMain")) open.transform().SetSiblingIndex(topBar->GetSiblingIndex() + 1);
+    // The HUD button, at the left of the bottom bar, which takes it along when it slides away.
+    Transform* bottomBar = hud.Find("PanelBottomBar");
+    auto& open = Tappable(Button("ButtonQuests", bottomBar ? *bottomBar : hud, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {30, 0},
+                                 {300, 150}, "Quests"));
     window.m_openButton = &open;
     BuildBadge(open, manager);
     return root.transform();
