@@ -13,6 +13,7 @@
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/SkillUpView.h"
 #include "hobos/ThisHumanBody.h"
+#include "hobos/ThisHumanFigure.h"
 #include "hobos/ThisHumanHeadFogs.h"
 #include "platform/anim/Animator.h"
 #include "platform/math/Mathf.h"
@@ -238,6 +239,11 @@ void ThisHuman::HumanDie(bool instant, bool dieWhereStanding) {
     transform().SetRotation(place.transform().GetRotation());
     workDestination = &place;
     workDestinationThisPos = place.GetComponent<ThisPosition>();
+    if (auto* figure = gameObject().GetComponent<ThisHumanFigure>()) {
+        const platform::GameObject* deathRoom = roomParty ? roomParty.Get() : _room.Get();
+        const float middle = deathRoom ? deathRoom->transform().GetPosition().x : transform().GetPosition().x;
+        figure->headSide = middle >= transform().GetPosition().x ? 1.0f : -1.0f;
+    }
     if (animator) animator->SetBool(instant ? "dieInstant" : "die", true);
     if (angle) angle->AngleFly();
     EndQuitting();
@@ -278,6 +284,14 @@ void ThisHuman::HumanRessurect() {
         animator->SetBool("dieInstant", false);
     }
     if (auto* fighter = gameObject().GetComponent<HoboFighter>()) fighter->IsAlive(true);
+    // He stands up as the revival plays: his place, lowered for the body, and he stand on the
+    // floor again, or he would stand sunk in it and wake on the floor below.
+    if (platform::GameObject* place = HeldPlace()) {
+        platform::Vector3 floor = place->transform().GetPosition();
+        floor.y += DEATH_DROP;
+        place->transform().SetPosition(floor);
+        transform().SetPosition(floor);
+    }
     // The angel goes down into him and ends the revival when it has.
     if (angle) angle->AngleRespawn(*this);
     else HumanRessurectFinish();
@@ -286,14 +300,6 @@ void ThisHuman::HumanRessurect() {
 void ThisHuman::HumanRessurectFinish() {
     hpCurrent(_hpMax);
     isAlive = true;
-    // His place was lowered for the body: it and he stand on the floor again, or he would
-    // wake on the floor below.
-    if (platform::GameObject* place = HeldPlace()) {
-        platform::Vector3 floor = place->transform().GetPosition();
-        floor.y += DEATH_DROP;
-        place->transform().SetPosition(floor);
-        transform().SetPosition(floor);
-    }
     if (agent) agent->SetEnabled(true);
     if (ThisRoom* home = _room ? _room->GetComponent<ThisRoom>() : nullptr) home->HumanResurectSetDestinity(*this);
 }

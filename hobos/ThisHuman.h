@@ -202,7 +202,8 @@ public:
     void HumanDieCLoseHeadFogs();
     // Closes the hobo card, whichever hobo it shows.
     void HumanDieUnselect();
-    // A dead hobo brought back: out of the death pose; the revival ends at once.
+    // A dead hobo brought back: out of the death pose and up on his place; his angel, going down
+    // into him, ends the revival (at once without one).
     void HumanRessurect();
     // The end of a revival: full HP, alive again, and back to his place.
     void HumanRessurectFinish();

@@ -86,7 +86,7 @@ void ThisHumanFigure::Pose(float legSwing, float bob, float sway, float lying, f
         if (leg.pivot) leg.pivot->transform().localRotation = legSwing * leg.side;
     platform::Transform& body = model->transform();
     body.localPosition = {0, bob + 0.25f * lying, body.localPosition.z};  // lying on the floor, not in it
-    body.localRotation = sway + 90 * lying;
+    body.localRotation = sway - 90 * lying * headSide;
     if (face) face->transform().localPosition.x = 0.07f * look;
     if (hand) {
         hand->transform().localPosition = handAt;

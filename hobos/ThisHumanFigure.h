@@ -25,6 +25,9 @@ public:
     platform::Ref<platform::GameObject> hand;  // holds the tools
     platform::Ref<platform::Animator> animator;
     platform::Ref<platform::NavMeshAgent> agent;
+    // Which way his head lies when he is dead (+1: to the right): towards the middle of his room, so
+    // that a hobo by a wall lies inside it.
+    float headSide = -1;
 
     void OnFirstFrame() override;
     void OnLateFrame() override;

@@ -48,8 +48,11 @@ void SettingsView::OnFirstFrame() {
 }
 
 void SettingsView::OnLateFrame() {
+    // A popup that owns the screen holds a popup lock: the key is its own even if it ignores it.
+    const ManagerCamera* camera = Static_Managers::ManagerCamera();
+    const bool popupUp = camera && camera->locker.Holds(CameraLocker::LockType::POPUP);
     if (platform::Input::GetKeyDown(platform::Key::Escape) && !m_escapePressedThisFrame && !TutorialRunning() &&
-        !IsShown())
+        !IsShown() && !popupUp)
         OpenView();
     m_escapePressedThisFrame = false;
 }

@@ -5,6 +5,7 @@
 #include "framework/camera/ManagerCamera.h"
 #include "framework/content/ContentDataTable.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/settings/SettingsView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -135,7 +136,18 @@ void ThisPanelOpenLootbox::OnFrame() {
         }
         return;
     }
-    if (!popup || !popup->IsActiveInHierarchy() || platform::Time::FrameCount() == openedFrame) return;
+    if (!popup || !popup->IsActiveInHierarchy()) return;
+    // The back key is this popup's alone while it plays: it collects once the rewards stand, else taps.
+    if (platform::Input::GetKeyDown(platform::Key::Escape)) {
+        SettingsView::SetEscapePressedThisFrame();
+        if (platform::Time::FrameCount() == openedFrame) return;
+        if (collectBtn && collectBtn->gameObject().IsActiveInHierarchy())
+            collectBtn->onClick.Invoke();
+        else
+            animChain->Touch();
+        return;
+    }
+    if (platform::Time::FrameCount() == openedFrame) return;
     if (platform::Input::TouchCount() == 1 && platform::Input::GetTouch(0).phase == platform::TouchPhase::Ended)
         animChain->Touch();
 }

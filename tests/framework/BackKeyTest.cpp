@@ -81,6 +81,20 @@ TEST_F(BackKeyTest, APopupClosedByTheKeyDoesNotAlsoOpenTheSettings) {
     EXPECT_FALSE(SettingsShown());
 }
 
+// A popup holding the screen that does nothing with the key keeps the settings from opening under it.
+TEST_F(BackKeyTest, APopupThatOwnsTheScreenKeepsTheKey) {
+    Build(Tutorial::Finished);
+    const int popup = 0;
+    camera->locker.AddLock(CameraLocker::LockType::POPUP, &popup);
+    Step();
+    PressBack();
+    EXPECT_FALSE(SettingsShown());
+    camera->locker.RemoveLock(CameraLocker::LockType::POPUP, &popup);
+    Step();
+    PressBack();
+    EXPECT_TRUE(SettingsShown());
+}
+
 TEST_F(BackKeyTest, TheKeyPressesAButtonOnlyWhenAllowed) {
     struct Case {
         const char* name;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 
 #include "hobos/DataItem.h"
@@ -7,6 +8,8 @@
 #include "hobos/ThisHumanHeadFogs.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "scenes/humans/HumanTemplates.h"
+#include "scenes/rooms/RoomTemplates.h"
 #include "tests/hobos/behaviour_Scene.h"
 
 namespace {
@@ -116,6 +119,31 @@ TEST_F(BehaviourFigureTest, StandingHobosBreatheTogetherAFewTimesASecond) {
     }
     EXPECT_GE(moved.size(), 5u) << "they breathe";
     EXPECT_LE(moved.size(), 7u) << "in steps, not every frame";
+}
+
+// Dead, each lies with his head towards the middle of his room: one by a wall stays inside it.
+TEST_F(BehaviourFigureTest, ADeadHoboLiesInsideHisRoom) {
+    ThisRoom& room = BuildRoom(behaviourtest::Room::production_0, 1, 1);
+    std::vector<ThisHuman*> hobos;
+    for (int i = 0; i < 2; ++i) {
+        hobos.push_back(&QueuedHobo(-20.0f - 2.0f * static_cast<float>(i)));
+        ASSERT_TRUE(room.MoveHumanHere(*hobos.back(), true, false));
+    }
+    ASSERT_TRUE(Until([&] { return hobos[0]->work && hobos[1]->work; }, 2));
+    const float middle = room.transform().GetPosition().x;
+    const float halfWidth = RoomTemplates::cellWidth;  // two cells
+    for (ThisHuman* hobo : hobos) {
+        hobo->hpCurrent(0);
+        headless.RunFor(1.5);
+        ASSERT_EQ(State(*hobo).rfind("die", 0), 0u);
+        const platform::Transform& body = hobo->gameObject().GetComponent<ThisHumanFigure>()->model->transform();
+        const float feet = body.TransformPoint({0, 0, 0}).x;
+        const float head = body.TransformPoint({0, HumanTemplates::height, 0}).x;
+        SCOPED_TRACE(testing::Message() << "feet " << feet << " head " << head << " room " << middle);
+        EXPECT_NEAR(std::abs(head - feet), HumanTemplates::height, 0.01f) << "lying";
+        EXPECT_EQ(head > feet, middle > feet) << "head towards the middle";
+        for (const float x : {feet, head}) EXPECT_LE(std::abs(x - middle), halfWidth);
+    }
 }
 
 }  // namespace

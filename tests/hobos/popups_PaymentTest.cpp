@@ -142,7 +142,10 @@ TEST_F(PopupPaymentTest, ARevivalCostsCansPerLevel) {
     EXPECT_EQ(income->currentCans, 0) << "paid at once";
     Closed();
     EXPECT_FALSE(dead.isAlive) << "his angel goes down into him first";
-    headless.RunFor(ThisAngle::WAIT_RESPAWN + 1);
+    headless.RunFor(ThisAngle::WAIT_RESPAWN / 2);
+    EXPECT_NEAR(dead.transform().GetPosition().y, hobos[2]->transform().GetPosition().y, 0.01f)
+        << "he stands at his place while the revival plays";
+    headless.RunFor(ThisAngle::WAIT_RESPAWN / 2 + 1);
     EXPECT_TRUE(dead.isAlive);
     EXPECT_EQ(dead.room().Get(), hobos[2]->room().Get());
     EXPECT_NEAR(dead.transform().GetPosition().y, hobos[2]->transform().GetPosition().y, 0.01f)

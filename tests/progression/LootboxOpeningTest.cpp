@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/settings/SettingsView.h"
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
 #include "platform/ui/Button.h"
@@ -244,6 +245,31 @@ TEST_F(LootboxOpening, OpeningsAskedForTogetherPlayOneAfterAnother) {
     EXPECT_FALSE(Popup());
     EXPECT_FALSE(Locked());
     EXPECT_EQ(panel->content->transform().ChildCount(), 0);
+}
+
+// The back key acts on the opening alone: as a tap while it plays, as collect once the rewards stand.
+TEST_F(LootboxOpening, TheBackKeyTapsAndCollectsAndNeverOpensTheSettings) {
+    auto* settings = world().FindObjectOfType<SettingsView>(true);
+    ASSERT_TRUE(settings);
+    auto back = [&] {
+        platform::Input::State().KeyDown(platform::Key::Escape);
+        headless.Step();
+        EXPECT_FALSE(settings->IsShown());
+    };
+    lootboxes->OpenLootbox("small_box", false);
+    headless.RunFor(2.0);
+    ASSERT_TRUE(At<anim::LootboxWaitForClickAnimation>());
+    back();
+    EXPECT_TRUE(At<anim::LootboxExplodeAnimation>());
+    for (int frame = 0; frame < 2000 && !At<anim::RewardsAllWaitForCollect>(); ++frame) headless.Step();
+    ASSERT_TRUE(At<anim::RewardsAllWaitForCollect>());
+    back();
+    headless.RunFor(1.0);
+    EXPECT_FALSE(Popup());
+    EXPECT_FALSE(Locked());
+    platform::Input::State().KeyDown(platform::Key::Escape);  // nothing left to close: the settings open
+    headless.Step();
+    EXPECT_TRUE(settings->IsShown());
 }
 
 TEST_F(LootboxOpening, TheCallersLockOutlivesTheOpeningAndTwoFingersNeverAdvanceIt) {
