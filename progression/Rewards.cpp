@@ -1,6 +1,7 @@
 #include "progression/Rewards.h"
 
 #include <cctype>
+#include <cstdio>
 #include <stdexcept>
 
 #include "framework/content/ContentDataTable.h"
@@ -59,6 +60,12 @@ void ItemReward::Apply() {
     if (panel->TryAddItem(dataItem, true, nullptr)) return;
     if (!panel->panelScroolItems) throw std::runtime_error("Item rewards need the loot list.");
     panel->panelScroolItems->AddLoot(dataItem);
+}
+
+std::string AmountText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "x%g", static_cast<double>(value));
+    return text;
 }
 
 std::unique_ptr<Reward> RewardFactory::FromLootboxItem(const ContentRow& row) {

@@ -48,6 +48,9 @@ private:
     std::shared_ptr<DataItem> dataItem;
 };
 
+// A reward's amount as its cards write it: "x5", "x2.5".
+std::string AmountText(float value);
+
 class RewardFactory {
 public:
     // A row of the lootbox items table; a type other than "resource" or "item" fails.

@@ -61,10 +61,6 @@ constexpr std::array<platform::Color, 5> statColours{{{0.7f, 0.5f, 0.3f, 1},
 const Anchor topLeft{{0, 1}, {0, 1}, {0, 1}};
 const Anchor topRight{{1, 1}, {1, 1}, {1, 1}};
 
-void OnClick(platform::ui::Button& button, std::function<void()> action) {
-    button.gameObject().AddComponent<ButtonAction>().action = std::move(action);
-}
-
 bool In(float v, float low, float high) { return v >= low && v <= high; }
 
 void RegisterSprites(platform::SpriteLibrary& library, Static_Variables& shared, const std::string& noise) {

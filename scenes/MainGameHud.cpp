@@ -54,10 +54,6 @@ constexpr platform::Color lockedTint{0.35f, 0.35f, 0.38f, 1};
 // The light plate under the hobo count.
 constexpr platform::Color hoboPlate{0.93f, 0.88f, 0.76f, 1};
 
-void OnClick(platform::ui::Button& button, std::function<void()> action) {
-    button.gameObject().AddComponent<ButtonAction>().action = std::move(action);
-}
-
 // A card's picture: the room kind's icon on a dark disc.
 platform::ui::Image& IconOnPlate(const platform::SpriteLibrary& sprites, Transform& face, platform::Color tint) {
     auto& plate = Panel("ImagePlate", face, Anchor::Top(), {0, -85}, {180, 180}, {0.2f, 0.15f, 0.11f, 1});

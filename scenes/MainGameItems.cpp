@@ -104,10 +104,6 @@ void RegisterItemPictures(platform::SpriteLibrary& library, const ContentDataTab
         }));
 }
 
-void OnClick(platform::ui::Button& button, std::function<void()> action) {
-    button.gameObject().AddComponent<ButtonAction>().action = std::move(action);
-}
-
 platform::ui::Button& CellButton(GameObject& root, Color colour) {
     auto& rect = platform::ui::RectTransform::Of(root);
     rect.SetAnchors({0, 0}, {1, 1});

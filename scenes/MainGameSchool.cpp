@@ -46,10 +46,6 @@ struct SchoolContent {
     platform::Subscription learning;
 };
 
-void OnClick(platform::ui::Button& button, std::function<void()> action) {
-    button.gameObject().AddComponent<ButtonAction>().action = std::move(action);
-}
-
 GameObject& BuildRow(Transform& parent) {
     auto& root = Panel("SchoolRow", parent, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {}, rowSize, Palette::PanelLight);
     root.gameObject().tag = "UI";

@@ -39,10 +39,6 @@ constexpr const char* QUADRUPLE = "Shop/CardQuadruple";
 constexpr float CARD_W = 900;
 constexpr float CARD_H = 1060;
 
-void Then(platform::ui::Button& button, std::function<void()> action) {
-    button.gameObject().AddComponent<ButtonAction>().action = std::move(action);
-}
-
 // The offers' backgrounds, a rounded plate with a lighter centre; and plain boxes for lootboxes
 // the opening sequence has not given pictures.
 void RegisterPictures(platform::SpriteLibrary& library) {
@@ -88,8 +84,8 @@ ThisPanelShopSlot& OfferView(Transform& parent, Vector2 at, Vector2 size) {
     offer.button = &buy;
     offer.buttonText = buy.gameObject().GetComponentInChildren<platform::ui::Text>(true);
     offer.buttonText->fontSize = size.x < 300 ? 36 : 46;  // "PURCHASED" on one line
-    Then(buy, [&offer] { offer.OnBuy(); });
-    Then(plate, [&offer] { offer.OnBuy(); });
+    OnClick(buy, [&offer] { offer.OnBuy(); });
+    OnClick(plate, [&offer] { offer.OnBuy(); });
     return offer;
 }
 
@@ -151,7 +147,7 @@ Transform& MainGameShop::BuildPanel(const ContentLibrary& content, GameScenes::M
     auto& view = Element("View", root.transform(), Anchor::Stretch(), {}, {});
     auto& panel = view.gameObject().AddComponent<ThisPanelShop>();
     auto& dim = Tappable(Button("Backlight", view.transform(), Anchor::Stretch(), {}, {}, "", {0, 0, 0, 0.6f}));
-    Then(dim, [&panel] { panel.PanelClose(); });
+    OnClick(dim, [&panel] { panel.PanelClose(); });
     dim.gameObject().AddComponent<UseButtonOnKeyPress>();  // the back key closes the shop
     auto& box = Panel("Box", view.transform(), Anchor::Centre(), {0, -40}, {1020, 1380}, Palette::Panel);
     box.gameObject().tag = "UI";
@@ -159,12 +155,12 @@ Transform& MainGameShop::BuildPanel(const ContentLibrary& content, GameScenes::M
     Label("Title", box.transform(), Anchor::Top(), {0, -30}, {700, 100}, "Shop", 66);
     auto& close = Tappable(Button("ButtonClose", box.transform(), {{1, 1}, {1, 1}, {1, 1}}, {-20, -20}, {100, 100}, "X",
                                   Palette::Warning));
-    Then(close, [&panel] { panel.PanelClose(); });
+    OnClick(close, [&panel] { panel.PanelClose(); });
 
     const PagedStrip strip = HorizontalStrip(box.transform(), {0, -20}, {CARD_W, CARD_H});
-    Then(ArrowButton("ButtonLeft", box.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {8, -20}, 90, true),
+    OnClick(ArrowButton("ButtonLeft", box.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {8, -20}, 90, true),
          [&panel] { panel.NextCardL(); });
-    Then(ArrowButton("ButtonRight", box.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-8, -20}, 90, false),
+    OnClick(ArrowButton("ButtonRight", box.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-8, -20}, 90, false),
          [&panel] { panel.NextCardR(); });
 
     panel.mgrShop = shop;
@@ -181,7 +177,7 @@ Transform& MainGameShop::BuildPanel(const ContentLibrary& content, GameScenes::M
     // The HUD button, beside the inventory's, with the badge while a timed group has new offers.
     auto& open = Tappable(Button("ButtonShop", hud, {{1, 1}, {1, 1}, {1, 1}}, {-490, -250}, {200, 100}, "Shop"));
     if (Transform* topBar = hud.Find("PanelTopMain")) open.transform().SetSiblingIndex(topBar->GetSiblingIndex() + 1);
-    Then(open, [&panel] { panel.PanelShow(); });
+    OnClick(open, [&panel] { panel.PanelShow(); });
     auto& badge = Panel("ShopBadge", open.transform(), {{0, 1}, {0, 1}, {0.5f, 0.5f}}, {6, -6}, {44, 44}, Palette::Warning);
     badge.raycastTarget = false;
     Label("Mark", badge.transform(), Anchor::Stretch(), {}, {}, "!", 34);

@@ -1,28 +1,15 @@
 #include "progression/quests/SingleRewardView.h"
 
-#include <sstream>
-
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/ManagerLootboxes.h"
 #include "progression/Rewards.h"
 
-namespace {
-
-// 50 as "x50", 1.5 as "x1.5".
-std::string Amount(float value) {
-    std::ostringstream text;
-    text << 'x' << value;
-    return text.str();
-}
-
-}  // namespace
-
 void SingleRewardView::SetView(const Hobo::Rewards::Reward& reward) {
     if (m_icon) m_icon->sprite = reward.img;
     if (m_background) m_background->sprite = reward.background;
     if (m_rewardName) m_rewardName->SetText(reward.name);
-    if (m_rewardCount) m_rewardCount->SetText(Amount(reward.value));
+    if (m_rewardCount) m_rewardCount->SetText(Hobo::Rewards::AmountText(reward.value));
 }
 
 void SingleRewardView::SetView(const LootboxVisualData& visual) {

@@ -1,7 +1,6 @@
 #include "progression/trash/TrashItemTooltip.h"
 
 #include <cctype>
-#include <cstdio>
 #include <string>
 
 #include "hobos/DataItem.h"
@@ -26,19 +25,13 @@ const char* StatName(People::Stats stat) {
 }
 }  // namespace
 
-std::string TrashItemTooltip::QuantityText(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "x%g", static_cast<double>(value));
-    return text;
-}
-
 void TrashItemTooltip::InitializeTooltip(const Hobo::Rewards::Reward& reward) {
     if (itemImage) itemImage->sprite = reward.img;
     if (rarityImage && reward.background) rarityImage->sprite = reward.background;
     std::string name = reward.name;
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (itemName) itemName->SetText(name);
-    if (quantityText) quantityText->SetText(QuantityText(reward.value));
+    if (quantityText) quantityText->SetText(Hobo::Rewards::AmountText(reward.value));
     const auto* item = dynamic_cast<const Hobo::Rewards::ItemReward*>(&reward);
     fingerOffset = item ? 80 : 40;
     std::string stats;

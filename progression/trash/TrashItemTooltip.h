@@ -23,9 +23,6 @@ public:
     platform::Ref<platform::GameObject> itemStats;
     platform::Ref<platform::ui::Text> statsText;
 
-    // "x5", "x2.5".
-    static std::string QuantityText(float value);
-
     void InitializeTooltip(const Hobo::Rewards::Reward& reward);
     void Show();
     void Hide();

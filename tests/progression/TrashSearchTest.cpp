@@ -32,8 +32,8 @@ TEST(TrashTexts, CountdownsAndQuantities) {
     for (const auto& [seconds, text] : cans) EXPECT_EQ(TrashButton::TimeText(seconds), text) << seconds;
     const std::vector<std::pair<float, std::string>> search = {{59.5f, "00 59"}, {58.5f, "00:58"}, {60, "01:00"}, {0, "00:00"}};
     for (const auto& [seconds, text] : search) EXPECT_EQ(PanelTrash::CountdownText(seconds), text) << seconds;
-    EXPECT_EQ(TrashItemTooltip::QuantityText(5), "x5");
-    EXPECT_EQ(TrashItemTooltip::QuantityText(2.5f), "x2.5");
+    EXPECT_EQ(Hobo::Rewards::AmountText(5), "x5");
+    EXPECT_EQ(Hobo::Rewards::AmountText(2.5f), "x2.5");
 }
 
 // Every drawn find gets a point of its own, whatever the trash around it.

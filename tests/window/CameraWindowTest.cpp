@@ -17,8 +17,6 @@ protected:
     void SetUp() override {
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
-        Play(0.5);
-        FindManagers();
         ASSERT_TRUE(camera && camera->cameraMainCM);
     }
     // The main view at this zoom (1: the start distance), over a spot deep in the earth.

@@ -37,8 +37,6 @@ protected:
     void SetUp() override {
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
-        Play(0.5);
-        FindManagers();
         ASSERT_TRUE(camera && building && humans && queue);
         attack = ShelterAttackManager::Instance();
         ASSERT_NE(attack, nullptr);

@@ -39,8 +39,6 @@ protected:
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
         tapSettle = 0.6;
-        Play(0.5);
-        FindManagers();
         card = ThisPanelHoboStats::Instance();
         list = world().FindObjectOfType<ThisPanelAllHobos>(true);
         ASSERT_TRUE(humans && queue && card && list);

@@ -27,8 +27,6 @@ protected:
     void SetUp() override {
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
-        Play(0.5);
-        FindManagers();
         ASSERT_TRUE(camera && building && ui && humans && queue);
     }
 

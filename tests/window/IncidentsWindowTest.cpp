@@ -38,8 +38,6 @@ protected:
     void SetUp() override {
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
-        Play(0.5);
-        FindManagers();
         ASSERT_TRUE(camera && building && ui && humans && queue);
         BuildRoom(Room::production_0, 1, 1);
         for (int x : {3, 5, 7}) building->BuildRoom({x, x + 1}, {1, 1}, Room::production_0, 1);

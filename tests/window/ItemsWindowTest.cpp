@@ -31,8 +31,6 @@ protected:
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
         tapSettle = 0.6;
-        Play(0.5);
-        FindManagers();
         panel = Static_Panels::s_panelItems.Get();
         ASSERT_TRUE(humans && queue && income && panel && panel->panelScroolItems);
         loot = panel->panelScroolItems.Get();

@@ -59,8 +59,6 @@ protected:
     void SetUp() override {
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
-        Play(0.5);
-        FindManagers();
         ASSERT_TRUE(building && income && ui && queue);
     }
 

@@ -10,6 +10,8 @@ void MainSceneWindowTest::SetUp() {
     WindowWorldTest::SetUp();
     if (IsSkipped()) return;
     EnterTheMainScene();
+    Play(0.5);
+    FindManagers();
 }
 
 void MainSceneWindowTest::Play(double seconds) {

@@ -10,7 +10,7 @@
 namespace testsupport {
 
 // The game's own main scene (after the menu, on the device clock) in a real window, played
-// with taps as a player would. SetUp leaves the scene's first frame due.
+// with taps as a player would. SetUp plays the scene's first half second and finds its managers.
 class MainSceneWindowTest : public MainSceneFixture<WindowWorldTest> {
 protected:
     void SetUp() override;

@@ -23,8 +23,6 @@ protected:
     void SetUp() override {
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
-        Play(0.5);
-        FindManagers();
         list = world().FindObjectOfType<ThisPanel_Materials>(true);
         ASSERT_TRUE(income && list && list->buttonToggle && list->buttonBack);
         ASSERT_EQ(list->panelMaterial.size(), 3u);

@@ -28,8 +28,6 @@ protected:
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
         tapSettle = 0.05;  // the collection's flight is shot right after its tap
-        Play(0.5);
-        FindManagers();
         ASSERT_TRUE(building && income && ui);
         Play(0.1);
     }

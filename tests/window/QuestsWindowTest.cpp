@@ -22,8 +22,6 @@ protected:
     void SetUp() override {
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
-        Play(0.5);
-        FindManagers();
         window = world().FindObjectOfType<QuestWindowView>(true);
         badge = world().FindObjectOfType<QuestButtonView>(true);
         ASSERT_TRUE(window && badge && income && QuestManager::Instance());

@@ -34,8 +34,6 @@ protected:
     void SetUp() override {
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
-        Play(0.5);
-        FindManagers();
         panel = ThisPanelRoom::Instance();
         ASSERT_TRUE(camera && building && ui && income && queue && panel);
         popup = world().FindObjectOfType<ThisPanelRoomUpgrade>(true);

@@ -26,8 +26,6 @@ protected:
     void SetUp() override {
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
-        Play(0.5);
-        FindManagers();
         panel = ThisPanelRoom::Instance();
         ASSERT_TRUE(camera && building && ui && income && panel);
         income->currentCans = 5000;

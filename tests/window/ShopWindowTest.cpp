@@ -23,8 +23,6 @@ protected:
     void SetUp() override {
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
-        Play(0.5);
-        FindManagers();
         shop = Static_Panels::s_panelShop.Get();
         ASSERT_TRUE(shop && income);
     }

@@ -32,7 +32,6 @@ class ToastsWindowTest : public testsupport::MainSceneWindowTest {
 protected:
     // Two scrapyards and three hobos at work: two open the toasts.
     void StaffTheShelter() {
-        FindManagers();
         toasts = world().FindObjectOfType<ManagerNotification>();
         ASSERT_TRUE(camera && building && humans && queue && toasts);
         work = &BuildRoom(Room::production_0, 1, 1);
@@ -56,7 +55,6 @@ protected:
 };
 
 TEST_F(ToastsWindowTest, AFireAndRatsRaiseToastsAndATapLeadsToTheRoom) {
-    Play(0.5);
     StaffTheShelter();
     ManagerEventsTabaco* fires = ManagerEventsTabaco::Instance();
     ASSERT_NE(fires, nullptr);

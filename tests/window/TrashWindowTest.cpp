@@ -33,8 +33,6 @@ protected:
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
         tapSettle = 0.5;
-        Play(0.5);
-        FindManagers();
         chain = ManagerTrashSearch::Instance();
         ASSERT_TRUE(chain && income);
         for (const auto& button : chain->trashButtons)
