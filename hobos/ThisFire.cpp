@@ -51,11 +51,10 @@ void ThisFire::ButtonFire() {
     if (pouringWater || !Burns()) return;
     ManagerCamera* camera = Static_Managers::ManagerCamera();
     if (camera) {
-        camera->WaitForNoTouchFixed();
-        camera->clickedGlobalCanvasObject = buttonWater ? &buttonWater->gameObject() : nullptr;
-        camera->clickedGlobalCanvasObjectAction = [self = platform::Ref<ThisFire>(this)] {
+        camera->SwallowTouch();
+        camera->WatchTapOutside(buttonWater ? &buttonWater->gameObject() : nullptr, [self = platform::Ref<ThisFire>(this)] {
             if (self) self->ButtonWaterNotClicked();
-        };
+        });
     }
     if (buttonFire) buttonFire->gameObject().SetActive(false);
     if (buttonWater) buttonWater->gameObject().SetActive(true);
@@ -68,7 +67,7 @@ void ThisFire::ButtonWaterNotClicked() {
 
 void ThisFire::ButtonWater() {
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
-        camera->WaitForNoTouchFixed();
+        camera->SwallowTouch();
         camera->ClearClickedGlobalCanvasObject();
     }
     ButtonWaterNotClicked();

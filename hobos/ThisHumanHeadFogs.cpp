@@ -12,6 +12,6 @@ void ThisHumanHeadFogs::OnCreate() {
 
 void ThisHumanHeadFogs::ButtonMaterial(Rooms::Material material) {
     // The touch that pressed the button is not the camera's.
-    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->waitForNoTouch = true;
+    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->SwallowTouch();
     if (ThisHuman* human = gameObject().GetComponent<ThisHuman>()) MaterialAsked.Invoke(*human, material);
 }

@@ -45,7 +45,7 @@ bool ThisHuman::SkipHumanClick() const {
 void ThisHuman::OnMouseDownManual() {
     movedClick = false;
     startTouch = TouchPoint();
-    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->cameraMovement = false;
+    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->HoldPan();
 }
 
 void ThisHuman::OnMouseDragManual() {
@@ -65,10 +65,7 @@ void ThisHuman::OnMouseDragManual() {
         ghost = &world.Instantiate(ghostPrefab);
         if (auto* marker = ghost->GetComponent<ThisGhost>()) marker->human = &gameObject();
         MoveGhost();
-        if (camera) {
-            camera->ChangeToGhostCM(ghost.Get());
-            camera->moveGhost = true;
-        }
+        if (camera) camera->BeginObjectDrag(*ghost);
         Picked.Invoke(*this, false);
         HumanSelect();
         HumanAssignShowRooms();
@@ -78,7 +75,7 @@ void ThisHuman::OnMouseDragManual() {
     movedClick = true;
     if (camera) {
         camera->ChangeToMainCM();
-        camera->cameraMovement = true;
+        camera->ReleasePan();
     }
 }
 
@@ -103,11 +100,7 @@ void ThisHuman::OnMouseUpManual() {
             HumanUnselect();
         else
             HumanSelect();
-        if (camera) {
-            camera->lastHit.reset();
-            camera->ChangeToMainCM();
-            camera->moveGhost = false;
-        }
+        if (camera) camera->EndObjectDrag();
         HumanAssignHideRooms();
     } else if (!movedClick) {
         // The first match wins.
@@ -127,7 +120,7 @@ void ThisHuman::OnMouseUpManual() {
             HumanClickAction();
         if (IsLevelUpButtonShown()) LevelUp();
     }
-    if (camera) camera->cameraMovement = true;
+    if (camera) camera->ReleasePan();
 }
 
 void ThisHuman::OnGhostExitRoom(ThisGhost& dropped) {

@@ -107,7 +107,7 @@ void ThisPanelAllHobos::ClosePanel() {
 
 void ThisPanelAllHobos::ClosePanelAction() {
     if (backlgiht) backlgiht->SetActive(false);
-    if (m_managerCamera) m_managerCamera->waitForNoTouch = true;
+    if (m_managerCamera) m_managerCamera->SwallowTouch();
     // Hidden first: a portrait that a card outside the list shows meanwhile (the single card a
     // card's room button opened) must keep running.
     gameObject().SetActive(false);

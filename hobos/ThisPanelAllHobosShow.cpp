@@ -7,7 +7,7 @@
 
 void ThisPanelAllHobosShow::ShowPanel() {
     if (managerCamera) {
-        managerCamera->waitForNoTouch = true;
+        managerCamera->SwallowTouch();
         // The list's own lock: its close removes it.
         managerCamera->locker.AddLock(CameraLocker::LockType::POPUP, panel.Get());
         managerCamera->ChangeToMainCM();

@@ -228,7 +228,7 @@ void ThisPanelHoboStats::ButtonHumanAssign(GameObject& assigned) {
     const ThisHuman* hobo = assigned.GetComponent<ThisHuman>();
     if (hobo) Rooms::HumanAssignRoomsShow(*hobo);
     if (managerCamera) {
-        managerCamera->humanAssigning = true;
+        managerCamera->SetAssigning(true);
         managerCamera->ChangeToMainCM();
     }
     if (hobo && hobo->inQueue && managerIncome &&
@@ -241,7 +241,7 @@ void ThisPanelHoboStats::ButtonHumanAssign(GameObject& assigned) {
 void ThisPanelHoboStats::ButtonHumanCancel() {
     SwapButtons(false);
     Rooms::HumanAssignRoomsHide();
-    if (managerCamera) managerCamera->humanAssigning = false;
+    if (managerCamera) managerCamera->SetAssigning(false);
     if (managerUI) managerUI->SheletrIsFullAnimationStop();
     HumanCountText("#063200");
     SetSlotsInteractive();
@@ -311,9 +311,8 @@ void ThisPanelHoboStats::ButtonClosePanel() {
 
 void ThisPanelHoboStats::PanelCloseAction() {
     gameObject().SetActive(false);
-    if (managerCamera) managerCamera->humanStatsPanel = false;
     ButtonHumanCancel();
-    if (managerCamera) managerCamera->waitForNoTouch = true;
+    if (managerCamera) managerCamera->SwallowTouch();
     if (ThisHuman* hobo = Human()) {
         // The view that framed him beside the card goes back to the player's.
         if (managerCamera && managerCamera->GetCurrentFollow() == hobo->GetCameraFocusPoint())
@@ -327,15 +326,12 @@ void ThisPanelHoboStats::PanelCloseAction() {
 }
 
 void ThisPanelHoboStats::ButtonRoom() {
-    if (managerCamera) managerCamera->waitForNoTouch = true;
+    if (managerCamera) managerCamera->SwallowTouch();
     if (ThisPanelAllHobos* list = gameObject().GetComponentInParent<ThisPanelAllHobos>()) list->ClosePanel();
     ThisHuman* hobo = Human();
     if (!hobo) return;
     if (hobo->inStreet || hobo->inQueueBack) {
-        if (managerCamera && managerObjectRooms) {
-            managerCamera->ChangeToObjectCM(managerObjectRooms->goOut.Get(), false);
-            managerCamera->cameraMovement = true;
-        }
+        if (managerCamera && managerObjectRooms) managerCamera->ChangeToObjectCM(managerObjectRooms->goOut.Get(), false);
         // His trip's card, in the scavengers popup.
         if (ThisGoOut* door = ThisGoOut::Instance(); door && door->panelScavengers) {
             ButtonClosePanel();
@@ -345,10 +341,7 @@ void ThisPanelHoboStats::ButtonRoom() {
         return;
     }
     if (ThisPanelHoboStats* single = Instance()) single->ShowPanel(*human);
-    if (managerCamera) {
-        managerCamera->ChangeToObjectCM(hobo->GetCameraFocusPoint(), true);
-        managerCamera->cameraMovement = true;
-    }
+    if (managerCamera) managerCamera->ChangeToObjectCM(hobo->GetCameraFocusPoint(), true);
 }
 
 void ThisPanelHoboStats::AssignHoboToStreet() { PanelSelected.Invoke(*this); }

@@ -186,7 +186,7 @@ void ThisPanelItems::PanelClose() {
 
 void ThisPanelItems::PanelCloseAction() {
     if (_managerCamera) {
-        _managerCamera->waitForNoTouch = true;
+        _managerCamera->SwallowTouch();
         _managerCamera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
     }
     selectedHumanPanel = nullptr;

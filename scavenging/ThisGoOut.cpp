@@ -47,19 +47,19 @@ void ThisGoOut::OnMouseDownManual() {
     movedClick = false;
     const platform::Vector2 touch = platform::Input::GetTouch(0).position;
     startTouch = {touch.x, touch.y, 0};
-    if (ManagerCamera* camera = Camera()) camera->cameraMovement = false;
+    if (ManagerCamera* camera = Camera()) camera->HoldPan();
 }
 
 void ThisGoOut::OnMouseDragManual() {
     if (movedClick || Conversion::TouchInTreschold(startTouch, 0.01f)) return;
     movedClick = true;
-    if (ManagerCamera* camera = Camera()) camera->cameraMovement = true;
+    if (ManagerCamera* camera = Camera()) camera->ReleasePan();
 }
 
 void ThisGoOut::OnMouseUpManual() {
     ManagerCamera* camera = Camera();
     if (!movedClick) {
-        if (!camera || !camera->humanAssigning) {
+        if (!camera || !camera->Assigning()) {
             CloseHoboCard();
             if (panelScavengers) panelScavengers->PanelOpen();
         } else {
@@ -67,7 +67,7 @@ void ThisGoOut::OnMouseUpManual() {
             SendSelected();
         }
     }
-    if (camera) camera->cameraMovement = true;
+    if (camera) camera->ReleasePan();
 }
 
 ThisHuman* ThisGoOut::SelectedHuman() const {

@@ -47,7 +47,7 @@ void ThisPanelDestroyBuilding::SetDestroyButton() {
 }
 
 void ThisPanelDestroyBuilding::HidePanel() {
-    if (managerCamera) managerCamera->waitForNoTouch = true;
+    if (managerCamera) managerCamera->SwallowTouch();
     gameObject().SetActive(false);
     if (backlightPanel) backlightPanel->SetActive(false);
 }

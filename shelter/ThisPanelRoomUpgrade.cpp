@@ -139,7 +139,7 @@ void ThisPanelRoomUpgrade::PanelCloseAction() {
     if (view) view->SetActive(false);
     if (managerCamera) {
         managerCamera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
-        managerCamera->waitForNoTouch = true;
+        managerCamera->SwallowTouch();
     }
     if (requiredContent) PanelRows::Clear(*requiredContent);
 }

@@ -430,7 +430,7 @@ void ThisRoom::OnMouseDownManual() {
     movedClick = false;
     const platform::Vector2 touch = platform::World::Get().input.GetTouch(0).position;
     startTouch = {touch.x, touch.y, 0};
-    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->cameraMovement = false;
+    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->HoldPan();
 }
 
 void ThisRoom::OnMouseDragManual() {
@@ -438,16 +438,16 @@ void ThisRoom::OnMouseDragManual() {
     movedClick = true;
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
         camera->ChangeToMainCM();
-        camera->cameraMovement = true;
+        camera->ReleasePan();
     }
 }
 
 void ThisRoom::OnMouseUpManual() {
     ManagerCamera* camera = Static_Managers::ManagerCamera();
-    if (camera) camera->cameraMovement = true;
+    if (camera) camera->ReleasePan();
     if (movedClick || !camera) return;
     // In assign mode a tap on the room takes the hobo whose card asked for it.
-    if (camera->humanAssigning) {
+    if (camera->Assigning()) {
         OnTriggerExitManual();
         return;
     }

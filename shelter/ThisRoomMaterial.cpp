@@ -244,10 +244,7 @@ int ThisRoomMaterial::GetCountCollectAnimations(int n) {
 }
 
 void ThisRoomMaterial::CollectMaterial_1x() {
-    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
-        camera->cameraMovement = true;
-        camera->waitForNoTouch = true;
-    }
+    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->SwallowTouch();
     // Only a batch that waits pays; a second tap in the frame of the first finds none.
     if (IsCapScrapFull(true) || !thisRoomProduction || !thisRoomProduction->complete) return;
     CollectMaterialAllUI(thisRoomProduction->production);
@@ -256,10 +253,7 @@ void ThisRoomMaterial::CollectMaterial_1x() {
 }
 
 void ThisRoomMaterial::CollectMaterial_2x() {
-    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
-        camera->cameraMovement = true;
-        camera->waitForNoTouch = true;
-    }
+    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->SwallowTouch();
     if (IsCapScrapFull(true) || !thisRoomProduction || !thisRoomProduction->complete) return;
     ManagerTokens* tokens = ManagerTokens::GetInstance();
     if (!tokens) return;

@@ -56,7 +56,7 @@ void ThisRoomProduction::completePrecent(float value) {
     complete = true;
     _completePrecent = 1;
     const ManagerCamera* camera = Static_Managers::ManagerCamera();
-    if (!(camera && camera->humanAssigning) && thisRoom) thisRoom->RoomFrontPanelSet();
+    if (!(camera && camera->Assigning()) && thisRoom) thisRoom->RoomFrontPanelSet();
     adsVatched = 0;
 }
 
@@ -120,7 +120,7 @@ void ThisRoomProduction::ShowProductedMaterial() {
     if (!ui || ui->selectedRoom.Get() != &gameObject()) return;
     SelectedRoomBatchReady.Invoke(*this);
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
-        camera->waitForNoTouch = true;
+        camera->SwallowTouch();
         camera->ChangeToMainCM();
     }
 }

@@ -18,13 +18,13 @@
 
 void ThisBacklightToolTip::HideToolTip() {
     if (tooltip) tooltip->TipHide();
-    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->waitForNoTouch = true;
+    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->SwallowTouch();
 }
 
 void ThisTooltip::TipShow() {
     if (panel || !canvas) return;
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
-        camera->waitForNoTouch = true;
+        camera->SwallowTouch();
         camera->locker.AddLock(CameraLocker::LockType::POPUP, this);
     }
     if (backlight) backlight->tooltip = this;

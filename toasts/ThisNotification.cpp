@@ -113,5 +113,5 @@ void ThisNotification::OnClick() {
         if (ThisPanelBuilding* panel = Static_Panels::s_panelBuilding.Get()) panel->ShowOrHideBuildingPanel();
         Close();
     }
-    if (camera) camera->waitForNoTouch = true;
+    if (camera) camera->SwallowTouch();
 }

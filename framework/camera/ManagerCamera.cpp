@@ -35,7 +35,7 @@ Vector3 RenderingCameraPosition() {
 } // namespace
 
 void ManagerCamera::OnFirstFrame() {
-    moveGhost = humanStatsPanel = humanAssigning = waitForNoTouch = lastDoubleTouch = lastClick = false;
+    moveGhost = humanAssigning = waitForNoTouch = lastDoubleTouch = lastClick = false;
     cameraMovement = fistrClick = beginOfClick = true;
     zAxisStandard = RenderingCameraPosition().z;
     zAxisLook = 0;
@@ -94,10 +94,6 @@ void ManagerCamera::OnFrame() {
     if (IsCurrent(cameraObjectCM)) DisableFollowAxisObjectCM();
 }
 
-void ManagerCamera::ZeroTouch() {
-    if (!waitForNoTouch && (!lastDoubleTouch || moveGhost)) OnMouseUpMain();
-}
-
 void ManagerCamera::ClickedGlobalCanvas() {
     if (!clickedGlobalCanvasObject) return;
     const auto hits = platform::ui::EventSystem::Current().RaycastAll(platform::Input::GetTouch(0).position);
@@ -146,7 +142,7 @@ std::vector<platform::RaycastHit> ManagerCamera::ShotRay() const {
 }
 
 void ManagerCamera::OnMouseDownMain() {
-    if (!fistrClick || humanStatsPanel) return;
+    if (!fistrClick) return;
     lastHit.reset();
     const auto hits = ShotRay();
     for (const char* tag : forwardOrder) {
@@ -382,9 +378,34 @@ GameObject* ManagerCamera::GetCurrentFollow() const {
     return cm ? cm->GetFollow() : nullptr;
 }
 
-void ManagerCamera::WaitForNoTouchFixed() {
+void ManagerCamera::SwallowTouch() {
     waitForNoTouch = true;
     cameraMovement = true;
+}
+
+void ManagerCamera::EndSwallow() {
+    waitForNoTouch = false;
+    cameraMovement = true;
+}
+
+void ManagerCamera::HoldPan() { cameraMovement = false; }
+
+void ManagerCamera::ReleasePan() { cameraMovement = true; }
+
+void ManagerCamera::BeginObjectDrag(GameObject& ghost) {
+    ChangeToGhostCM(&ghost);
+    moveGhost = true;
+}
+
+void ManagerCamera::EndObjectDrag() {
+    lastHit.reset();
+    ChangeToMainCM();
+    moveGhost = false;
+}
+
+void ManagerCamera::WatchTapOutside(GameObject* button, std::function<void()> onOutside) {
+    clickedGlobalCanvasObject = button;
+    clickedGlobalCanvasObjectAction = std::move(onOutside);
 }
 
 void ManagerCamera::AddRaycaster(platform::ui::GraphicRaycaster& raycaster) {

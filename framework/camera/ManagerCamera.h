@@ -52,25 +52,12 @@ public:
     std::function<platform::Rect()> builtArea;
 
     platform::Ref<platform::GameObject> currentCamera;
-    platform::Ref<platform::GameObject> clickedGlobalCanvasObject;
-    std::function<void()> clickedGlobalCanvasObjectAction;
-
-    bool humanStatsPanel = false;
-    bool humanAssigning = false;
-    bool waitForNoTouch = false;
-    bool cameraMovement = true;
-    bool moveGhost = false;
     CameraLocker locker;
 
     float zAxisLook = 0;
     float currentZoom = 1;
     float boundryLeft = 0, boundryRight = 0, boundryUp = 0, boundryDown = 0;
     float zAxisStandard = -10;
-    std::optional<platform::RaycastHit> lastHit;
-    bool lastDoubleTouch = false;
-    bool fistrClick = true;
-    bool lastClick = false;
-    bool beginOfClick = true;
     // The main view when an object view took over, to go back to when it ends.
     std::optional<platform::Vector3> mainViewBeforeObject;
 
@@ -86,15 +73,46 @@ public:
     // The world rectangle (x and y) that the boxes of the objects cover; empty without any.
     static platform::Rect AreaOf(const std::vector<platform::GameObject*>& objects);
     platform::GameObject* GetCurrentFollow() const;
-    void WaitForNoTouchFixed();
+    // The touch in progress is a panel's: the world sees none of it until every finger is up, and
+    // the next touch pans again.
+    void SwallowTouch();
+    bool Swallowing() const { return waitForNoTouch; }
+    // Whatever touch was swallowed is over: the next one is the world's and pans.
+    void EndSwallow();
+    // A press on a world object: one finger moves the object's touch, not the view ...
+    void HoldPan();
+    // ... until the object lets go of it (a drag beyond a tap, the release).
+    void ReleasePan();
+    bool Pans() const { return cameraMovement; }
+    // The drag of a hobo's ghost: the ghost view follows it, and a second finger does not cut the
+    // drag off; its end drops the pick and goes back to the main view.
+    void BeginObjectDrag(platform::GameObject& ghost);
+    void EndObjectDrag();
+    bool DraggingObject() const { return moveGhost; }
+    // A hobo card's assign mode: hobos are not picked, a tap on a room or the exit door takes the
+    // card's hobo.
+    void SetAssigning(bool assigning) { humanAssigning = assigning; }
+    bool Assigning() const { return humanAssigning; }
+    // The next touch that begins off the world button calls back (once); a tap on it does not.
+    void WatchTapOutside(platform::GameObject* button, std::function<void()> onOutside);
     void ClearClickedGlobalCanvasObject();
     // A world canvas whose buttons the camera must not take for touches on the world.
     void AddRaycaster(platform::ui::GraphicRaycaster& raycaster);
     void RemoveRaycaster(const platform::ui::GraphicRaycaster& raycaster);
-    // The release forwarding of a frame without touches, on its own.
-    void ZeroTouch();
 
 private:
+    platform::Ref<platform::GameObject> clickedGlobalCanvasObject;
+    std::function<void()> clickedGlobalCanvasObjectAction;
+    bool humanAssigning = false;
+    bool waitForNoTouch = false;
+    bool cameraMovement = true;
+    bool moveGhost = false;
+    std::optional<platform::RaycastHit> lastHit;
+    bool lastDoubleTouch = false;
+    bool fistrClick = true;
+    bool lastClick = false;
+    bool beginOfClick = true;
+
     void InitBoundry();
     void ClickedGlobalCanvas();
     bool CheckCanvasTag(std::string_view tag) const;

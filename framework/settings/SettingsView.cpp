@@ -86,7 +86,7 @@ void SettingsView::HideView() {
     if (m_view) m_view->SetActive(false);
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
         camera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
-        camera->waitForNoTouch = true;  // the closing touch stays off the world
+        camera->SwallowTouch();  // the closing touch stays off the world
     }
     if (SettingsManager* s = settings.Get()) s->SavePrefs();
 }

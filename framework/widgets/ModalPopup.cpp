@@ -39,8 +39,7 @@ void ModalPopup::PanelCloseAction() {
     if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->lastClickCloseUI = true;
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
         camera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
-        camera->waitForNoTouch = false;
-        camera->cameraMovement = true;
+        camera->EndSwallow();
     }
     if (backlight) backlight->SetActive(false);
     gameObject().SetActive(false);

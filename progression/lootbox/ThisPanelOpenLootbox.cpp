@@ -168,6 +168,6 @@ void ThisPanelOpenLootbox::PanelClose() {
     animCtx.reset();
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
         camera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
-        camera->WaitForNoTouchFixed();
+        camera->SwallowTouch();
     }
 }

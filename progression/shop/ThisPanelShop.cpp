@@ -143,7 +143,7 @@ void ThisPanelShop::PanelClose() {
 void ThisPanelShop::PanelCloseAction() {
     if (mgrCamera) {
         mgrCamera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
-        mgrCamera->waitForNoTouch = true;
+        mgrCamera->SwallowTouch();
     }
     gameObject().SetActive(false);
 }

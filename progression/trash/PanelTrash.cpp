@@ -165,6 +165,6 @@ void PanelTrash::PanelCloseAction() {
     isClosing = false;
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
         camera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
-        camera->waitForNoTouch = true;
+        camera->SwallowTouch();
     }
 }

@@ -24,7 +24,7 @@ void TutorialPopup::PanelClose() {
         if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
             camera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
             // The release of the closing tap is no tap on the world.
-            camera->waitForNoTouch = true;
+            camera->SwallowTouch();
         }
     OnPopupCompleted.Invoke();
 }

@@ -29,7 +29,11 @@ namespace {
 // A world object that notes the touch the camera forwards to it.
 struct Touchable : platform::Component, TouchReceiver, CameraSelectable {
     std::vector<std::string>* journal = nullptr;
-    void OnMouseDownManual() override { journal->push_back(gameObject().name + ":down"); }
+    ManagerCamera* holdsPanOf = nullptr;  // a press holds that camera's pan, as a room's does
+    void OnMouseDownManual() override {
+        journal->push_back(gameObject().name + ":down");
+        if (holdsPanOf) holdsPanOf->HoldPan();
+    }
     void OnMouseDragManual() override { journal->push_back(gameObject().name + ":drag"); }
     void OnMouseUpManual() override { journal->push_back(gameObject().name + ":up"); }
     void SelectedByCamera(bool select) override { journal->push_back(gameObject().name + (select ? ":select" : ":deselect")); }
@@ -140,7 +144,7 @@ TEST_F(ManagerCameraTest, AFingerHeldStillKeepsForwardingDrag) {
 TEST_F(ManagerCameraTest, TheHoboInFrontWinsUnlessAssigning) {
     Press(ScreenOf({3, 0, 0}));
     Release();
-    camera->humanAssigning = true;
+    camera->SetAssigning(true);
     Press(ScreenOf({3, 0, 0}));
     Release();
     EXPECT_THAT(Touches(), ElementsAre("Hobo:down", "Hobo:drag", "Hobo:up", "Room:down", "Room:drag", "Room:up"));
@@ -153,6 +157,22 @@ TEST_F(ManagerCameraTest, ADragPansTheMainCameraWithinTheBoundary) {
     EXPECT_GT(camera->cameraMainCM->transform().GetPosition().x, before.x);
     for (int i = 0; i < 200; ++i) Move({60.0f - static_cast<float>(i % 2) * 40.0f, 500});
     EXPECT_LE(camera->cameraMainCM->transform().GetPosition().x, camera->boundryRight);
+    Release();
+}
+
+// A panel that takes a touch after a press on a room (a batch finishing under the finger) swallows
+// the release, which would have handed panning back: the next drag on open ground must still pan.
+TEST_F(ManagerCameraTest, ATouchSwallowedAfterAPressOnARoomLeavesTheNextDragPanning) {
+    room->GetComponent<Touchable>()->holdsPanOf = camera;
+    Press(ScreenOf({4.5f, 0, 0}));
+    ASSERT_FALSE(camera->Pans());
+    camera->SwallowTouch();
+    Release();
+    EXPECT_THAT(Touches(), ElementsAre("Room:down")) << "the swallowed release is nobody's";
+    const Vector3 before = camera->cameraMainCM->transform().GetPosition();
+    Press({100, 500});
+    Move({60, 500});
+    EXPECT_GT(camera->cameraMainCM->transform().GetPosition().x, before.x);
     Release();
 }
 

@@ -78,7 +78,7 @@ TEST_F(SettingsViewTest, EachCloseButtonHidesUnlocksAndSaves) {
         Click(*button);
         EXPECT_FALSE(SettingsShown());
         EXPECT_FALSE(camera->locker.Holds(Lock::POPUP));
-        EXPECT_TRUE(camera->waitForNoTouch);
+        EXPECT_TRUE(camera->Swallowing());
         EXPECT_EQ(Preferences::GetInt("soundsEnabled", -1), 0);
         EXPECT_EQ(Preferences::GetInt("notification", -1), 1);
         Clear();

@@ -93,10 +93,10 @@ TEST_F(CardContentTest, SlotsShowTheWornItemsAndOnlyAnAssignedHoboCanUseThem) {
     card->ShowPanel(hobo.gameObject());
     card->ShowPanel(hobo.gameObject());
     card->bottomButtonAssign->onClick.Invoke();
-    EXPECT_TRUE(camera->humanAssigning);
+    EXPECT_TRUE(camera->Assigning());
     EXPECT_TRUE(card->bottomButtonCancel->gameObject().IsActiveSelf());
     card->slots[2]->button->onClick.Invoke();
-    EXPECT_FALSE(camera->humanAssigning);
+    EXPECT_FALSE(camera->Assigning());
     EXPECT_TRUE(card->bottomButtonAssign->gameObject().IsActiveSelf());
     EXPECT_EQ(card->slots[2]->button->onClick.Count(), 1u) << "one tap action";
 }
@@ -133,7 +133,6 @@ TEST_F(CardContentTest, AssignIsRefusedAtAPartyAndTheGoAwayIconShowsForAQueuedHo
     card->ButtonClosePanel();
     Settle();
     EXPECT_FALSE(queued.headFogGoAway->IsActiveSelf());
-    EXPECT_FALSE(camera->humanStatsPanel);
 }
 
 // The card answers the hobo: a tap shows him and selects him; once he cannot be looked after (he

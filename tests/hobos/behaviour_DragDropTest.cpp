@@ -44,11 +44,11 @@ TEST_F(BehaviourDragDropTest, AHoboDroppedOnARoomTwoFloorsDownWalksThereThroughT
     // rooms show their verdicts.
     const platform::Vector2 from = ScreenOf(human.gameObject(), 0.7f);
     Press(from);
-    EXPECT_FALSE(camera->cameraMovement) << "a press on a hobo stops panning";
+    EXPECT_FALSE(camera->Pans()) << "a press on a hobo stops panning";
     DragTo(from, {from.x + 40, from.y + 40}, 4);
     ASSERT_TRUE(human.ghost) << "the drag made a ghost";
     EXPECT_EQ(Ghosts(), 1);
-    EXPECT_TRUE(camera->moveGhost);
+    EXPECT_TRUE(camera->DraggingObject());
     EXPECT_EQ(camera->GetCurrentFollow(), human.ghost.Get());
     EXPECT_TRUE(room.transform().Find("Selected")->gameObject().IsActiveSelf()) << "the room shows its verdict";
     for (int i = 0; i < 40; ++i) {
@@ -61,7 +61,7 @@ TEST_F(BehaviourDragDropTest, AHoboDroppedOnARoomTwoFloorsDownWalksThereThroughT
     // The drop assigns him: he leaves the queue, holds a place of the room and walks there.
     EXPECT_EQ(Ghosts(), 0) << "the ghost goes at the release";
     EXPECT_FALSE(human.ghost);
-    EXPECT_FALSE(camera->moveGhost);
+    EXPECT_FALSE(camera->DraggingObject());
     EXPECT_FALSE(room.transform().Find("Selected")->gameObject().IsActiveSelf()) << "the verdicts are hidden again";
     ASSERT_EQ(human.room().Get(), &room.gameObject());
     EXPECT_FALSE(human.inQueue);
@@ -112,7 +112,7 @@ TEST_F(BehaviourDragDropTest, DraggingAHoboWhoseCardIsClosedPansTheView) {
     DragTo(from, {from.x - 150, from.y}, 10);
     EXPECT_FALSE(human.ghost) << "no ghost without his card";
     EXPECT_TRUE(human.movedClick);
-    EXPECT_TRUE(camera->cameraMovement) << "the drag hands the touch back to panning";
+    EXPECT_TRUE(camera->Pans()) << "the drag hands the touch back to panning";
     Release();
     EXPECT_GT(camera->cameraMainCM->transform().GetPosition().x, viewBefore.x + 1) << "the view moved with the finger";
     EXPECT_EQ(ui->selectedHuman.Get(), nullptr) << "a moved touch is no tap";
@@ -160,7 +160,7 @@ TEST_F(BehaviourDragDropTest, ATapOnAHoboOpensHisCardAndADragOfAPartyGoerMakesNo
     DragTo(from, {from.x + 120, from.y}, 8);
     EXPECT_TRUE(human.movedClick);
     EXPECT_FALSE(human.ghost);
-    EXPECT_FALSE(camera->cameraMovement) << "no panning either";
+    EXPECT_FALSE(camera->Pans()) << "no panning either";
     Release();
     EXPECT_EQ(camera->cameraMainCM->transform().GetPosition().x, viewBefore.x);
 }
@@ -174,7 +174,7 @@ TEST_F(BehaviourDragDropTest, AssignFromTheCardThenATapOnARoomSendsTheHoboThere)
     OpenCard(human);
     ThisPanelHoboStats& card = *ThisPanelHoboStats::Instance();
     card.bottomButtonAssign->onClick.Invoke();
-    ASSERT_TRUE(camera->humanAssigning);
+    ASSERT_TRUE(camera->Assigning());
     EXPECT_TRUE(room.transform().Find("Selected")->gameObject().IsActiveSelf()) << "the room shows its verdict";
     headless.StepFrames(30);
 
@@ -182,7 +182,7 @@ TEST_F(BehaviourDragDropTest, AssignFromTheCardThenATapOnARoomSendsTheHoboThere)
     Tap(ScreenOf(room.gameObject()));
     EXPECT_EQ(human.room().Get(), &room.gameObject()) << "the tapped room took him";
     EXPECT_FALSE(human.inQueue);
-    EXPECT_FALSE(camera->humanAssigning) << "the card left its assign mode";
+    EXPECT_FALSE(camera->Assigning()) << "the card left its assign mode";
     EXPECT_FALSE(room.transform().Find("Selected")->gameObject().IsActiveSelf());
     EXPECT_TRUE(Until([&] { return human.work; }, 30)) << "he walks there and works";
 }
