@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/math/Random.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "progression/ManagerLootboxes.h"
 #include "platform/ui/Image.h"
@@ -56,6 +57,16 @@ protected:
         Play(0.7);
     }
     TrashHandler& Board() const { return *panel->trashHandler; }
+    // The first find outside the backpack that shows on top at its middle: finds lie scattered,
+    // may overlap, and a picture's clear pixels let a press through to the board under it.
+    RewardImageDrag* GraspableFind() const {
+        for (const auto& find : Board().AvailableRewards()) {
+            if (!find || find->IsInBackpack) continue;
+            const auto hits = ui::EventSystem::Current().RaycastAll(Middle(find->gameObject()));
+            if (!hits.empty() && hits.front().gameObject.Get() == &find->gameObject()) return find.Get();
+        }
+        return nullptr;
+    }
 
     ManagerTrashSearch* chain = nullptr;
     PanelTrash* panel = nullptr;
@@ -99,17 +110,26 @@ TEST_F(TrashWindowTest, ACanIsSearchedItsFindsGoIntoTheBackpackAndTheNextCanStar
     GameObject& bag = Board().backpackContent->gameObject();
 
     // A held find shows its card; dropped on the backpack it goes in.
-    world().input.Press(0, Middle(finds[0]->gameObject()));
+    RewardImageDrag* first = GraspableFind();
+    ASSERT_TRUE(first);
+    world().input.Press(0, Middle(first->gameObject()));
     Play(0.1);
-    world().input.MoveTo(0, Middle(finds[0]->gameObject()) + Vector2{30, -30});
+    world().input.MoveTo(0, Middle(first->gameObject()) + Vector2{30, -30});
     Play(0.2);
     ASSERT_TRUE(TrashHandler::ItemTooltip->gameObject().IsActiveSelf());
     Save("trash-tooltip.png");
     world().input.Release(0);
     Play(0.7);
-    Drag(Middle(finds[0]->gameObject()), Middle(bag));
-    EXPECT_TRUE(finds[0]->IsInBackpack);
+    Drag(Middle(first->gameObject()), Middle(bag));
+    EXPECT_TRUE(first->IsInBackpack);
     EXPECT_EQ(Board().foundText->GetText(), "1");
+    // Collect-all takes the finds in placement order.
+    RewardImageDrag* next = nullptr;
+    for (const auto& find : finds)
+        if (find.Get() != first) {
+            next = find.Get();
+            break;
+        }
 
     // Near the end it pulses and turns red; at 0 the time-out panel.
     PlayUntil([&] { return panel->TimeLeft() <= 4.5f; }, 60);
@@ -129,11 +149,12 @@ TEST_F(TrashWindowTest, ACanIsSearchedItsFindsGoIntoTheBackpackAndTheNextCanStar
     ASSERT_TRUE(PlayUntil([&] { return Board().CollectedRewards().size() == 2u; }, 12));
     Play(0.5);
     Save("trash-collect-all.png");
-    EXPECT_TRUE(finds[1]->IsInBackpack);
+    EXPECT_TRUE(next->IsInBackpack);
     // Full: a further find is refused and goes back.
-    const Vector2 before = Middle(finds[2]->gameObject());
-    Drag(before, Middle(bag));
-    EXPECT_FALSE(finds[2]->IsInBackpack);
+    RewardImageDrag* refused = GraspableFind();
+    ASSERT_TRUE(refused);
+    Drag(Middle(refused->gameObject()), Middle(bag));
+    EXPECT_FALSE(refused->IsInBackpack);
     EXPECT_EQ(Board().CollectedRewards().size(), 2u);
     Save("trash-full.png");
 
