@@ -10,7 +10,7 @@
 #include "shelter/ManagerResource.h"
 #include "shelter/ManagerTokens.h"
 
-EconomyParts BuildEconomy(const ContentLibrary& content, Static_Managers& managers) {
+EconomyParts BuildEconomy(const ContentLibrary& content, Static_Managers& managers, ManagerIronSource* ads) {
     platform::GameObject& scripts = managers.gameObject();
     const ContentDataTable& settings = content.Table("economySettings");
     EconomyParts parts;
@@ -36,8 +36,11 @@ EconomyParts BuildEconomy(const ContentLibrary& content, Static_Managers& manage
     parts.tokens->settings = &settings;
 
     // No ad network on the desktop: videos are simulated.
-    parts.ads = &platform::World::Get().CreateGameObject("ManagerIronSource").AddComponent<ManagerIronSource>();
-    parts.ads->simulateRewardedVideo = true;
+    parts.ads = ads;
+    if (!parts.ads) {
+        parts.ads = &platform::World::Get().CreateGameObject("ManagerIronSource").AddComponent<ManagerIronSource>();
+        parts.ads->simulateRewardedVideo = true;
+    }
 
     managers.managerIncome = parts.income;
     managers.managerResource = parts.resource;

@@ -20,5 +20,6 @@ struct EconomyParts {
 
 // The managers go on the object of managers and are published through it; the glue gets an object
 // of its own. Run inside the scene's creation batch, so that the HUD can still set the bars and
-// texts of the income manager before its first frame.
-EconomyParts BuildEconomy(const ContentLibrary& content, Static_Managers& managers);
+// texts of the income manager before its first frame. The videos come from ads when given (a test's
+// stand-in), else from the desktop's simulated service.
+EconomyParts BuildEconomy(const ContentLibrary& content, Static_Managers& managers, ManagerIronSource* ads = nullptr);

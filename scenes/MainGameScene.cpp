@@ -4,12 +4,9 @@
 #include "framework/connection/ManagerConnection.h"
 #include "framework/connection/ThisPanel_Connection.h"
 #include "framework/content/ContentLibrary.h"
-#include "framework/events/GameEventBus.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/rebuild/ManagerRebuildAll.h"
-#include "framework/registries/Static_Factories.h"
 #include "framework/registries/Static_Managers.h"
-#include "framework/registries/Static_Objects.h"
 #include "framework/registries/Static_Panels.h"
 #include "framework/save/ManagerSaveLoad.h"
 #include "framework/settings/ExitGameView.h"
@@ -45,6 +42,7 @@
 #include "scenes/MainGameTooltips.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameQuests.h"
+#include "scenes/MainGameRegistries.h"
 #include "scenes/MainGameRoomPanel.h"
 #include "scenes/MainGameSchool.h"
 #include "scenes/MainGameScavenging.h"
@@ -168,12 +166,8 @@ platform::Transform& BuildSettingsPopups(platform::Transform& hud) {
 
 void GameScenes::BuildMainGameManagers(const ContentLibrary& content, MainGameParts& parts) {
     platform::World& world = platform::World::Get();
-    auto& scripts = world.CreateGameObject("ManagerScripts");
-    scripts.AddComponent<GameEventBus>();
-    parts.managers = &scripts.AddComponent<Static_Managers>();
-    scripts.AddComponent<Static_Panels>();
-    scripts.AddComponent<Static_Objects>();
-    scripts.AddComponent<Static_Factories>();
+    MainGameRegistries::Build(parts);
+    platform::GameObject& scripts = parts.managers->gameObject();
     scripts.AddComponent<ManagerSaveLoad>();
     scripts.AddComponent<ManagerRebuildAll>().hoboSettings = &content.Row("hoboSettings");
     auto& phone = world.CreateGameObject("MobileNotificationsManager").AddComponent<MobileNotificationsManager>();

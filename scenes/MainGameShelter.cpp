@@ -1,6 +1,5 @@
 #include "framework/content/ContentLibrary.h"
 #include "framework/registries/Static_Managers.h"
-#include "hobos/ManagerObjectHumans.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavGraph.h"
 #include "scenes/GameScenes.h"
@@ -11,6 +10,7 @@
 #include "scenes/MainGameFire.h"
 #include "scenes/MainGameParty.h"
 #include "scenes/MainGameProduction.h"
+#include "scenes/MainGameRegistries.h"
 #include "scenes/MainGameSchool.h"
 #include "scenes/humans/HumanTemplates.h"
 #include "scenes/rooms/RoomTemplates.h"
@@ -35,12 +35,9 @@ void GameScenes::BuildMainGameShelter(const ContentLibrary& content, MainGamePar
     grid.building->managerElectricity = parts.managers->gameObject().GetComponent<ManagerElectricity>();
     MainGameCombat::Build(content, *grid.building);
 
-    auto& registries = world.CreateGameObject("ManagerObjectScripts");
-    auto& rooms = registries.AddComponent<ManagerObjectRooms>();
+    ManagerObjectRooms& rooms = MainGameRegistries::BuildObjects(parts);
     rooms.entrance = grid.building->entrance;
     rooms.metro = grid.building->metro;
-    parts.managers->managerObjectRooms = &rooms;
-    parts.managers->managerObjectHumans = &registries.AddComponent<ManagerObjectHumans>();
     MainGameProduction::Build(content.Table("productionRooms"), content.Table("productionSettings"), parts);
     MainGameCaps::Build(content.Table("bedrooms"), content.Table("warehouses"));
     MainGameSchool::Build(content.Table("schools"), parts);

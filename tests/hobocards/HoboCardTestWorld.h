@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "framework/camera/ManagerCamera.h"
-#include "framework/events/GameEventBus.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/hud/ThisPanelBottomBar.h"
 #include "framework/registries/Static_Managers.h"
@@ -27,8 +26,8 @@
 #include "platform/ui/Text.h"
 #include "scenes/MainGameHoboPanels.h"
 #include "scenes/MainGameParts.h"
+#include "scenes/MainGameRegistries.h"
 #include "services/analytics/AnalyticsServices.h"
-#include "shelter/ManagerObjectRooms.h"
 #include "tests/hobos/HoboTestWorld.h"
 #include "tests/support/AnalyticsFakes.h"
 
@@ -46,14 +45,10 @@ protected:
         world().GetService<platform::RenderPipeline>().SetRenderer(&renderer);
         {
             platform::World::CreationBatch batch(world());
-            platform::GameObject& scripts = headless.Create("ManagerScripts");
-            scripts.AddComponent<GameEventBus>();
             GameScenes::MainGameParts parts;
-            parts.managers = &scripts.AddComponent<Static_Managers>();
-            platform::GameObject& registries = headless.Create("ManagerObjectScripts");
-            humans = &registries.AddComponent<ManagerObjectHumans>();
-            parts.managers->managerObjectRooms = &registries.AddComponent<ManagerObjectRooms>();
-            parts.managers->managerObjectHumans = humans;
+            MainGameRegistries::Build(parts);
+            MainGameRegistries::BuildObjects(parts);
+            humans = parts.managers->managerObjectHumans.Get();
             camera = &headless.Create("ManagerCamera").AddComponent<ManagerCamera>();
             parts.camera = camera;
             parts.managers->managerCamera = camera;

@@ -7,6 +7,8 @@
 #include "framework/events/ResourceGameEvent.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerObjectHumans.h"
+#include "scenes/MainGameParts.h"
+#include "scenes/MainGameRegistries.h"
 #include "shelter/ManagerObjectRooms.h"
 #include "shelter/ThisRoom.h"
 #include "tests/hobos/HoboTestWorld.h"
@@ -18,11 +20,11 @@ protected:
     RegistryTest() {
         {
             platform::World::CreationBatch batch(world());
-            platform::GameObject& scripts = headless.Create("ManagerObjectScripts");
-            bus = &scripts.AddComponent<GameEventBus>();
-            humans = &scripts.AddComponent<ManagerObjectHumans>();
-            rooms = &scripts.AddComponent<ManagerObjectRooms>();
-            scripts.AddComponent<Static_Managers>().managerObjectRooms = rooms;
+            GameScenes::MainGameParts parts;
+            MainGameRegistries::Build(parts);
+            rooms = &MainGameRegistries::BuildObjects(parts);
+            humans = parts.managers->managerObjectHumans.Get();
+            bus = parts.managers->gameObject().GetComponent<GameEventBus>();
         }
         bus->Register(GameEventType::HOBO_COUNT_CHANGE, GameEventCallback::From([this](GameEvent& e) {
             counts.push_back(static_cast<HoboCountGameEvent&>(e).count);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "framework/content/ContentLibrary.h"
+#include "scenes/MainGameEconomy.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisRoom.h"
 #include "shelter/ThisRoomPlace.h"
@@ -17,10 +18,7 @@ protected:
     QueueRefilingTest() : content(std::filesystem::path(SHELTER_CONTENT_DIR) / "tables") {
         {
             platform::World::CreationBatch batch(world());
-            income = &headless.Create("ManagerScripts").AddComponent<ManagerIncome>();
-            income->settings = &content.Table("economySettings");
-            income->usageData = &content.Row("scrapUsage").data;
-            humans->gameObject().GetComponent<Static_Managers>()->managerIncome = income;
+            income = BuildEconomy(content, *parts.managers).income;
             platform::GameObject& object = headless.Create("Room");
             object.transform().SetPosition({10, 0, -2.5f});
             room = &object.AddComponent<ThisRoom>();

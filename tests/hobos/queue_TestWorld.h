@@ -16,6 +16,8 @@
 #include "platform/nav/NavGraph.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
+#include "scenes/MainGameParts.h"
+#include "scenes/MainGameRegistries.h"
 #include "services/analytics/AnalyticsServices.h"
 #include "tests/hobos/HoboTestWorld.h"
 #include "tests/support/AnalyticsFakes.h"
@@ -32,10 +34,10 @@ inline ContentDataTable Settings(const nlohmann::json& values) {
     return hobotest::Table("queueSettings", {{"id", "Text"}, {"value", "Text"}}, rows);
 }
 
-// The hobo registries, a queue of `length` places from (0, 0, -2.5) one and a half footprints
-// apart along +x, the back-door queue from (-2, 0, -2.5) along -x, the arrivals with their spawn
-// place at (-20, 0, -2.5), on a street that is walkable from -40 to 40. Hobo templates of the test's
-// own; the game clock is valid and set by the test.
+// The scene's publishers and registries, a queue of `length` places from (0, 0, -2.5) one and a
+// half footprints apart along +x, the back-door queue from (-2, 0, -2.5) along -x, the arrivals
+// with their spawn place at (-20, 0, -2.5), on a street that is walkable from -40 to 40. Hobo
+// templates of the test's own; the game clock is valid and set by the test.
 class QueueTest : public hobotest::HoboTest {
 protected:
     static constexpr std::int64_t START = 1'800'000'000;
@@ -54,12 +56,13 @@ protected:
         for (People::Gender gender : {People::Gender::male, People::Gender::female}) RegisterHobo(gender);
         {
             platform::World::CreationBatch batch(world());
-            platform::GameObject& scripts = headless.Create("ManagerObjectScripts");
-            time = &scripts.AddComponent<ManagerTime>();
+            time = &headless.Create("ManagerTime").AddComponent<ManagerTime>();
             time->allowLocalTime = true;
-            bus = &scripts.AddComponent<GameEventBus>();
-            humans = &scripts.AddComponent<ManagerObjectHumans>();
-            scripts.AddComponent<Static_Managers>().managerObjectHumans = humans;
+            MainGameRegistries::Build(parts);
+            MainGameRegistries::BuildObjects(parts);
+            bus = parts.managers->gameObject().GetComponent<GameEventBus>();
+            humans = parts.managers->managerObjectHumans.Get();
+            platform::GameObject& scripts = humans->gameObject();
             allHumans = &headless.Create("AllHumans");
             platform::GameObject& seed = headless.Create("SquareHumanSeed");
             seed.AddComponent<platform::BoxCollider>().size = {1, 2, 1};
@@ -157,6 +160,7 @@ protected:
     }
 
     ContentDataTable settings;
+    GameScenes::MainGameParts parts;  // the publishers, for the steps a test adds
     std::shared_ptr<testsupport::RecordedMain> analytics = std::make_shared<testsupport::RecordedMain>();
     ManagerTime* time = nullptr;
     GameEventBus* bus = nullptr;

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "framework/events/GameEventBus.h"
 #include "framework/events/ResourceGameEvent.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "platform/ui/ScrollRect.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/events/GameEventBus.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Panels.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/MainGameEconomy.h"
 #include "scenes/MainGameHud.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/ManagerStart.h"
@@ -22,33 +22,22 @@ namespace hudtest {
 
 using Room = Rooms::Room;
 
-// The grid with the HUD the main scene puts over it, and a cans store the test holds.
+// The grid with the economy and the HUD the main scene puts over it, and a cans store the test holds.
 class HudTest : public gridtest::GridTest {
 public:
     HudTest() {
         {
             platform::World::CreationBatch batch(world());
-            platform::GameObject& scripts = headless.Create("HudScripts");
-            scripts.AddComponent<GameEventBus>();
-            GameScenes::MainGameParts parts;
-            parts.managers = &scripts.AddComponent<Static_Managers>();
-            parts.managers->managerBuilding = building;
-            scripts.AddComponent<Static_Panels>();
             ui = &headless.Create("UI").AddComponent<ManagerUI>();
-            income = &scripts.AddComponent<ManagerIncome>();
-            income->settings = &content.Table("economySettings");
-            parts.managers->managerIncome = income;
             parts.managers->managerUI = ui;
-            resource = &scripts.AddComponent<ManagerResource>();
-            resource->mgrIncome = income;
-            parts.managers->managerResource = resource;
-            tokens = &scripts.AddComponent<ManagerTokens>();
-            tokens->settings = income->settings;
-            tokens->managerIncome = income;
+            const EconomyParts economy = BuildEconomy(content, *parts.managers);
+            income = economy.income;
+            resource = economy.resource;
+            tokens = economy.tokens;
             MainGameHud::Build(content, parts, *ui, UiKit::Canvas("Canvas_HUD").transform());
             buildMode = parts.managers->managerBuildMode.Get();
             headless.Create("MainGame").AddComponent<ManagerStart>().panelBuilding =
-                scripts.GetComponent<Static_Panels>()->panelBuilding;
+                parts.managers->gameObject().GetComponent<Static_Panels>()->panelBuilding;
         }
         StepFrame();
         Cans() = 0;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "framework/content/ContentDataTable.h"
+#include "framework/events/GameEventBus.h"
 #include "framework/events/ResourceGameEvent.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/widgets/ThisButtonAdd.h"

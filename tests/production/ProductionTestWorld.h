@@ -10,8 +10,10 @@
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "platform/time/Time.h"
+#include "scenes/MainGameEconomy.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameProduction.h"
+#include "shelter/ManagerElectricity.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerTokens.h"
 #include "shelter/ThisRoomMaterial.h"
@@ -53,27 +55,17 @@ public:
     ProductionTest() {
         {
             platform::World::CreationBatch batch(world());
-            platform::GameObject& economy = headless.Create("Economy");
-            time = &economy.AddComponent<ManagerTime>();
+            time = &headless.Create("ManagerTime").AddComponent<ManagerTime>();
             time->allowLocalTime = true;
-            bus = &economy.AddComponent<GameEventBus>();
-            income = &economy.AddComponent<ManagerIncome>();
-            income->settings = &content.Table("economySettings");
-            income->usageData = &content.Row("scrapUsage").data;
-            tokens = &economy.AddComponent<ManagerTokens>();
-            tokens->managerIncome = income;
-            tokens->settings = &content.Table("economySettings");
-            ads = &economy.AddComponent<economytest::FakeIronSource>();
-            humans = &economy.AddComponent<ManagerObjectHumans>();
-            auto& published = economy.AddComponent<Static_Managers>();
-            published.managerIncome = income;
-            published.managerBuilding = building;
-            published.managerObjectRooms = rooms;
-            published.managerObjectHumans = humans;
-            GameScenes::MainGameParts parts;
-            parts.managers = &published;
+            ads = &headless.Create("ManagerIronSource").AddComponent<economytest::FakeIronSource>();
+            const EconomyParts economy = BuildEconomy(content, *parts.managers, ads);
+            income = economy.income;
+            tokens = economy.tokens;
+            building->managerElectricity = economy.electricity;
             MainGameProduction::Build(roomRows, settings, parts);
         }
+        bus = parts.managers->gameObject().GetComponent<GameEventBus>();
+        humans = parts.managers->managerObjectHumans.Get();
         bus->Register(GameEventType::RESOURCE, GameEventCallback::From([this](GameEvent& e) {
             const auto& r = static_cast<ResourceGameEvent&>(e);
             // The per-second usage of every tick is not what these tests look at.

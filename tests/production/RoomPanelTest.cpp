@@ -29,8 +29,6 @@ public:
         {
             platform::World::CreationBatch batch(world());
             ui = &headless.Create("UI").AddComponent<ManagerUI>();
-            GameScenes::MainGameParts parts;
-            parts.managers = income->gameObject().GetComponent<Static_Managers>();
             parts.managers->managerUI = ui;
             panel = &MainGameRoomPanel::Build(content, parts, *ui, UiKit::Canvas("Canvas_HUD").transform());
         }

@@ -26,9 +26,6 @@ protected:
     void SetUp() override {
         {
             platform::World::CreationBatch batch(world());
-            auto& published = headless.Create("Published").AddComponent<Static_Managers>();
-            published.managerIncome = income;
-            published.managerResource = resource;
             auto& canvas = UiKit::Canvas("Canvas");
             display = &MainGameDropSlot::Build(content, canvas.transform(), UiKit::Anchor::Top(), {0, -390});
         }

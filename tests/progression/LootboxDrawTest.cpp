@@ -43,13 +43,10 @@ protected:
         boxesTable = hobotest::Table("lootboxes", boxTypes, std::move(boxes));
         platform::World::CreationBatch batch(world());
         platform::GameObject& o = headless.Create("Lootboxes");
-        Static_Managers& published = o.AddComponent<Static_Managers>();
-        published.managerIncome = income;
-        published.managerResource = resource;
         lootboxes = &o.AddComponent<ManagerLootboxes>();
         lootboxes->lootboxesItemsData = &itemsTable;
         lootboxes->lootboxesData = &boxesTable;
-        published.managerLootboxes = lootboxes;
+        parts.managers->managerLootboxes = lootboxes;
     }
     int Misses(const std::string& id) const {
         const auto found = lootboxes->numberOfDraws.find(id);

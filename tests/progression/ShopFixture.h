@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "framework/registries/Static_Managers.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Random.h"
 #include "progression/shop/ManagerShop.h"
@@ -35,9 +34,6 @@ protected:
         offersTable = hobotest::Table("shopSlots", offerTypes, std::move(offers));
         platform::World::CreationBatch batch(world());
         platform::GameObject& o = headless.Create("Shop");
-        Static_Managers& published = o.AddComponent<Static_Managers>();
-        published.managerIncome = income;
-        published.managerResource = resource;
         badge = &headless.Create("Badge");
         shop = &o.AddComponent<ManagerShop>();
         shop->shopData = &groupsTable;

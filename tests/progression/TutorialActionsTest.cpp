@@ -8,7 +8,6 @@
 
 #include "framework/camera/ManagerCamera.h"
 #include "framework/camera/TouchReceiver.h"
-#include "framework/events/GameEventBus.h"
 #include "framework/registries/Static_Managers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
@@ -16,6 +15,8 @@
 #include "progression/tutorial/ThisPanelTutorial_Mask.h"
 #include "progression/tutorial/TutorialActionBuild.h"
 #include "progression/tutorial/TutorialArrow.h"
+#include "scenes/MainGameParts.h"
+#include "scenes/MainGameRegistries.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ThisRoomProduction.h"
 #include "tests/progression/TutorialFixture.h"
@@ -76,9 +77,9 @@ protected:
         eye.tag = "MainCamera";
         eye.transform().localPosition = {0, 0, -10};
         eye.AddComponent<platform::Camera>().orthographicSize = 10;
-        auto& scripts = headless.Create("ManagerScripts");
-        scripts.AddComponent<GameEventBus>();
-        auto& managers = scripts.AddComponent<Static_Managers>();
+        GameScenes::MainGameParts parts;
+        MainGameRegistries::Build(parts);
+        Static_Managers& managers = *parts.managers;
         camera = &headless.Create("ManagerCamera").AddComponent<ManagerCamera>();
         camera->SetEnabled(false);  // only its locks and views matter here
         managers.managerCamera = camera;

@@ -9,13 +9,14 @@
 
 #include "framework/camera/ManagerCamera.h"
 #include "framework/content/ContentDataTable.h"
-#include "framework/events/GameEventBus.h"
 #include "framework/events/HoboCountGameEvent.h"
 #include "framework/registries/Static_Managers.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "progression/ManagerTutorial.h"
 #include "progression/tutorial/TutorialPopup.h"
+#include "scenes/MainGameParts.h"
+#include "scenes/MainGameRegistries.h"
 #include "tests/content/ContentTestTables.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -73,9 +74,9 @@ protected:
     void Build(bool enabled = true) {
         steps = Table("tutorialSteps", {{"config", "JSON"}, {"save", "Boolean"}}, stepRows);
         platform::World::CreationBatch batch(world());
-        auto& scripts = headless.Create("ManagerScripts");
-        scripts.AddComponent<GameEventBus>();
-        auto& managers = scripts.AddComponent<Static_Managers>();
+        GameScenes::MainGameParts parts;
+        MainGameRegistries::Build(parts);
+        Static_Managers& managers = *parts.managers;
         auto& cameraObject = headless.Create("ManagerCamera");
         camera = &cameraObject.AddComponent<ManagerCamera>();
         camera->SetEnabled(false);  // only its locks matter here

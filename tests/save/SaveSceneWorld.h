@@ -2,37 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/content/ContentLibrary.h"
-#include "framework/registries/Static_Managers.h"
 #include "framework/save/SaveFile.h"
-#include "hobos/ManagerObjectHumans.h"
-#include "hobos/ManagerQueue.h"
 #include "hobos/ThisHuman.h"
-#include "scenes/GameScenes.h"
-#include "shelter/ManagerBuilding.h"
-#include "shelter/ManagerIncome.h"
-#include "shelter/ThisRoom.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/MainSceneFixture.h"
 
 namespace savetest {
 
 // The game's own main scene, headless on the device clock; Restart loads it again, as the next
 // start of the game does, from the same data folder.
-class SaveSceneTest : public testsupport::WorldTest {
+class SaveSceneTest : public testsupport::MainSceneFixture<testsupport::WorldTest> {
 protected:
     void SetUp() override {
-        GameScenes::Register(world(), content, LaunchSettings{.localClock = true});
-        world().LoadScene(GameScenes::First);
-        headless.Step();
-        Restart();
+        EnterTheMainScene();
+        FirstFrames();
     }
     void Restart() {
         world().LoadScene("MainGame");
+        FirstFrames();
+    }
+    // Its first frames, and the managers it published.
+    void FirstFrames() {
         headless.StepFrames(5);
-        building = Static_Managers::ManagerBuilding();
-        income = Static_Managers::ManagerIncome();
-        queue = Static_Managers::ManagerQueue();
-        humans = Static_Managers::ManagerObjectHumans();
+        FindManagers();
         ASSERT_TRUE(building && income && queue && humans);
     }
     ThisRoom* RoomAt(int x, int y) {
@@ -51,12 +43,6 @@ protected:
             if (line.level == platform::LogLevel::Error) lines.push_back(line.text);
         return lines;
     }
-
-    ContentLibrary content{SHELTER_CONTENT_DIR "/tables"};
-    ManagerBuilding* building = nullptr;
-    ManagerIncome* income = nullptr;
-    ManagerQueue* queue = nullptr;
-    ManagerObjectHumans* humans = nullptr;
 };
 
 }  // namespace savetest

@@ -6,6 +6,8 @@
 #include "framework/content/ContentLibrary.h"
 #include "framework/registries/Static_Managers.h"
 #include "platform/tilemap/Tilemap.h"
+#include "scenes/MainGameParts.h"
+#include "scenes/MainGameRegistries.h"
 #include "scenes/rooms/RoomTemplates.h"
 #include "scenes/rooms/ShelterGrid.h"
 #include "services/analytics/AnalyticsServices.h"
@@ -21,7 +23,8 @@ using Room = Rooms::Room;
 namespace services = Analytics::Integrations;
 
 // The shelter's grid as the main scene sets it up, from the game's own tables and templates:
-// the entrance's lower left corner at the origin, so cell (i, j) starts at (2i, -3j).
+// the entrance's lower left corner at the origin, so cell (i, j) starts at (2i, -3j), with the
+// scene's publishers and registries.
 class GridTest : public hobotest::HoboTest {
 public:
     GridTest() : content(std::filesystem::path(SHELTER_CONTENT_DIR) / "tables") {
@@ -31,13 +34,13 @@ public:
         RoomTemplates::Register(w);
         {
             platform::World::CreationBatch batch(w);
-            platform::GameObject& managers = headless.Create("ManagerScripts");
-            rooms = &managers.AddComponent<ManagerObjectRooms>();
-            managers.AddComponent<Static_Managers>().managerObjectRooms = rooms;
-            const ShelterGrid::Parts parts = ShelterGrid::Build(managers, content, {0, 0, 0}, {1, 0, -2.5f});
-            building = parts.building;
+            MainGameRegistries::Build(parts);
+            const ShelterGrid::Parts grid = ShelterGrid::Build(parts.managers->gameObject(), content, {0, 0, 0}, {1, 0, -2.5f});
+            building = grid.building;
+            parts.managers->managerBuilding = building;
+            rooms = &MainGameRegistries::BuildObjects(parts);
             rooms->entrance = building->entrance;
-            bake = parts.bake;
+            bake = grid.bake;
             platform::GameObject& cards = headless.Create("Cards");
             for (const ContentRow& row : content.Table("buildCardNames").data)
                 headless.Create("Card", &cards.transform()).AddComponent<ThisCardBuild>().SetUpPrice(row);
@@ -120,6 +123,7 @@ public:
 
     std::shared_ptr<testsupport::RecordedAttribution> analytics = std::make_shared<testsupport::RecordedAttribution>();
     ContentLibrary content;
+    GameScenes::MainGameParts parts;  // the publishers, for the steps a test adds
     ManagerBuilding* building = nullptr;
     ManagerObjectRooms* rooms = nullptr;
     Bake* bake = nullptr;

@@ -13,6 +13,9 @@
 #include "framework/events/ResourceGameEvent.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerObjectHumans.h"
+#include "scenes/MainGameEconomy.h"
+#include "scenes/MainGameParts.h"
+#include "scenes/MainGameRegistries.h"
 #include "services/ads/ManagerIronSource.h"
 #include "services/analytics/AnalyticsServices.h"
 #include "shelter/ManagerIncome.h"
@@ -47,8 +50,8 @@ struct Dispatched {
     float current;
 };
 
-// The economy's managers on the shipped tables, with the game clock at START and the first tick
-// (which only stores the time) done.
+// The economy's managers on the shipped tables as the main scene builds them, with the game clock
+// at START and the first tick (which only stores the time) done.
 class EconomyTest : public testsupport::WorldTest {
 public:
     static constexpr std::int64_t START = 1'800'000'000;
@@ -58,26 +61,17 @@ public:
                                              std::make_shared<testsupport::QuietSocial>());
         {
             platform::World::CreationBatch batch(world());
-            platform::GameObject& managers = headless.Create("Managers");
-            time = &managers.AddComponent<ManagerTime>();
+            time = &headless.Create("ManagerTime").AddComponent<ManagerTime>();
             time->allowLocalTime = true;
-            bus = &managers.AddComponent<GameEventBus>();
-            income = &managers.AddComponent<ManagerIncome>();
-            income->settings = &content.Table("economySettings");
-            income->usageData = &content.Row("scrapUsage").data;
-            resource = &managers.AddComponent<ManagerResource>();
-            resource->mgrIncome = income;
-            resource->resourcesData = &content.Table("resources");
-            tokens = &managers.AddComponent<ManagerTokens>();
-            tokens->managerIncome = income;
-            tokens->settings = &content.Table("economySettings");
-            ads = &managers.AddComponent<FakeIronSource>();
-            rooms = &managers.AddComponent<ManagerObjectRooms>();
-            humans = &managers.AddComponent<ManagerObjectHumans>();
-            Static_ManagersFields& published = managers.AddComponent<Static_Managers>();
-            published.managerIncome = income;
-            published.managerObjectRooms = rooms;
-            published.managerObjectHumans = humans;
+            MainGameRegistries::Build(parts);
+            ads = &headless.Create("ManagerIronSource").AddComponent<FakeIronSource>();
+            const EconomyParts economy = BuildEconomy(content, *parts.managers, ads);
+            income = economy.income;
+            resource = economy.resource;
+            tokens = economy.tokens;
+            rooms = &MainGameRegistries::BuildObjects(parts);
+            humans = parts.managers->managerObjectHumans.Get();
+            bus = parts.managers->gameObject().GetComponent<GameEventBus>();
         }
         bus->Register(GameEventType::RESOURCE, GameEventCallback::From([this](GameEvent& e) {
             const auto& r = static_cast<ResourceGameEvent&>(e);
@@ -104,6 +98,7 @@ public:
     void FrameAt(std::int64_t t) { testsupport::FrameAt(headless, *time, t); }
 
     ContentLibrary content;
+    GameScenes::MainGameParts parts;  // the publishers, for the steps a test adds
     std::shared_ptr<testsupport::RecordedMain> analytics = std::make_shared<testsupport::RecordedMain>();
     ManagerTime* time = nullptr;
     GameEventBus* bus = nullptr;

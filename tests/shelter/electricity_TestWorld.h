@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/content/ContentDataTable.h"
+#include "scenes/MainGameEconomy.h"
 #include "shelter/ManagerElectricity.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisBar.h"
@@ -35,9 +36,8 @@ inline ContentDataTable Settings(float ratio) {
     return table;
 }
 
-// The real grid with the income manager, a scrap bar (low below r = 10 minutes of demand) and
-// rationing on the income manager's object, wired as the main scene wires them. Rationing reads
-// the table given to Start.
+// The real grid with the scene's economy, a scrap bar (low below r = 10 minutes of demand) and
+// rationing wired as the main scene wires them. Rationing reads the tables given to Start.
 class ElectricityTest : public gridtest::GridTest {
 public:
     ElectricityTest() {
@@ -52,20 +52,15 @@ public:
         settings = Settings(ratio);
         {
             platform::World::CreationBatch batch(world());
-            platform::GameObject& economy = headless.Create("Economy");
-            income = &economy.AddComponent<ManagerIncome>();
-            income->settings = &content.Table("economySettings");
-            income->usageData = &content.Row("scrapUsage").data;
+            const EconomyParts economy = BuildEconomy(content, *parts.managers);
+            income = economy.income;
             bar = &headless.Create("BarScrap").AddComponent<ThisBar>();
             bar->barData = &barRow;
             income->barScrap = bar;
-            electricity = &economy.AddComponent<ManagerElectricity>();
-            electricity->managerIncome = income;
+            electricity = economy.electricity;
             electricity->roomNames = &shutdown;
             electricity->settings = &settings;
-            income->electricityDecision = [this] { electricity->MakeRoomOnOffDecision(); };
             building->managerElectricity = electricity;
-            rooms->gameObject().GetComponent<Static_Managers>()->managerIncome = income;
         }
         StepFrame();
     }

@@ -35,8 +35,6 @@ public:
     SchoolTest() {
         {
             platform::World::CreationBatch batch(world());
-            GameScenes::MainGameParts parts;
-            parts.managers = income->gameObject().GetComponent<Static_Managers>();
             MainGameSchool::Build(schoolRows, parts);
             platform::GameObject& uiObject = headless.Create("UI");
             ui = &uiObject.AddComponent<ManagerUI>();

@@ -10,16 +10,18 @@
 #include "framework/content/ContentDataRow.h"
 #include "framework/content/ContentLibrary.h"
 #include "framework/events/FireGameEvent.h"
-#include "framework/events/GameEventBus.h"
 #include "framework/events/HoboCountGameEvent.h"
 #include "framework/events/PartyGameEvent.h"
 #include "framework/events/PlainGameEvents.h"
 #include "framework/events/ResourceGameEvent.h"
+#include "framework/registries/Static_Managers.h"
 #include "framework/settings/SettingsManager.h"
 #include "hobos/ManagerFeaturesBlocker.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/MainGameParts.h"
+#include "scenes/MainGameRegistries.h"
 #include "scenes/MainGameToasts.h"
 #include "scenes/UiKit.h"
 #include "tests/support/HeadlessWorld.h"
@@ -72,9 +74,9 @@ protected:
         settingsTable.data.push_back(cd);
         {
             platform::World::CreationBatch batch(world());
-            GameObject& scripts = headless.Create("ManagerScripts");
-            scripts.AddComponent<GameEventBus>();
-            blocker = &scripts.AddComponent<ManagerFeaturesBlocker>();
+            GameScenes::MainGameParts parts;
+            MainGameRegistries::Build(parts);
+            blocker = &parts.managers->gameObject().AddComponent<ManagerFeaturesBlocker>();
             blocker->m_settings = &features;
             preferences = &headless.Create("SettingsManager").AddComponent<SettingsManager>();
             auto& hud = UiKit::Canvas("Canvas_HUD");
