@@ -1,10 +1,13 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "hobos/My_Enums.h"
 #include "hobos/People.h"
+#include "platform/core/InsertionOrderedMap.h"
+
+// Points per stat, in the order they were first set: a map read from a save keeps the file's order.
+using StatsMap = platform::InsertionOrderedMap<People::Stats, int>;
 
 // One piece of clothing: worn by a hobo, kept in the inventory or the loot, saved as it is.
 struct DataItem {
@@ -12,7 +15,7 @@ struct DataItem {
     std::string slotName;  // empty marks an empty slot
     int slotPrice = 0;     // sale price in cans
     My_Enums::ItemRarity slotRarity = My_Enums::ItemRarity::common;
-    std::map<People::Stats, int> slotStats;  // bonus per stat, an entry for each of the five
+    StatsMap slotStats;  // bonus per stat, an entry for each of the five
     std::string slotItemSpriteName;
     std::string slotBackColorHex;
     int dataItemIndex = 0;    // which model of its type the body shows

@@ -51,14 +51,14 @@ platform::Color FactoryItems::ItemGetRarityColor(My_Enums::ItemRarity rarity) co
     return colorRarity[static_cast<std::size_t>(std::clamp(static_cast<int>(rarity), 0, RARITIES - 1))];
 }
 
-std::map<People::Stats, int> FactoryItems::CreateItemStats(int stats) {
-    std::map<People::Stats, int> points;
+StatsMap FactoryItems::CreateItemStats(int stats) {
+    StatsMap points;
     for (const People::Stats stat : People::STATS) points[stat] = 0;
     for (int i = 0; i < stats; ++i) ++points[People::STATS[static_cast<std::size_t>(Rng().Range(0, 5))]];
     return points;
 }
 
-FactoryItems::ItemAsset FactoryItems::GetScriptableItem(const std::map<People::Stats, int>& stats, int type,
+FactoryItems::ItemAsset FactoryItems::GetScriptableItem(const StatsMap& stats, int type,
                                                         int& itemIndex) {
     int most = 0;
     for (const auto& [stat, value] : stats) most = std::max(most, value);
@@ -111,7 +111,7 @@ std::string FactoryItems::MendItem(DataItem& item) const {
         item.slotRarity = static_cast<My_Enums::ItemRarity>(std::clamp(r, 0, RARITIES - 1));
         mended("rarity " + std::to_string(r) + " is read as " + std::to_string(static_cast<int>(item.slotRarity)) + ".");
     }
-    std::map<People::Stats, int> points;
+    StatsMap points;
     for (const People::Stats stat : People::STATS) {
         const auto it = item.slotStats.find(stat);
         const int value = it != item.slotStats.end() ? it->second : 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -52,9 +51,9 @@ public:
     platform::Color ItemGetRarityColor(My_Enums::ItemRarity rarity) const;
 
     // stats points over the five stats, each drawn uniformly.
-    std::map<People::Stats, int> CreateItemStats(int stats);
+    StatsMap CreateItemStats(int stats);
     // The asset of one of the strongest stats, drawn uniformly among them; itemIndex is that stat.
-    ItemAsset GetScriptableItem(const std::map<People::Stats, int>& stats, int type, int& itemIndex);
+    ItemAsset GetScriptableItem(const StatsMap& stats, int type, int& itemIndex);
 
 private:
     platform::Random& Rng() const;

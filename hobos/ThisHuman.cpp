@@ -319,8 +319,3 @@ void ThisHuman::HumandDieForever() {
     if (angle) angle->AngleDie(*this);
     else gameObject().GetWorld().Destroy(&gameObject());
 }
-
-int ThisHuman::StatOf(const StatMap& map, People::Stats stat) {
-    const auto found = map.find(stat);
-    return found == map.end() ? 0 : found->second;
-}

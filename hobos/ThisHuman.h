@@ -52,8 +52,12 @@ public:
     // The template of the drag ghost.
     static constexpr const char* GHOST_TEMPLATE = "Humans/Ghost";
     using StatMap = std::map<People::Stats, int>;
-    // A stat of the map, or 0 when it has none.
-    static int StatOf(const StatMap& map, People::Stats stat);
+    // A stat of the map (the hobo's or an item's), or 0 when it has none.
+    template <class Map>
+    static int StatOf(const Map& map, People::Stats stat) {
+        const auto found = map.find(stat);
+        return found == map.end() ? 0 : found->second;
+    }
     using ItemsWear = std::array<std::shared_ptr<DataItem>, ITEM_TYPES>;  // by ItemType; may be empty
     // Raised when the player picks a hobo: a tap (tapped), or a drag that starts from his open
     // card. His card shows him; a tap also closes the rooms' panels.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +30,7 @@ public:
     std::string slotName;
     int slotPrice = 0;
     My_Enums::ItemRarity slotRarity = My_Enums::ItemRarity::common;
-    std::map<People::Stats, int> slotStats;
+    StatsMap slotStats;
     std::shared_ptr<DataItem> dataItem;  // in the inventory the cell is its only holder
 
     platform::Ref<platform::ui::Button> button;

@@ -125,9 +125,9 @@ const LootboxVisualData& ManagerLootboxes::GetLootboxVisualData(const std::strin
     return found->second;
 }
 
-void ManagerLootboxes::RestoreDraws(const std::vector<std::string>& ids, const std::vector<int>& values) {
+void ManagerLootboxes::RestoreDraws(const std::vector<std::optional<std::string>>& ids, const std::vector<int>& values) {
     for (std::size_t i = 0; i < ids.size() && i < values.size(); ++i) {
-        const std::string& id = ids[i];
+        const std::string id = ids[i].value_or("");
         if (!lootboxesItemsData || !lootboxesItemsData->GetRow(id)) {
             platform::Log::Error("The saved misses of the lootbox item " + id + " name no item: left out.");
             continue;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ public:
 
     // The saved counters: pairs of a row id and its misses. A pair naming no row, a second pair of
     // one row or a negative count is left out or mended, with a log line.
-    void RestoreDraws(const std::vector<std::string>& ids, const std::vector<int>& values);
+    void RestoreDraws(const std::vector<std::optional<std::string>>& ids, const std::vector<int>& values);
 
 private:
     static inline ManagerLootboxes* instance = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,6 @@ struct ShopGroupSlotData {
 
 // Parallel lists: the group ids and their groups, in the shop's order.
 struct DataShop {
-    std::vector<std::string> slotsIds;
+    std::vector<std::optional<std::string>> slotsIds;
     std::vector<ShopGroupSlotData> slots;
 };

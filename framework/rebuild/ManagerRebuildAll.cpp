@@ -275,22 +275,24 @@ void ManagerRebuildAll::RebuildHumans(const DataAll& all) {
         human->gender = data.gender;
         human->Level = data.level;
         human->CurrentExp = data.currentExp;
-        human->stats(data.stats);
-        human->learn = data.learn;
+        // The hobo holds his maps by stat; the record holds them in the file's order.
+        human->stats(ThisHuman::StatMap(data.stats.begin(), data.stats.end()));
+        human->learn = decltype(human->learn)(data.learn.begin(), data.learn.end());
         human->inQueue = data.inQueue;
         human->inStreet = data.inStreet;
         human->slotOutside = data.slot;
-        human->humanName = data.humanName;
+        const std::string name = data.humanName.value_or("");
+        human->humanName = name;
         // What he found on his trip is shown and handed in like any item: fitted or left out.
         const FactoryItems* factory = Static_Factories::s_factoryItems.Get();
         std::erase_if(human->slotOutside.foundItems, [&](const std::shared_ptr<DataItem>& item) {
             const std::string problem = !item || !item->dataInited ? "it is no item" : factory ? factory->MendItem(*item) : "";
-            if (!problem.empty()) platform::Log::Error("An item found by " + data.humanName + " is left out: " + problem + ".");
+            if (!problem.empty()) platform::Log::Error("An item found by " + name + " is left out: " + problem + ".");
             return !problem.empty();
         });
-        object.name = data.humanName;
-        human->adsVatched = data.adsVatched;
-        human->adsToVatch = data.adsToVatch;
+        object.name = name;
+        human->adsVatched = ThisHuman::StatMap(data.adsVatched.begin(), data.adsVatched.end());
+        human->adsToVatch = ThisHuman::StatMap(data.adsToVatch.begin(), data.adsToVatch.end());
         ThisHuman::ItemsWear worn;
         for (std::size_t i = 0; i < worn.size() && i < data.itemsWear.size(); ++i) worn[i] = data.itemsWear[i];
         human->itemsWear(worn);

@@ -60,8 +60,8 @@ private:
     }
 
     template <class V>
-    void KnownStats(std::map<People::Stats, V>& stats, const std::string& what) {
-        std::erase_if(stats, [&](const auto& entry) {
+    void KnownStats(platform::InsertionOrderedMap<People::Stats, V>& stats, const std::string& what) {
+        stats.EraseIf([&](const auto& entry) {
             if (KnownStat(entry.first)) return false;
             Mend(what + " names stat " + std::to_string(static_cast<int>(entry.first)) + ", which is none: left out");
             return true;

@@ -156,12 +156,9 @@ void SaveGraphReader::FloatArray(std::string_view name, std::vector<float>& valu
     });
 }
 
-void SaveGraphReader::TextList(std::string_view name, std::vector<std::string>& texts) {
+void SaveGraphReader::TextList(std::string_view name, std::vector<std::optional<std::string>>& texts) {
     Member(name, [&texts](const Value& v) {
-        for (const Value& item : ListItems(v)) {
-            const std::string* text = item.AsStringOrNull();
-            texts.push_back(text ? *text : std::string());
-        }
+        for (const Value& item : ListItems(v)) texts.push_back(OptionalText(item));
     });
 }
 
@@ -178,7 +175,7 @@ void SaveGraphReader::DateList(std::string_view name, std::vector<nrbf::DateTime
 }
 
 template <class V>
-void SaveGraphReader::Stats(std::string_view name, std::map<People::Stats, V>& stats) {
+void SaveGraphReader::Stats(std::string_view name, platform::InsertionOrderedMap<People::Stats, V>& stats) {
     Member(name, [&stats](const Value& v) {
         if (v.IsNull()) return;
         for (const nrbf::Dictionary::Entry& e : nrbf::Dictionary::Entries(v))

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,11 +33,11 @@ public:
     void IntList(std::string_view name, std::vector<int>& values);
     void IntArray(std::string_view name, std::vector<int>& values);
     void FloatArray(std::string_view name, std::vector<float>& values);
-    void TextList(std::string_view name, std::vector<std::string>& texts);
+    void TextList(std::string_view name, std::vector<std::optional<std::string>>& texts);
     void TextArray(std::string_view name, std::vector<std::optional<std::string>>& texts);
     void DateList(std::string_view name, std::vector<platform::nrbf::DateTime>& dates);
     template <class V>
-    void Stats(std::string_view name, std::map<People::Stats, V>& stats);
+    void Stats(std::string_view name, platform::InsertionOrderedMap<People::Stats, V>& stats);
     void Items(std::string_view name, ItemList& items);
     void ItemArray(std::string_view name, ItemList& items);
     void ItemLists(std::string_view name, std::vector<ItemList>& lists);

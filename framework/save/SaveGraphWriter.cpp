@@ -78,6 +78,10 @@ SaveGraphWriter::Value SaveGraphWriter::TextValue(const std::string& text) {
     return at->second;
 }
 
+SaveGraphWriter::Value SaveGraphWriter::TextValue(const std::optional<std::string>& text) {
+    return text ? TextValue(*text) : Value();
+}
+
 SaveGraphWriter::Value SaveGraphWriter::ItemValue(const std::shared_ptr<DataItem>& item) {
     if (!item) return {};
     if (auto known = items.find(item.get()); known != items.end()) return known->second;
@@ -118,7 +122,7 @@ void SaveGraphWriter::Text(std::string_view name, const std::string& text) {
 }
 
 void SaveGraphWriter::Text(std::string_view name, const std::optional<std::string>& text) {
-    Put(name, [] { return Type::String(); }, text ? TextValue(*text) : Value());
+    Put(name, [] { return Type::String(); }, TextValue(text));
 }
 
 template <class E>
@@ -147,17 +151,17 @@ void SaveGraphWriter::FloatArray(std::string_view name, const std::vector<float>
     Put(name, [] { return Type::ArrayOf(Type::Single()); }, &graph.NewArray(Type::Single(), std::move(out)));
 }
 
-void SaveGraphWriter::TextList(std::string_view name, const std::vector<std::string>& values) {
+void SaveGraphWriter::TextList(std::string_view name, const std::vector<std::optional<std::string>>& values) {
     std::vector<Value> out;
     out.reserve(values.size());
-    for (const std::string& v : values) out.push_back(TextValue(v));
+    for (const auto& v : values) out.push_back(TextValue(v));
     Put(name, [] { return StringList(); }, &nrbf::List::Make(graph, texts, std::move(out)));
 }
 
 void SaveGraphWriter::TextArray(std::string_view name, const std::vector<std::optional<std::string>>& values) {
     std::vector<Value> out;
     out.reserve(values.size());
-    for (const auto& v : values) out.push_back(v ? TextValue(*v) : Value());
+    for (const auto& v : values) out.push_back(TextValue(v));
     Put(name, [] { return Type::StringArray(); }, &graph.NewArray(Type::String(), std::move(out)));
 }
 
@@ -168,14 +172,14 @@ void SaveGraphWriter::DateList(std::string_view name, const std::vector<platform
     Put(name, [] { return nrbf::List::TypeOf(Type::DateTime()); }, &nrbf::List::Make(graph, dates, std::move(out)));
 }
 
-void SaveGraphWriter::Stats(std::string_view name, const std::map<People::Stats, int>& stats) {
+void SaveGraphWriter::Stats(std::string_view name, const StatsMap& stats) {
     std::vector<nrbf::Dictionary::Entry> entries;
     entries.reserve(stats.size());
     for (const auto& [stat, value] : stats) entries.push_back({EnumValue(stat), Primitive::Int32(value)});
     Put(name, [] { return StatsMapType(); }, &nrbf::Dictionary::Make(graph, statPoints, std::move(entries)));
 }
 
-void SaveGraphWriter::Stats(std::string_view name, const std::map<People::Stats, float>& stats) {
+void SaveGraphWriter::Stats(std::string_view name, const StatsProgress& stats) {
     std::vector<nrbf::Dictionary::Entry> entries;
     entries.reserve(stats.size());
     for (const auto& [stat, value] : stats) entries.push_back({EnumValue(stat), Primitive::Single(value)});
@@ -274,7 +278,7 @@ void SaveGraphWriter::LogLines(std::string_view name, const std::vector<SlotOuts
     for (const SlotOutside::LogLine& line : lines)
         out.push_back(&nrbf::Tuple::Make(graph, logLine,
                                          {Primitive::Single(line.time), Primitive::Boolean(line.back),
-                                          line.text ? TextValue(*line.text) : Value()}));
+                                          TextValue(line.text)}));
     Put(name, [] { return nrbf::List::TypeOf(nrbf::Tuple::TypeOf(LogLineItems())); },
         &nrbf::List::Make(graph, logLines, std::move(out)));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,11 +33,11 @@ public:
     void IntList(std::string_view name, const std::vector<int>& values);
     void IntArray(std::string_view name, const std::vector<int>& values);
     void FloatArray(std::string_view name, const std::vector<float>& values);
-    void TextList(std::string_view name, const std::vector<std::string>& texts);
+    void TextList(std::string_view name, const std::vector<std::optional<std::string>>& texts);
     void TextArray(std::string_view name, const std::vector<std::optional<std::string>>& texts);
     void DateList(std::string_view name, const std::vector<platform::nrbf::DateTime>& dates);
-    void Stats(std::string_view name, const std::map<People::Stats, int>& stats);
-    void Stats(std::string_view name, const std::map<People::Stats, float>& stats);
+    void Stats(std::string_view name, const StatsMap& stats);
+    void Stats(std::string_view name, const StatsProgress& stats);
     void Items(std::string_view name, const ItemList& items);
     void ItemArray(std::string_view name, const ItemList& items);
     void ItemLists(std::string_view name, const std::vector<ItemList>& lists);
@@ -74,6 +73,7 @@ private:
     template <class E>
     Value EnumValue(E value);
     Value TextValue(const std::string& text);
+    Value TextValue(const std::optional<std::string>& text);  // null stays null
     Value ItemValue(const std::shared_ptr<DataItem>& item);
     Value ItemListValue(const ItemList& items);
 

@@ -4,7 +4,6 @@
 // the nesting and the member order here are the file's format.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,17 +21,17 @@
 #include "scavenging/SlotOutside.h"
 #include "shelter/Rooms.h"
 
-using StatsMap = std::map<People::Stats, int>;
+using StatsProgress = platform::InsertionOrderedMap<People::Stats, float>;
 
 struct DataHuman {
     int humanInstanceID = 0;
     People::Gender gender = People::Gender::male;
     StatsMap stats;
-    std::map<People::Stats, float> learn;
+    StatsProgress learn;
     bool inQueue = false;
     bool inStreet = false;
     SlotOutside slot;
-    std::string humanName;
+    std::optional<std::string> humanName;
     bool wannaQuit = false;
     std::vector<int> humanGeneticsList;
     std::vector<int> humanMainList;
@@ -145,7 +144,7 @@ struct DataPanelItems {
 };
 
 struct DataLootboxes {
-    std::vector<std::string> ids;
+    std::vector<std::optional<std::string>> ids;
     std::vector<int> values;
 };
 

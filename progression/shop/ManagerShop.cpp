@@ -263,7 +263,7 @@ void ManagerShop::RebuildSlots(const DataShop& dataShop) {
                              std::to_string(dataShop.slots.size()) + " groups: the shop draws its offers afresh.");
     else
         for (std::size_t i = 0; i < dataShop.slotsIds.size(); ++i) {
-            const std::string& id = dataShop.slotsIds[i];
+            const std::string id = dataShop.slotsIds[i].value_or("");
             ShopGroupSlotData group = dataShop.slots[i];
             const bool listed = shopData && shopData->GetRow(id);
             const bool known = std::all_of(group.slots.begin(), group.slots.end(),

@@ -135,7 +135,7 @@ TEST_F(NrbfInteropTest, ReadsEveryPrimitiveTypeWithNewValues) {
 }
 
 TEST_F(NrbfInteropTest, ReadsEveryFixtureThatWeReadAndWroteAgain) {
-    for (const char* name : {"empty", "small", "full", "shapes", "dictionary", "memberlists"}) {
+    for (const char* name : {"empty", "small", "full", "shapes", "dictionary", "memberlists", "keyorder"}) {
         SCOPED_TRACE(name);
         Graph graph = Reader::Read(ReadBytes(FixturePath(std::string(name) + ".data")));
         EXPECT_EQ(PlatformReads(Writer::Write(graph), name), ReadJson(FixturePath(std::string(name) + ".json")));

@@ -54,8 +54,8 @@ TEST_F(FactoryItemsTest, EachRarityGivesItsPointsPriceColourAndTheAssetOfAStrong
 }
 
 TEST_F(FactoryItemsTest, TiedStrongestStatsShareTheDrawAndAWeakerOneNeverWins) {
-    const std::map<People::Stats, int> stats{{People::Stats::scrap, 2}, {People::Stats::alcohol, 0}, {People::Stats::tabaco, 0},
-                                             {People::Stats::street, 2}, {People::Stats::storage, 1}};
+    const StatsMap stats{{People::Stats::scrap, 2}, {People::Stats::alcohol, 0}, {People::Stats::tabaco, 0},
+                         {People::Stats::street, 2}, {People::Stats::storage, 1}};
     std::set<int> seen;
     for (int draw = 0; draw < 200; ++draw) {
         int index = -1;

@@ -40,7 +40,7 @@ TEST_P(FixtureTest, IgnoresBytesAfterTheEndRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureTest, testing::Values("empty", "small", "full", "shapes", "dictionary",
-                                                         "memberlists"),
+                                                         "memberlists", "keyorder"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

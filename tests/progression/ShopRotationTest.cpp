@@ -118,7 +118,7 @@ TEST_F(ShopTest, TheShopAcrossAClosedGap) {
         const std::string offer = Drawn("timed").slots.at(0).id;
         shop->Offer("timed", offer)->limit = 0;
         const DataShop saved = shop->SaveSlots();
-        ASSERT_EQ(saved.slotsIds, (std::vector<std::string>{"timed", "fixed"}));
+        ASSERT_EQ(saved.slotsIds, (std::vector<std::optional<std::string>>{"timed", "fixed"}));
 
         Use(nlohmann::json::array({Group("timed", 1, 3600, 1, {"a", "b"}), Group("fixed", 1, 0, 1, {"a", "b"})}),
             nlohmann::json::array({Offer("a", 1), Offer("b", 1)}));
@@ -145,7 +145,7 @@ TEST_F(ShopTest, SavedGroupsTheTablesNoLongerHaveAreDropped) {
     EXPECT_TRUE(log.ContainsError("gone is no longer in the shop table"));
     EXPECT_TRUE(log.ContainsError("h names an offer the shop no longer has"));
     EXPECT_TRUE(log.ContainsError("g is saved twice"));
-    ASSERT_EQ(shop->SaveSlots().slotsIds, (std::vector<std::string>{"g"}));
+    ASSERT_EQ(shop->SaveSlots().slotsIds, (std::vector<std::optional<std::string>>{"g"}));
     EXPECT_EQ(shop->Group("g")->drawTime, START - 5);
     EXPECT_EQ(shop->Group("g")->slots.at(0).appliedTokens, 0) << "a negative count of videos is none";
     EXPECT_FALSE(BadgeShown()) << "no timed group ran out";

@@ -20,7 +20,7 @@ TEST_F(SaveSceneTest, TheLootboxMissCountersAreSavedAndComeBackWithBadPairsLeftO
     SaveFile::Result saved = SaveFile::Load(SaveFile::Path());
     ASSERT_EQ(saved.status, SaveFile::Status::Loaded);
     ASSERT_TRUE(saved.data->dataLootboxes);
-    EXPECT_EQ(saved.data->dataLootboxes->ids, (std::vector<std::string>{"cans_small", "token_one"}));
+    EXPECT_EQ(saved.data->dataLootboxes->ids, (std::vector<std::optional<std::string>>{"cans_small", "token_one"}));
     EXPECT_EQ(saved.data->dataLootboxes->values, (std::vector<int>{2, 7}));
 
     Restart();

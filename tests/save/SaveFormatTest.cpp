@@ -29,8 +29,10 @@ TEST(SaveFormatTest, RecordsBuiltAsTheGameBuildsThemGiveTheFixtureBytes) {
     EXPECT_EQ(SaveFile::Bytes(SmallWorld()), ReadFile(FixturePath("small")));
 }
 
-TEST(SaveFormatTest, TheEmptyAndSmallFixturesReadBackAndWriteTheSameBytes) {
-    for (const char* name : {"empty", "small"}) {
+// Filled as the game fills its collections, these files come back byte for byte: the key order
+// of each dictionary and every null text included.
+TEST(SaveFormatTest, FixturesShapedAsTheGameFillsThemReadBackAndWriteTheSameBytes) {
+    for (const char* name : {"empty", "small", "keyorder"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(SaveFile::Bytes(ReadFixture(name)), ReadFile(FixturePath(name)));
     }
@@ -71,6 +73,24 @@ TEST(SaveFormatTest, TheSmallFixtureReadsToItsValues) {
     EXPECT_EQ(all.dataSpawn.spawnTimeInterval, 600);
     EXPECT_EQ(all.dataTrashSearch->leavingGameDate.kind, nrbf::DateTimeKind::Local);
     EXPECT_EQ(all.dataResources->resources[0], "bolts");
+}
+
+TEST(SaveFormatTest, TheKeyOrderFixtureReadsToItsOrderAndItsNulls) {
+    const DataAll all = ReadFixture("keyorder");
+    ASSERT_EQ(all.dataAllHumans.size(), 2u);
+    const DataHuman& bob = all.dataAllHumans[0];
+    // Equal maps hold their keys in the same order.
+    EXPECT_EQ(bob.stats, (StatsMap{{Stats::street, 5}, {Stats::scrap, 2}, {Stats::storage, 6}, {Stats::alcohol, 3},
+                                   {Stats::tabaco, 4}, {Stats::none, 0}}));
+    ASSERT_TRUE(bob.itemsWear[0]);
+    EXPECT_EQ(bob.itemsWear[0]->slotStats, (StatsMap{{Stats::tabaco, 2}, {Stats::scrap, 1}}));
+    const DataHuman& alice = all.dataAllHumans[1];
+    EXPECT_EQ(alice.humanName, std::nullopt);
+    EXPECT_EQ(alice.learn, (StatsProgress{{Stats::storage, 0.5f}, {Stats::alcohol, 0.25f}}));
+    ASSERT_EQ(all.dataLootboxes->ids.size(), 2u);
+    EXPECT_EQ(all.dataLootboxes->ids[1], std::nullopt);
+    ASSERT_EQ(all.dataShop->slotsIds.size(), 1u);
+    EXPECT_EQ(all.dataShop->slotsIds[0], std::nullopt);
 }
 
 // The full fixture holds what the game never writes but a file may: nulls where records and

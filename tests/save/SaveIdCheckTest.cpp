@@ -136,7 +136,7 @@ TEST(SaveIdCheckTest, BadEntriesAreLeftOutWithALineEach) {
          }},
         {"parallel lists of unequal length", [](DataAll& a) { a.dataLootboxes = DataLootboxes{{"daily", "weekly"}, {3}}; },
          {"the lootboxes have 2 names and 1 values: the extra ones are left out"},
-         [](DataAll& a) { EXPECT_EQ(a.dataLootboxes->ids, std::vector<std::string>{"daily"}); }},
+         [](DataAll& a) { EXPECT_EQ(a.dataLootboxes->ids, std::vector<std::optional<std::string>>{"daily"}); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -80,7 +80,7 @@ TEST_F(ScavengingWindowTest, AHoboGoesOutComesBackThroughTheBackDoorHandsInHisFi
     ASSERT_EQ(first.dataOutside.people, std::vector<int>{out->humanInstanceID});
     EXPECT_GT(out->slot.oneWayTime, 0);
     EXPECT_FALSE(out->slot.returns);
-    const std::string name = out->humanName;
+    const std::optional<std::string> name = out->humanName;
 
     // Closed for half of the way out of a trip of 15 minutes: the next start catches it up. He
     // found a hood on the way.

@@ -271,6 +271,31 @@ public static class Fixtures
         return all;
     }
 
+    // The small save with its dictionaries filled in no sorted order and null texts where the
+    // game's records keep a null: a read and a write give these bytes back.
+    public static ManagerSaveLoad.DataAll KeyOrder()
+    {
+        var all = Small();
+        var first = all.dataAllHumans[0];
+        first.stats = new Dictionary<People.Stats, int>();
+        foreach (var stat in new[] { People.Stats.street, People.Stats.scrap, People.Stats.storage, People.Stats.alcohol, People.Stats.tabaco })
+            first.stats.Add(stat, (int)stat + 2);
+        first.stats.Add(People.Stats.none, 0);
+        first.itemsWear[0].slotStats = new Dictionary<People.Stats, int>();
+        first.itemsWear[0].slotStats.Add(People.Stats.tabaco, 2);
+        first.itemsWear[0].slotStats.Add(People.Stats.scrap, 1);
+        var second = all.dataAllHumans[1];
+        second.humanName = null;
+        second.learn = new Dictionary<People.Stats, float>();
+        second.learn.Add(People.Stats.storage, 0.5f);
+        second.learn.Add(People.Stats.alcohol, 0.25f);
+        all.dataLootboxes.ids.Add(null);
+        all.dataLootboxes.values.Add(0);
+        all.dataShop.slotsIds.Add(null);
+        all.dataShop.slots.Add(new ShopGroupSlotData { id = "weekly", drawTime = 1700000400, slots = new List<ShopSlotData>() });
+        return all;
+    }
+
     // A root of the platform's own library: the game's library is first
     // needed inside a key-value pair, so its record stands right before it.
     public static Dictionary<People.Stats, int> StatsDictionary()

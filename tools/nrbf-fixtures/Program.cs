@@ -1,6 +1,6 @@
 // nrbf-fixtures: writes the save-file fixtures with the platform's
 // BinaryFormatter, and prints any such file back as JSON.
-//   NrbfFixtures.exe write <folder>   writes empty, small, full, shapes, dictionary and memberlists .data
+//   NrbfFixtures.exe write <folder>   writes empty, small, full, shapes, dictionary, memberlists and keyorder .data
 //   NrbfFixtures.exe dump <file>      prints the graph in the file as JSON
 using System;
 using System.IO;
@@ -19,6 +19,7 @@ public static class Program
             Write(Path.Combine(args[1], "shapes.data"), Fixtures.Shapes());
             Write(Path.Combine(args[1], "dictionary.data"), Fixtures.StatsDictionary());
             Write(Path.Combine(args[1], "memberlists.data"), Fixtures.TwoMemberLists());
+            Write(Path.Combine(args[1], "keyorder.data"), Fixtures.KeyOrder());
             return 0;
         }
         if (args.Length == 2 && args[0] == "dump")
