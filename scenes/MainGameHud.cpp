@@ -372,6 +372,14 @@ ThisPanelDestroyBuilding& BuildDestroyPopup(Transform& hud, ManagerUI& ui, Manag
 }
 }  // namespace
 
+MainGameHud::Hub MainGameHud::BuildHub(GameScenes::MainGameParts& parts) {
+    auto& ui = platform::World::Get().CreateGameObject("UI").AddComponent<ManagerUI>();
+    parts.managers->managerUI = &ui;
+    auto& hud = Canvas("Canvas_HUD");
+    hud.transform().SetParent(&ui.transform(), false);
+    return {ui, hud};
+}
+
 void MainGameHud::Build(const ContentLibrary& content, GameScenes::MainGameParts& parts, ManagerUI& ui,
                         Transform& hud) {
     platform::World& world = platform::World::Get();

@@ -210,11 +210,9 @@ void GameScenes::BuildMainGameWorld(const ContentLibrary&, MainGameParts& parts)
 
 void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameParts& parts) {
     platform::World& world = platform::World::Get();
-    auto& uiObject = world.CreateGameObject("UI");
-    auto& managerUI = uiObject.AddComponent<ManagerUI>();
-
-    auto& hud = Canvas("Canvas_HUD");
-    hud.transform().SetParent(&uiObject.transform(), false);
+    const MainGameHud::Hub hub = MainGameHud::BuildHub(parts);
+    ManagerUI& managerUI = hub.ui;
+    platform::ui::Canvas& hud = hub.hud;
     // The HUD first, so that the connection panel and the popups draw over it.
     MainGameHud::Build(content, parts, managerUI, hud.transform());
     MainGameToasts::Build(content, hud.transform());
@@ -243,7 +241,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     // The connection panel, shown while the game waits for its clock, on a canvas of its own over the
     // HUD: nothing the HUD puts in front of its panels (a tooltip, the fire popup) covers it.
     auto& connectionCanvas = Canvas("Canvas_Connection", CONNECTION_ORDER);
-    connectionCanvas.transform().SetParent(&uiObject.transform(), false);
+    connectionCanvas.transform().SetParent(&managerUI.transform(), false);
     auto& panel = Panel("PanelConnection", connectionCanvas.transform(), Anchor::Stretch(), {}, {}, {0, 0, 0, 0.72f});
     panel.gameObject().tag = "UI";
     auto& box = Panel("Box", panel.transform(), Anchor::Centre(), {0, 0}, {880, 520}, Palette::Panel);
@@ -264,7 +262,6 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     parts.camera->managerUI = &managerUI;
     parts.camera->raycasters = {hud.gameObject().GetComponent<platform::ui::GraphicRaycaster>(),
                                 connectionCanvas.gameObject().GetComponent<platform::ui::GraphicRaycaster>()};
-    parts.managers->managerUI = &managerUI;
 
     // Its set-up runs once the scene is built: the fire popup then goes in front of the HUD.
     auto& start = world.CreateGameObject("MainGame").AddComponent<ManagerStart>();

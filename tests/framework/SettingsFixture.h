@@ -17,6 +17,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "progression/ManagerTutorial.h"
+#include "scenes/MainGameParts.h"
+#include "scenes/MainGameRegistries.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace settingstest {
@@ -44,8 +46,9 @@ protected:
         auto& cameraObject = headless.Create("ManagerCamera");
         camera = &cameraObject.AddComponent<ManagerCamera>();
         camera->SetEnabled(false);  // only its locks matter here
-        auto& managers = headless.Create("ManagerScripts").AddComponent<Static_Managers>();
-        managers.managerCamera = camera;
+        GameScenes::MainGameParts parts;
+        MainGameRegistries::Build(parts);
+        parts.managers->managerCamera = camera;
 
         BuildExit();
         BuildSettings();

@@ -25,6 +25,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/MainGameHoboPanels.h"
+#include "scenes/MainGameHud.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameRegistries.h"
 #include "services/analytics/AnalyticsServices.h"
@@ -52,13 +53,10 @@ protected:
             camera = &headless.Create("ManagerCamera").AddComponent<ManagerCamera>();
             parts.camera = camera;
             parts.managers->managerCamera = camera;
-            platform::GameObject& uiObject = headless.Create("UI");
-            ui = &uiObject.AddComponent<ManagerUI>();
-            parts.managers->managerUI = ui;
-            platform::GameObject& hud = headless.Create("Canvas_HUD", &uiObject.transform());
-            hud.AddComponent<platform::ui::Canvas>();
-            headless.Create("PanelBottomBar", &hud.transform()).AddComponent<ThisPanelBottomBar>();
-            MainGameHoboPanels::Build(parts, *ui, hud.transform());
+            const MainGameHud::Hub hub = MainGameHud::BuildHub(parts);
+            ui = &hub.ui;
+            headless.Create("PanelBottomBar", &hub.hud.transform()).AddComponent<ThisPanelBottomBar>();
+            MainGameHoboPanels::Build(parts, *ui, hub.hud.transform());
         }
         headless.Step();
         card = ThisPanelHoboStats::Instance();

@@ -9,7 +9,6 @@
 #include "scenes/MainGameHud.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/ManagerStart.h"
-#include "scenes/UiKit.h"
 #include "shelter/ManagerBuildMode.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerResource.h"
@@ -28,13 +27,13 @@ public:
     HudTest() {
         {
             platform::World::CreationBatch batch(world());
-            ui = &headless.Create("UI").AddComponent<ManagerUI>();
-            parts.managers->managerUI = ui;
+            const MainGameHud::Hub hub = MainGameHud::BuildHub(parts);
+            ui = &hub.ui;
             const EconomyParts economy = BuildEconomy(content, *parts.managers);
             income = economy.income;
             resource = economy.resource;
             tokens = economy.tokens;
-            MainGameHud::Build(content, parts, *ui, UiKit::Canvas("Canvas_HUD").transform());
+            MainGameHud::Build(content, parts, *ui, hub.hud.transform());
             buildMode = parts.managers->managerBuildMode.Get();
             headless.Create("MainGame").AddComponent<ManagerStart>().panelBuilding =
                 parts.managers->gameObject().GetComponent<Static_Panels>()->panelBuilding;

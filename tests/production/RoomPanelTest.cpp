@@ -12,8 +12,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "scenes/MainGameHud.h"
 #include "scenes/MainGameRoomPanel.h"
-#include "scenes/UiKit.h"
 #include "shelter/ThisPanelRoom.h"
 #include "tests/production/ProductionTestWorld.h"
 
@@ -28,9 +28,9 @@ public:
     ProductionPanelTest() {
         {
             platform::World::CreationBatch batch(world());
-            ui = &headless.Create("UI").AddComponent<ManagerUI>();
-            parts.managers->managerUI = ui;
-            panel = &MainGameRoomPanel::Build(content, parts, *ui, UiKit::Canvas("Canvas_HUD").transform());
+            const MainGameHud::Hub hub = MainGameHud::BuildHub(parts);
+            ui = &hub.ui;
+            panel = &MainGameRoomPanel::Build(content, parts, *ui, hub.hud.transform());
         }
         FrameAt(now);
         tokens->finalSpeedUpInterval = 60;

@@ -2,9 +2,10 @@
 
 #include "framework/clock/ManagerTime.h"
 #include "framework/content/ContentLibrary.h"
-#include "framework/events/GameEventBus.h"
 #include "framework/registries/Static_Managers.h"
 #include "scenes/MainGameEconomy.h"
+#include "scenes/MainGameParts.h"
+#include "scenes/MainGameRegistries.h"
 #include "services/ads/ManagerIronSource.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerResource.h"
@@ -22,10 +23,10 @@ TEST_F(EconomyBuildTest, WiresTheManagersAndTheVideoGlue) {
     EconomyParts parts;
     {
         platform::World::CreationBatch batch(world());
-        platform::GameObject& scripts = headless.Create("ManagerScripts");
-        scripts.AddComponent<ManagerTime>().allowLocalTime = true;
-        scripts.AddComponent<GameEventBus>();
-        parts = BuildEconomy(content, scripts.AddComponent<Static_Managers>());
+        headless.Create("ManagerTime").AddComponent<ManagerTime>().allowLocalTime = true;
+        GameScenes::MainGameParts scene;
+        MainGameRegistries::Build(scene);
+        parts = BuildEconomy(content, *scene.managers);
     }
     headless.Step();
     EXPECT_EQ(Static_Managers::ManagerIncome(), parts.income);

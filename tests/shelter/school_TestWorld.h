@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "scenes/MainGameHud.h"
 #include "scenes/MainGameSchool.h"
 #include "shelter/ThisPanelHoboSchool.h"
 #include "shelter/ThisPanelSchool.h"
@@ -36,12 +37,9 @@ public:
         {
             platform::World::CreationBatch batch(world());
             MainGameSchool::Build(schoolRows, parts);
-            platform::GameObject& uiObject = headless.Create("UI");
-            ui = &uiObject.AddComponent<ManagerUI>();
-            parts.managers->managerUI = ui;
-            platform::GameObject& hud = headless.Create("Canvas_HUD", &uiObject.transform());
-            hud.AddComponent<platform::ui::Canvas>();
-            panel = &MainGameSchool::BuildPanel(parts, *ui, hud.transform());
+            const MainGameHud::Hub hub = MainGameHud::BuildHub(parts);
+            ui = &hub.ui;
+            panel = &MainGameSchool::BuildPanel(parts, *ui, hub.hud.transform());
         }
         headless.Step();
         income->currentTokens(0);
