@@ -8,6 +8,7 @@
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/Whereabouts.h"
 #include "platform/core/World.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerObjectRooms.h"
@@ -50,8 +51,10 @@ struct EconomyWorld : bench::BenchWorld {
                 human.humanData = &Content().Row("hoboSettings");
                 human.humanMaleNames = &Content().Table("hoboNamesMale");
                 human.humanFemaleNames = &Content().Table("hoboNamesFemale");
-                human.inStreet = i % 10 == 0;
-                (human.inStreet ? humans.humansInStreet : humans.humansInShelter).emplace_back(&human.gameObject());
+                if (i % 10 == 0)
+                    Whereabouts::ToStreet(human, nullptr, &humans);
+                else
+                    Whereabouts::ToRoom(human, nullptr, &humans);
             }
         }
         Step();

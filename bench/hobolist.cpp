@@ -14,6 +14,7 @@
 #include "hobos/ExpManager.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/Whereabouts.h"
 #include "hobos/ThisHumanCamera.h"
 #include "hobos/ThisPanelAllHobos.h"
 #include "hobos/ThisPanelAllHobosShow.h"
@@ -119,7 +120,7 @@ private:
             tv.AddComponent<ThisHumanCamera>();
             human->cameraTV = &tv;
         }
-        humans->MoveHumanToShelter(*human);
+        Whereabouts::ToRoom(*human, nullptr, humans);
     }
 
     ManualClock clock;

@@ -8,6 +8,7 @@
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/Whereabouts.h"
 #include "platform/core/World.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameProduction.h"
@@ -57,7 +58,7 @@ struct ProductionWorld : bench::BenchWorld {
                 human.humanData = &Content().Row("hoboSettings");
                 human.humanMaleNames = &Content().Table("hoboNamesMale");
                 human.humanFemaleNames = &Content().Table("hoboNamesFemale");
-                humans.humansInShelter.emplace_back(&human.gameObject());
+                Whereabouts::ToRoom(human, nullptr, &humans);
                 hobos.push_back(&human);
             }
         }

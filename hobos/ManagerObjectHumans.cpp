@@ -47,13 +47,6 @@ void ManagerObjectHumans::MoveTo(ThisHuman& human, HumanList& list) {
     if (GameEventBus* bus = GameEventBus::GetInstance()) bus->Dispatch(e);
 }
 
-void ManagerObjectHumans::MoveHumanToShelter(ThisHuman& human) { MoveTo(human, humansInShelter); }
-void ManagerObjectHumans::MoveHumanToStreet(ThisHuman& human) { MoveTo(human, humansInStreet); }
-void ManagerObjectHumans::MoveHumanToQueue(ThisHuman& human) { MoveTo(human, humansInQueue); }
-void ManagerObjectHumans::MoveHumanToQueueBack(ThisHuman& human) { MoveTo(human, humansInQueueBack); }
-
-void ManagerObjectHumans::RemoveHumanFromQueue(ThisHuman& human) { Erase(humansInQueue, human.gameObject()); }
-
 bool ManagerObjectHumans::AnyHumanAtRoomPavement(const ThisRoom& room) const {
     return std::any_of(humansInShelter.begin(), humansInShelter.end(), [&](const platform::Ref<platform::GameObject>& object) {
         const ThisHuman* human = Human(object);

@@ -10,9 +10,9 @@
 class ThisHuman;
 class ThisRoom;
 
-// Files every hobo object by where he is. A hobo is in at most one list; one walking out for good
-// is in none. Every refiling updates the economy's usage and head count and announces the
-// population.
+// Files every hobo object by where he is; Whereabouts keeps the lists as it moves him. A hobo is in
+// at most one list; one walking out for good is in none. Every refiling updates the economy's usage
+// and head count and announces the population.
 class ManagerObjectHumans : public platform::Component {
 public:
     using HumanList = std::vector<platform::Ref<platform::GameObject>>;
@@ -27,13 +27,6 @@ public:
     // Street, shelter and back-door queue; the entrance queue does not count.
     int GetTotalHumansCount() const;
     int GetHumansInShelterCount() const;
-    void RemoveHumanFromLists(ThisHuman& human);
-    void MoveHumanToShelter(ThisHuman& human);
-    void MoveHumanToStreet(ThisHuman& human);
-    void MoveHumanToQueue(ThisHuman& human);
-    void MoveHumanToQueueBack(ThisHuman& human);
-    // A queued hobo sent away: out of the entrance queue only, no event.
-    void RemoveHumanFromQueue(ThisHuman& human);
     // Some shelter hobo is walking on the room's floor: the room may not go now.
     bool AnyHumanAtRoomPavement(const ThisRoom& room) const;
 
@@ -46,6 +39,10 @@ public:
     }
 
 private:
+    // Whereabouts files a hobo as it moves him.
+    friend class Whereabouts;
     static ThisHuman* Human(const platform::Ref<platform::GameObject>& object);
     void MoveTo(ThisHuman& human, HumanList& list);
+    // Out of every list, with no event: a hobo who leaves is not counted as a move.
+    void RemoveHumanFromLists(ThisHuman& human);
 };

@@ -7,6 +7,7 @@
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisHumanBody.h"
+#include "hobos/Whereabouts.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
@@ -124,8 +125,7 @@ void ManagerQueue::OnFrame() {
 void ManagerQueue::RemoveLeftHuman() {
     for (QueueSpace& space : queue) {
         ThisHuman* human = space.human ? space.human->GetComponent<ThisHuman>() : nullptr;
-        if (!human || human->inQueue) continue;
-        Humans().RemoveHumanFromQueue(*human);
+        if (!human || human->inQueue()) continue;
         space.human.Reset();
         return;
     }
@@ -136,7 +136,7 @@ void ManagerQueue::MoveUp() {
         if (queue[i].human || !queue[i + 1].human) continue;
         ThisHuman* human = queue[i + 1].human->GetComponent<ThisHuman>();
         // One who has left already walks elsewhere: he keeps his way until his place is let go.
-        if (human && human->inQueue)
+        if (human && human->inQueue())
             if (auto* agent = human->gameObject().GetComponent<platform::NavMeshAgent>())
                 agent->SetDestination(queue[i].position);
         queue[i].human = queue[i + 1].human;
@@ -170,18 +170,14 @@ void ManagerQueue::AddToQueue(ThisHuman& human) {
     QueueSpace* space = TakeFreeSpace(human);
     if (!space) return;
     if (auto* agent = human.gameObject().GetComponent<platform::NavMeshAgent>()) agent->Warp(space->position);
-    human.inQueue = true;
-    human.room(nullptr);
-    Humans().MoveHumanToQueue(human);
+    Whereabouts::ToQueue(human, &Humans());
 }
 
 void ManagerQueue::GoToQueue(ThisHuman& human) {
     QueueSpace* space = TakeFreeSpace(human);
     if (!space) return;
     if (auto* agent = human.gameObject().GetComponent<platform::NavMeshAgent>()) agent->SetDestination(space->position);
-    human.inQueue = true;
-    human.room(nullptr);
-    Humans().MoveHumanToQueue(human);
+    Whereabouts::ToQueue(human, &Humans());
 }
 
 std::string ManagerQueue::ChooseHuman(People::Gender gender) const { return People::GetHumanPrefab(gender); }
@@ -244,7 +240,7 @@ void ManagerQueue::DeleteAllQueue() {
     ManagerObjectHumans& humans = Humans();
     for (QueueSpace& space : queue) {
         if (!space.human) continue;
-        if (ThisHuman* human = space.human->GetComponent<ThisHuman>()) humans.RemoveHumanFromQueue(*human);
+        if (ThisHuman* human = space.human->GetComponent<ThisHuman>()) Whereabouts::Leave(*human, false, &humans);
         // Out from under the hobo parent at once: the load that follows walks its children.
         space.human->transform().SetParent(nullptr);
         gameObject().GetWorld().Destroy(space.human.Get());

@@ -26,20 +26,18 @@ void ManagerQueueBack::OnFirstFrame() {
 }
 
 void ManagerQueueBack::QueueAdd(ThisHuman& human, bool instant) {
-    human.inQueueBack = true;
-    human.room(street.Get());
-    queue.emplace_back(&human.gameObject());
     ManagerObjectHumans* humans = managerObjects ? managerObjects->GetComponent<ManagerObjectHumans>() : nullptr;
     if (!humans) throw std::runtime_error("The back-door queue has no hobo registry.");
-    humans->MoveHumanToQueueBack(human);
+    Whereabouts::ToQueueBack(human, this, humans);
     if (instant)
         MoveQueueInstant();
     else
         MoveQueue();
 }
 
-void ManagerQueueBack::QueueRemove(ThisHuman& human) {
-    human.inQueueBack = false;
+void ManagerQueueBack::Admit(ThisHuman& human, WhereaboutsKey) { queue.emplace_back(&human.gameObject()); }
+
+void ManagerQueueBack::Release(ThisHuman& human, WhereaboutsKey) {
     // Leaving the back door ends the trip; what he still carries is handed in first.
     human.CollectCans();
     human.CollectItems();

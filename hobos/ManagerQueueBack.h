@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "hobos/Whereabouts.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -29,10 +30,12 @@ public:
     // Before the load replays the queue, which runs after every other first frame.
     void OnFirstFrame() override;
 
-    // Appends the hobo and lays the places out again, at once or by walking.
+    // Moves the hobo to the end of the queue and lays the places out again, at once or by walking.
     void QueueAdd(ThisHuman& human, bool instant);
-    // Takes the hobo out; the ones behind him walk one place forward.
-    void QueueRemove(ThisHuman& human);
+    // The list's side of a move (Whereabouts): he is appended; he is taken out with his loot
+    // handed in and his trip ended, and the ones behind him walk one place forward.
+    void Admit(ThisHuman& human, WhereaboutsKey);
+    void Release(ThisHuman& human, WhereaboutsKey);
     void MoveQueue();
     void MoveQueueInstant();
 

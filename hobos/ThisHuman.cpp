@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "combat/HoboFighter.h"
 #include "framework/content/ContentDataRow.h"
@@ -10,7 +11,6 @@
 #include "hobos/ThisAngle.h"
 #include "hobos/ExpManager.h"
 #include "hobos/ManagerEventsAlcohol.h"
-#include "hobos/ManagerObjectHumans.h"
 #include "hobos/SkillUpView.h"
 #include "hobos/ThisHumanBody.h"
 #include "hobos/ThisHumanFigure.h"
@@ -135,10 +135,10 @@ void ThisHuman::stats(StatMap value) {
     StatsFinalSetUp();
 }
 
-void ThisHuman::room(platform::GameObject* value) {
+void ThisHuman::where(HoboWhere value, WhereaboutsKey) {
     PanicStop();
     HumanFireWaterStop();
-    _room = value;
+    _where = std::move(value);
 }
 
 void ThisHuman::hpMax(float value) {
@@ -240,7 +240,7 @@ void ThisHuman::HumanDie(bool instant, bool dieWhereStanding) {
     workDestination = &place;
     workDestinationThisPos = place.GetComponent<ThisPosition>();
     if (auto* figure = gameObject().GetComponent<ThisHumanFigure>()) {
-        const platform::GameObject* deathRoom = roomParty ? roomParty.Get() : _room.Get();
+        const platform::GameObject* deathRoom = roomParty ? roomParty.Get() : _where.room.Get();
         const float middle = deathRoom ? deathRoom->transform().GetPosition().x : transform().GetPosition().x;
         figure->headSide = middle >= transform().GetPosition().x ? 1.0f : -1.0f;
     }
@@ -252,7 +252,7 @@ void ThisHuman::HumanDie(bool instant, bool dieWhereStanding) {
 platform::GameObject& ThisHuman::HumanDieGetPosition() { return DeathPlace(isAlive); }
 
 platform::GameObject* ThisHuman::HeldPlace() const {
-    platform::GameObject* deathRoom = roomParty ? roomParty.Get() : _room.Get();
+    platform::GameObject* deathRoom = roomParty ? roomParty.Get() : _where.room.Get();
     ThisRoomPlace* places = deathRoom ? deathRoom->GetComponent<ThisRoomPlace>() : nullptr;
     ThisRoomPlace::RoomPlace* held = places ? places->FindPlaceOf(gameObject()) : nullptr;
     return held ? held->place.Get() : nullptr;
@@ -301,14 +301,13 @@ void ThisHuman::HumanRessurectFinish() {
     hpCurrent(_hpMax);
     isAlive = true;
     if (agent) agent->SetEnabled(true);
-    if (ThisRoom* home = _room ? _room->GetComponent<ThisRoom>() : nullptr) home->HumanResurectSetDestinity(*this);
+    if (ThisRoom* home = _where.room ? _where.room->GetComponent<ThisRoom>() : nullptr) home->HumanResurectSetDestinity(*this);
 }
 
 void ThisHuman::LeaveTheShelter() {
     if (ThisRoomBedroom* party = roomParty ? roomParty->GetComponent<ThisRoomBedroom>() : nullptr)
         party->PartyHumanRemove(*this, false);
-    if (ThisRoom* home = _room ? _room->GetComponent<ThisRoom>() : nullptr) home->RemoveHuman(*this);
-    if (ManagerObjectHumans* humans = Static_Managers::ManagerObjectHumans()) humans->RemoveHumanFromLists(*this);
+    Whereabouts::Leave(*this, false, Static_Managers::ManagerObjectHumans());
     if (ManagerIncome* income = Static_Managers::ManagerIncome()) income->UpdateHumansCount();
     if (ManagerEventsAlcohol* parties = Static_Managers::ManagerEventsAlcohol()) parties->RemoveHumanFromEvent(*this);
 }

@@ -12,6 +12,7 @@
 #include "hobos/DataItem.h"
 #include "hobos/My_Enums.h"
 #include "hobos/People.h"
+#include "hobos/Whereabouts.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -72,8 +73,6 @@ public:
     int gameObjectID = 0;
     // Set by the creator right after instantiating; the name is drawn by the template's gender.
     People::Gender gender = People::Gender::male;
-    bool inQueue = false;                  // in, or walking to, the entrance queue
-    bool inStreet = false;                 // out on a scavenging trip
     SlotOutside slotOutside;               // his scavenging trip; empty while he has none
     std::map<People::Stats, float> learn;  // lesson progress per stat, 0 to 1
     std::string humanName;                 // also the object's name
@@ -101,9 +100,7 @@ public:
     platform::Ref<ThisAngle> angle;  // the angel over him while dead; none: revivals end at once
     platform::Ref<platform::GameObject> animationTools;
 
-    bool goAway = false;       // walking out of the shelter for good
-    bool inQueueBack = false;  // in the back-door queue after a trip
-    bool work = false;         // arrived at his place
+    bool work = false;  // arrived at his place
     // How far he moved in the last frame; below MOVE_SPEED_NONE he stands.
     static constexpr float MOVE_SPEED_NONE = 0.0001f;
     float currentSpeed = 0;
@@ -157,8 +154,14 @@ public:
     void itemsWear(ItemsWear value);
     const StatMap& stats() const { return _stats; }
     void stats(StatMap value);
-    const platform::Ref<platform::GameObject>& room() const { return _room; }
-    void room(platform::GameObject* value);
+    // Where he is; only Whereabouts moves him. A move stops his panic and lets go of his hose.
+    const HoboWhere& where() const { return _where; }
+    void where(HoboWhere value, WhereaboutsKey);
+    bool inQueue() const { return _where.inQueue; }
+    bool inQueueBack() const { return _where.inQueueBack; }
+    bool inStreet() const { return _where.inStreet; }
+    bool goAway() const { return _where.goAway; }
+    const platform::Ref<platform::GameObject>& room() const { return _where.room; }
     float hpMax() const { return _hpMax; }
     void hpMax(float value);
     float hpCurrent() const { return _hpCurrent; }
@@ -334,5 +337,5 @@ private:
     StatMap _stats;
     float _hpMax = 0;
     float _hpCurrent = 0;
-    platform::Ref<platform::GameObject> _room;
+    HoboWhere _where;
 };

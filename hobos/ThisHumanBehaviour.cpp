@@ -5,7 +5,6 @@
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Objects.h"
 #include "hobos/ExpManager.h"
-#include "hobos/ManagerObjectHumans.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisHumanHeadFogs.h"
 #include "platform/anim/Animator.h"
@@ -53,7 +52,7 @@ void ThisHuman::OnFrame() {
 void ThisHuman::TryDisplayLevelUpButton() {
     if (!m_levelUpView) return;
     const ExpManager* exp = ExpManager::Instance();
-    const bool standing = work || (inQueueBack && agent && Arrived(*agent));
+    const bool standing = work || (inQueueBack() && agent && Arrived(*agent));
     const bool show =
         exp && CurrentExp >= exp->ExpRequired(Level) && !IsAttacked && isAlive && !m_wannaQuit && standing;
     if (m_levelUpView->IsActiveSelf() != show) m_levelUpView->SetActive(show);
@@ -89,7 +88,7 @@ void ThisHuman::SetAnimation() {
         } else {
             const float time = anim.GetNormalizedTime();
             const Spot spot = CurrentSpot();
-            const platform::GameObject* myRoom = _room.Get();
+            const platform::GameObject* myRoom = _where.room.Get();
             const ThisRoom* kind = myRoom ? myRoom->GetComponent<ThisRoom>() : nullptr;
             auto workHere = [&] {
                 if (spot.animationId == previous) return;
@@ -174,11 +173,9 @@ void ThisHuman::SetRandomAnimationProgress() {
 void ThisHuman::GoAway() {
     HumanDieUnselect();
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->ChangeToMainCM();
-    if (ManagerObjectHumans* humans = Static_Managers::ManagerObjectHumans()) humans->RemoveHumanFromQueue(*this);
+    Whereabouts::Leave(*this, true, Static_Managers::ManagerObjectHumans());
     // Out of the hobo parent, so that he is not saved.
     transform().SetParent(Static_Objects::s_trash ? &Static_Objects::s_trash->transform() : nullptr);
-    goAway = true;
-    inQueue = false;
     if (!agent) return;
     agent->SetEnabled(true);
     const ManagerObjectRooms* rooms = Static_Managers::ManagerObjectRooms();
@@ -215,7 +212,7 @@ void ThisHuman::ShowWaterOrPill(bool show) {
 }
 
 void ThisHuman::ShowBarHP(bool showSlider, bool showHeal, bool showLevel) {
-    if (inQueue || !headFogs) return;
+    if (inQueue() || !headFogs) return;
     Show(headFogs->containerHP, showSlider);
     Show(headFogs->water, showSlider && showHeal && _hpMax != _hpCurrent);
     if (showSlider) Show(headFogZzz, false);

@@ -42,7 +42,7 @@ void ThisHumanCamera::SetUpOutput(const std::shared_ptr<RenderTarget>& target) {
 
 void ThisHumanCamera::TurnOn() {
     const ThisHuman* human = gameObject().GetComponentInParent<ThisHuman>();
-    if (human && human->inStreet) return;
+    if (human && human->inStreet()) return;
     // Without a target the camera would film onto the screen.
     platform::Camera* lens = Lens();
     if (lens && Outputs() > 0) lens->SetEnabled(true);

@@ -28,7 +28,7 @@ ExpManager& Exp(const std::string& humanName) {
 void ThisHuman::CalculateIfShoulEarnExp() {
     if (StartedEarningExpAt == 0) StartedEarningExpAt = ManagerTime::Now();
     // Power, the work animation and standing at the place do not matter: belonging there does.
-    const platform::GameObject* myRoom = _room.Get();
+    const platform::GameObject* myRoom = _where.room.Get();
     const ThisRoom* kind = myRoom ? myRoom->GetComponent<ThisRoom>() : nullptr;
     const bool earning =
         myRoom && (myRoom->GetComponent<ThisRoomProduction>() || (kind && kind->roomId == Rooms::Room::warehouse_0));
@@ -63,7 +63,7 @@ platform::Routine ThisHuman::TurnBodyToScreen(float time) {
 }
 
 void ThisHuman::LearnStatClick() {
-    ThisRoomSchool* school = _room ? _room->GetComponent<ThisRoomSchool>() : nullptr;
+    ThisRoomSchool* school = _where.room ? _where.room->GetComponent<ThisRoomSchool>() : nullptr;
     // Only a school says which stat its lesson trained; elsewhere the finished lesson is the
     // one a move to another room would apply.
     if (!school) {

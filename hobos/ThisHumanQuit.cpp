@@ -21,7 +21,7 @@ void ThisHuman::PerformQuitting() {
 platform::Routine ThisHuman::DeferQuitting() {
     // A weak handle: he may be given up or leave while he walks.
     const platform::Ref<ThisHuman> self(this);
-    while (self && !self->work && !self->inQueue) co_await platform::NextFrame();
+    while (self && !self->work && !self->inQueue()) co_await platform::NextFrame();
     if (self) self->PerformQuitting();
 }
 

@@ -29,7 +29,7 @@ bool ThisHuman::CollectItems() {
 }
 
 void ThisHuman::SetUpHeadFogCansAndItems() {
-    const bool waiting = inQueueBack && !inStreet;
+    const bool waiting = inQueueBack() && !inStreet();
     const bool cans = waiting && slotOutside.foundCans > 0;
     // One icon at a time: the cans are handed in first.
     if (headFogCans) headFogCans->SetActive(cans);

@@ -50,7 +50,7 @@ void ThisHuman::OnMouseDownManual() {
 
 void ThisHuman::OnMouseDragManual() {
     // Walking out, away on a trip: he cannot be dragged, and the view does not pan either.
-    if (goAway || inStreet) return;
+    if (goAway() || inStreet()) return;
     ManagerCamera* camera = Static_Managers::ManagerCamera();
     if (CardShows(gameObject())) {
         if (Conversion::TouchInTreschold(startTouch, 0.01f)) return;
@@ -96,7 +96,7 @@ void ThisHuman::OnMouseUpManual() {
         if (auto* marker = ghost->GetComponent<ThisGhost>()) OnGhostExitRoom(*marker);
         gameObject().GetWorld().Destroy(ghost.Get());
         ghost = nullptr;
-        if (inStreet)
+        if (inStreet())
             HumanUnselect();
         else
             HumanSelect();
@@ -116,7 +116,7 @@ void ThisHuman::OnMouseUpManual() {
             CollectItems();
         else if (Shown(headFogLearn))
             LearnStatClick();
-        else if (!goAway && !inStreet)
+        else if (!goAway() && !inStreet())
             HumanClickAction();
         if (IsLevelUpButtonShown()) LevelUp();
     }
@@ -160,7 +160,7 @@ void ThisHuman::SetHumanCountText(const char* colour) {
 void ThisHuman::HumanAssignShowRooms() {
     Rooms::HumanAssignRoomsShow(*this);
     const ManagerIncome* income = Static_Managers::ManagerIncome();
-    if (income && inQueue && income->currentHumanCap <= static_cast<float>(income->currentHumansCount)) {
+    if (income && inQueue() && income->currentHumanCap <= static_cast<float>(income->currentHumansCount)) {
         if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->AnimationShelterIsFullStart(false);
         SetHumanCountText("red");
     }

@@ -158,7 +158,7 @@ void ThisPanelHoboStats::SetUpPanel(GameObject& shown) {
     ShowButtons(shown);
     UpdateStatsAll(*hobo);
 
-    if (hobo->inStreet) {
+    if (hobo->inStreet()) {
         m_renderTarget.reset();
         if (renderImage) renderImage->Show(gameObject().GetWorld().GetService<platform::SpriteLibrary>().Find(noiseSprite));
     } else {
@@ -231,7 +231,7 @@ void ThisPanelHoboStats::ButtonHumanAssign(GameObject& assigned) {
         managerCamera->SetAssigning(true);
         managerCamera->ChangeToMainCM();
     }
-    if (hobo && hobo->inQueue && managerIncome &&
+    if (hobo && hobo->inQueue() && managerIncome &&
         managerIncome->currentHumanCap <= static_cast<float>(managerIncome->currentHumansCount)) {
         if (managerUI) managerUI->AnimationShelterIsFullStart(false);
         HumanCountText("red");
@@ -267,7 +267,7 @@ void ThisPanelHoboStats::ShowHeadFogGoAway(GameObject* shown, bool show) {
     if (!gates || !gates->GetIsFeatureIsUnlocked(Feature::DeletingHobosFromQueue)) return;
     const ThisHuman* hobo = shown ? shown->GetComponent<ThisHuman>() : nullptr;
     if (!hobo || !hobo->headFogGoAway) return;
-    hobo->headFogGoAway->SetActive(show && hobo->inQueue && !hobo->GetHoboWannaQuit());
+    hobo->headFogGoAway->SetActive(show && hobo->inQueue() && !hobo->GetHoboWannaQuit());
 }
 
 void ThisPanelHoboStats::SetSlotsAll() {
@@ -279,7 +279,7 @@ void ThisPanelHoboStats::SetSlotsAll() {
 void ThisPanelHoboStats::SetSlotsInteractive() {
     const ThisHuman* hobo = Human();
     for (const auto& slot : slots)
-        if (slot) slot->intercatible(hobo && !hobo->inQueue);
+        if (slot) slot->intercatible(hobo && !hobo->inQueue());
 }
 
 void ThisPanelHoboStats::SetSlotsActions() {
@@ -330,7 +330,7 @@ void ThisPanelHoboStats::ButtonRoom() {
     if (ThisPanelAllHobos* list = gameObject().GetComponentInParent<ThisPanelAllHobos>()) list->ClosePanel();
     ThisHuman* hobo = Human();
     if (!hobo) return;
-    if (hobo->inStreet || hobo->inQueueBack) {
+    if (hobo->inStreet() || hobo->inQueueBack()) {
         if (managerCamera && managerObjectRooms) managerCamera->ChangeToObjectCM(managerObjectRooms->goOut.Get(), false);
         // His trip's card, in the scavengers popup.
         if (ThisGoOut* door = ThisGoOut::Instance(); door && door->panelScavengers) {

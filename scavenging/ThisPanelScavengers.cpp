@@ -64,12 +64,12 @@ void ThisPanelScavengers::OnCreate() {
 }
 
 bool ThisPanelScavengers::MayLeaveNow(const ThisHuman& human) {
-    return human.isAlive && !human.IsAttacked && !human.IsOnTheParty() && !human.goAway;
+    return human.isAlive && !human.IsAttacked && !human.IsOnTheParty() && !human.goAway();
 }
 
 bool ThisPanelScavengers::MayGoOut(const ThisHuman& human, const ScavengersGroupView& group) {
-    return MayLeaveNow(human) && !human.inQueue && !human.inStreet &&
-           (!human.inQueueBack || human.slotOutside.CollectedAllItems()) && human.AvailableForScavenging() &&
+    return MayLeaveNow(human) && !human.inQueue() && !human.inStreet() &&
+           (!human.inQueueBack() || human.slotOutside.CollectedAllItems()) && human.AvailableForScavenging() &&
            group.AnyFreeSlot() && !group.HumanIsAlreadyAssigned(human.gameObject());
 }
 
@@ -113,7 +113,7 @@ void ThisPanelScavengers::PanelCloseAction() {
         for (const auto& card : group->ScavengersAssignButtons()) {
             if (!card || !card->Human()) continue;
             const ThisHuman* hobo = card->Human()->GetComponent<ThisHuman>();
-            const bool backEmpty = card->SlotState() == ScavengingSlotState::Sent && hobo && hobo->inQueueBack &&
+            const bool backEmpty = card->SlotState() == ScavengingSlotState::Sent && hobo && hobo->inQueueBack() &&
                                    hobo->slotOutside.CollectedAllItems();
             if (card->SlotState() == ScavengingSlotState::Preparing || backEmpty) card->RemoveScavenger();
         }
@@ -158,7 +158,7 @@ void ThisPanelScavengers::SetUpCard(ScavengersAssignButtonView& card) {
         if (view->image) view->image->color = cardColors[static_cast<std::size_t>(index)];
     };
     const bool current = m_groupView && m_groupView->CurrentScavengerAssignButton() == &card;
-    if (human->inQueueBack) {
+    if (human->inQueueBack()) {
         if (current) {
             Show(midButtonReturn, false);
             Show(midButtonSpeed, false);
@@ -342,7 +342,7 @@ void ThisPanelScavengers::SpeedUp() {
 
 void ThisPanelScavengers::CollectCans() {
     ThisHuman* human = CurrentHuman();
-    if (!human || !human->inQueueBack) return;
+    if (!human || !human->inQueueBack()) return;
     if (human->slotOutside.foundCans > 0)
         human->CollectCans();
     else if (!human->slotOutside.foundItems.empty())
@@ -354,7 +354,7 @@ void ThisPanelScavengers::ResendScavenger() {
     ScavengersAssignButtonView* card = m_groupView ? m_groupView->CurrentScavengerAssignButton() : nullptr;
     platform::GameObject* human = card ? card->Human() : nullptr;
     const ThisHuman* hobo = human ? human->GetComponent<ThisHuman>() : nullptr;
-    if (!card || !hobo || !hobo->inQueueBack || !hobo->slotOutside.CollectedAllItems() || !MayLeaveNow(*hobo)) return;
+    if (!card || !hobo || !hobo->inQueueBack() || !hobo->slotOutside.CollectedAllItems() || !MayLeaveNow(*hobo)) return;
     card->SetScavenger(*human);
 }
 

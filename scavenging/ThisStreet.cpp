@@ -10,6 +10,7 @@
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerQueueBack.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/Whereabouts.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -55,15 +56,14 @@ void ThisStreet::StartScavenging(platform::GameObject& object, float minutes, bo
     ThisHuman* human = object.GetComponent<ThisHuman>();
     if (!human) throw std::runtime_error("Only a hobo goes scavenging: '" + object.name + "' is none.");
     const bool rebuild = minutes == -1;
-    RemoveHumanFromOldRoom(*human);
-    RemoveHumanFromQueueBack(*human);
-    human->inStreet = true;
-    human->inQueue = false;
-    human->room(&gameObject());
-    TryAddHuman(*human, rebuild);
-    if (!rebuild) human->slotOutside.oneWayTime = static_cast<std::int64_t>(minutes) * SECS_IN_MINUTE;
-    if (ManagerObjectHumans* humans = managerObjectScripts ? managerObjectScripts->GetComponent<ManagerObjectHumans>() : nullptr)
-        humans->MoveHumanToStreet(*human);
+    Whereabouts::ToStreet(*human, this, Registry());
+    if (!rebuild) {
+        human->slotOutside = SlotOutside{};
+        InitSlotCyclicEvents(*human);
+        human->slotOutside.startTimestamp = ManagerTime::Now();
+        human->slotOutside.oneWayTime = static_cast<std::int64_t>(minutes) * SECS_IN_MINUTE;
+    }
+    UpdateDependenciesPeople();
     human->DoTeleportStuffOut();
     if (auto* agent = object.GetComponent<platform::NavMeshAgent>()) {
         agent->SetEnabled(true);
@@ -78,29 +78,16 @@ void ThisStreet::StartScavenging(platform::GameObject& object, float minutes, bo
     human->workDestinationThisPos.Reset();
 }
 
-void ThisStreet::RemoveHumanFromOldRoom(ThisHuman& human) {
-    platform::GameObject* room = human.room().Get();
-    if (!room) return;
-    if (room->GetComponent<ThisStreet>()) {
-        RemoveHuman(human.gameObject());
-    } else if (ThisRoom* old = room->GetComponent<ThisRoom>()) {
-        old->RemoveHuman(human);
-    }
+ManagerObjectHumans* ThisStreet::Registry() const {
+    return managerObjectScripts ? managerObjectScripts->GetComponent<ManagerObjectHumans>() : nullptr;
 }
 
-void ThisStreet::RemoveHumanFromQueueBack(ThisHuman& human) {
-    if (!human.inQueueBack) return;
-    if (ManagerQueueBack* back = gameObject().GetComponent<ManagerQueueBack>()) back->QueueRemove(human);
-}
-
-void ThisStreet::TryAddHuman(ThisHuman& human, bool isRebuild) {
-    if (!isRebuild) {
-        human.slotOutside = SlotOutside{};
-        InitSlotCyclicEvents(human);
-        human.slotOutside.startTimestamp = ManagerTime::Now();
-    }
+void ThisStreet::Admit(ThisHuman& human, WhereaboutsKey) {
     if (!IsOutside(human.gameObject())) peopleOutside.emplace_back(&human.gameObject());
-    UpdateDependenciesPeople();
+}
+
+void ThisStreet::Release(ThisHuman& human, WhereaboutsKey) {
+    std::erase_if(peopleOutside, [&](const platform::Ref<platform::GameObject>& h) { return h.Get() == &human.gameObject(); });
 }
 
 void ThisStreet::InitSlotCyclicEvents(ThisHuman& human) {
@@ -111,10 +98,6 @@ void ThisStreet::InitSlotCyclicEvents(ThisHuman& human) {
 void ThisStreet::UpdateDependenciesPeople() {
     if (ManagerIncome* income = managerScripts ? managerScripts->GetComponent<ManagerIncome>() : nullptr)
         income->UpdateAllUsageAndDemand();
-}
-
-void ThisStreet::RemoveHuman(platform::GameObject& human) {
-    std::erase_if(peopleOutside, [&](const platform::Ref<platform::GameObject>& h) { return h.Get() == &human; });
 }
 
 bool ThisStreet::IsOutside(const platform::GameObject& human) const {
@@ -201,17 +184,15 @@ void ThisStreet::SpeedUp(ThisHuman& human, std::int64_t finalSpeedUpInterval) {
         trip.startTimestamp = now - 2 * trip.oneWayTime;
     }
     // Only this trip passes the events it was carried over; the others run on as they were.
-    if (ApplyTrip(human, now, true)) {
-        RemoveHuman(human.gameObject());
-        ReturnHumanToShelterQueue(human);
-    }
+    if (ApplyTrip(human, now, true)) ReturnHumanToShelterQueue(human);
     TripsAdvanced.Invoke();
 }
 
 void ThisStreet::ReturnHumanToShelterQueue(ThisHuman& human) {
-    RemoveHuman(human.gameObject());
-    if (ManagerQueueBack* back = gameObject().GetComponent<ManagerQueueBack>()) back->QueueAdd(human, false);
-    human.inStreet = false;
+    if (ManagerQueueBack* back = gameObject().GetComponent<ManagerQueueBack>())
+        back->QueueAdd(human, false);
+    else
+        Whereabouts::ToQueueBack(human, nullptr, Registry());
     human.SetUpHeadFogCansAndItems();
     HoboReturnGameEvent event;
     event.SetFocusTarget(human.GetCameraFocusPoint());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "hobos/Whereabouts.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -11,6 +12,7 @@
 class ContentDataTable;
 class FactoryLogs;
 class ManagerCyclicEvents;
+class ManagerObjectHumans;
 class ThisHuman;
 
 // The street runs every scavenging trip once per frame on the trip records the hobos carry: the
@@ -58,13 +60,13 @@ public:
     // A paid speed-up of this hobo's trip: half of what is left, or the rest when that is within
     // finalSpeedUpInterval seconds. Only his own trip skips the events it passes.
     void SpeedUp(ThisHuman& human, std::int64_t finalSpeedUpInterval);
-    void RemoveHuman(platform::GameObject& human);
     bool IsOutside(const platform::GameObject& human) const;
+    // The list's side of a move (Whereabouts).
+    void Admit(ThisHuman& human, WhereaboutsKey);
+    void Release(ThisHuman& human, WhereaboutsKey);
 
 private:
-    void TryAddHuman(ThisHuman& human, bool isRebuild);
-    void RemoveHumanFromOldRoom(ThisHuman& human);
-    void RemoveHumanFromQueueBack(ThisHuman& human);
+    ManagerObjectHumans* Registry() const;
     void InitSlotCyclicEvents(ThisHuman& human);
     // One visit of a trip; true when the hobo is back at the door.
     bool ApplyTrip(ThisHuman& human, std::int64_t now, bool skipEvents);

@@ -208,7 +208,7 @@ void ManagerIncome::UpdateAllUsageAndDemand() {
         humans->ForEachAssigned([&](const ThisHuman& human) {
             demandAlcoholPerM += human.usageAlcohol;
             demandTabacoPerM += human.usageTabaco;
-            if (!human.inStreet && !human.inQueueBack && !usageLocked) {
+            if (!human.inStreet() && !human.inQueueBack() && !usageLocked) {
                 usageAlcoholPerM += human.usageAlcohol;
                 usageTabacoPerM += human.usageTabaco;
             }

@@ -11,8 +11,7 @@
 #include "framework/helpers/Conversion.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
-#include "hobos/ManagerObjectHumans.h"
-#include "hobos/ManagerQueueBack.h"
+#include "hobos/Whereabouts.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisPlacesFire.h"
 #include "platform/core/World.h"
@@ -41,13 +40,6 @@ ThisHuman* HumanOf(const platform::Ref<platform::GameObject>& object) {
 platform::GameObject* Child(const platform::GameObject& room, const char* name) {
     platform::Transform* child = room.transform().Find(name);
     return child ? &child->gameObject() : nullptr;
-}
-
-// The back-door queue is the street's, under the rooms' parent.
-ManagerQueueBack* BackDoorQueue() {
-    const platform::GameObject* rooms = platform::World::Get().Find("AllRooms");
-    const platform::Transform* street = rooms ? rooms->transform().Find("Street") : nullptr;
-    return street ? street->gameObject().GetComponent<ManagerQueueBack>() : nullptr;
 }
 
 }  // namespace
@@ -125,12 +117,11 @@ void ThisRoom::PlaceHuman(ThisHuman& human, platform::GameObject& place, bool in
 }
 
 void ThisRoom::SetHumans(const std::vector<platform::Ref<platform::GameObject>>& newPeople) {
-    people = newPeople;
+    Whereabouts::Rehouse(*this, newPeople);
     ThisRoomPlace* places = Places();
     for (std::size_t i = 0; i < people.size(); ++i) {
         ThisHuman* human = HumanOf(people[i]);
         if (!human) continue;
-        human->room(&gameObject());
         if (!places || i >= places->roomPlaces.size()) continue;
         ThisRoomPlace::RoomPlace& slot = places->roomPlaces[i];
         slot.human = &human->gameObject();
@@ -168,7 +159,7 @@ void ThisRoom::AssignHuman(ThisHuman& human) {
     if (ManagerSounds* sounds = ManagerSounds::GetInstance())
         sounds->PlaySound(human.gender == People::Gender::female ? ManagerSounds::Sound::FEMALE_OK
                                                                  : ManagerSounds::Sound::MALE_OK);
-    const bool fromBackQueue = human.inQueueBack;
+    const bool fromBackQueue = human.inQueueBack();
     if (static_cast<int>(people.size()) < humansCap) {
         const bool ok = MoveHumanHere(human, false, false);
         HumanAssigned.Invoke();
@@ -202,23 +193,12 @@ bool ThisRoom::MoveHumanHere(ThisHuman& human, bool instant, bool swapHobos) {
     ThisRoomPlace::RoomPlace* free = places ? places->FirstFreePlace() : nullptr;
     if (!free || static_cast<int>(people.size()) >= humansCap) return false;
 
-    ThisRoom* old = human.room() ? human.room()->GetComponent<ThisRoom>() : nullptr;
-    bool fightMovesOn = false;
-    if (old) {
-        old->RemoveHuman(human);
-        if (old->IsRoomAttacked) fightMovesOn = old->DefenderLeft(human, swapHobos);
-    }
-    if (human.inQueueBack)
-        if (ManagerQueueBack* back = BackDoorQueue()) back->QueueRemove(human);
-    if (human.inQueue) Analytics::Analytics::CreateEvent("hobo_assign", 1).AddParam("value", count + 1).Send();
-    human.inStreet = false;
-    human.room(&gameObject());
-    TryAddHuman(human);
+    if (human.inQueue()) Analytics::Analytics::CreateEvent("hobo_assign", 1).AddParam("value", count + 1).Send();
+    ThisRoom* old = Whereabouts::ToRoom(human, &gameObject(), Static_Managers::ManagerObjectHumans());
+    const bool fightMovesOn = old && old->IsRoomAttacked && old->DefenderLeft(human, swapHobos);
     if (fightMovesOn && old->roomCombatController)
         if (ShelterAttackManager* attack = ShelterAttackManager::Instance())
             attack->MoveFightFrom(*old->roomCombatController, true);
-    human.inQueue = false;
-    if (ManagerObjectHumans* humans = Static_Managers::ManagerObjectHumans()) humans->MoveHumanToShelter(human);
     if (auto* agent = human.gameObject().GetComponent<platform::NavMeshAgent>()) agent->SetEnabled(true);
 
     free->human = &human.gameObject();
@@ -384,7 +364,7 @@ void ThisRoom::RoomFrontPanelSet() {
 }
 
 void ThisRoom::HumanAssignShow(const ThisHuman& human) {
-    if (Rooms::IsRoomAssignable(roomId) && !human.inStreet) SetSelected(human);
+    if (Rooms::IsRoomAssignable(roomId) && !human.inStreet()) SetSelected(human);
 }
 
 void ThisRoom::SetSelected(const ThisHuman& human) {
@@ -412,7 +392,7 @@ ThisRoomSelect::SelectColor ThisRoom::GetSelectColor(const ThisHuman& human) con
         return space && roomInShelter ? Color::Green : Color::Red;
     }
     // From the street (a trip or the back door) only a free place will do.
-    if (human.inStreet || !human.room()->GetComponent<ThisRoom>()) return space ? Color::Green : Color::Red;
+    if (human.inStreet() || !human.room()->GetComponent<ThisRoom>()) return space ? Color::Green : Color::Red;
     if (space) return Color::Green;
     const auto canSwap = std::ranges::any_of(PeopleNotOnTheParty(), [](const ThisHuman* h) { return h->isAlive; });
     return canSwap ? Color::Yellow : Color::Red;

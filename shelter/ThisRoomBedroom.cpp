@@ -98,8 +98,9 @@ void ThisRoomBedroom::PartyHumanRemove(ThisHuman& human, bool instant) {
     HumanWorkPlaceRemove(human);
     HumanGoBackToWork(human, instant);
     ShowSignOfWorkPlace(human, false);
-    // Written again, so that the room and the hobo update.
-    human.room(human.room().Get());
+    // Back at work he neither runs in panic nor holds a hose.
+    human.PanicStop();
+    human.HumanFireWaterStop();
 }
 
 void ThisRoomBedroom::HumanWorkPlaceAdd(ThisHuman& human, bool instant) {

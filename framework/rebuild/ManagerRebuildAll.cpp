@@ -26,6 +26,7 @@
 #include "hobos/ThisHumanBody.h"
 #include "hobos/ThisPanelItems.h"
 #include "hobos/ThisPanel_ScrollItems.h"
+#include "hobos/Whereabouts.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -278,8 +279,7 @@ void ManagerRebuildAll::RebuildHumans(const DataAll& all) {
         // The hobo holds his maps by stat; the record holds them in the file's order.
         human->stats(ThisHuman::StatMap(data.stats.begin(), data.stats.end()));
         human->learn = decltype(human->learn)(data.learn.begin(), data.learn.end());
-        human->inQueue = data.inQueue;
-        human->inStreet = data.inStreet;
+        Whereabouts::Restore(*human, data.inQueue, data.inStreet);
         human->slotOutside = data.slot;
         const std::string name = data.humanName.value_or("");
         human->humanName = name;

@@ -182,8 +182,8 @@ void ManagerSaveLoad::PrepareAllHumans(DataAll& all) {
         data.gender = human.gender;
         data.stats = StatsMap(human.stats().begin(), human.stats().end());
         data.learn = StatsProgress(human.learn.begin(), human.learn.end());
-        data.inQueue = human.inQueue;
-        data.inStreet = human.inStreet;
+        data.inQueue = human.inQueue();
+        data.inStreet = human.inStreet();
         data.slot = human.slotOutside;
         data.humanName = human.humanName;
         data.wannaQuit = human.m_wannaQuit;

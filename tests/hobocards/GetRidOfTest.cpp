@@ -5,6 +5,7 @@
 #include "hobos/ThisPanelGetRidOf.h"
 #include "platform/ui/Button.h"
 #include "tests/hobocards/HoboCardTestWorld.h"
+#include "hobos/Whereabouts.h"
 
 namespace {
 
@@ -15,14 +16,12 @@ protected:
     GetRidOfTest() {
         popup = ThisPanelGetRidOf::Instance();
         queued = &Hobo("Queued", {1, 1, 1, 1, 1});
-        queued->inQueue = true;
-        humans->MoveHumanToQueue(*queued);
+        Whereabouts::ToQueue(*queued, humans);
         ThisHuman& other = Hobo("Other", {1, 1, 1, 1, 1});
-        other.inQueue = true;
-        humans->MoveHumanToQueue(other);
+        Whereabouts::ToQueue(other, humans);
         for (const char* name : {"S1", "S2"}) ShelterHobo(name, {1, 1, 1, 1, 1});
         ThisHuman& away = Hobo("Away", {1, 1, 1, 1, 1});
-        humans->MoveHumanToStreet(away);
+        Whereabouts::ToStreet(away, nullptr, humans);
     }
     bool Queued(const ThisHuman& human) const {
         return std::any_of(humans->humansInQueue.begin(), humans->humansInQueue.end(),
@@ -48,8 +47,8 @@ TEST_F(GetRidOfTest, YesSendsTheQueuedHoboAwayAndReportsTheShelterCount) {
     EXPECT_TRUE(ui->lastClickCloseUI);
     EXPECT_FALSE(Queued(*queued));
     EXPECT_EQ(humans->humansInQueue.size(), 1u) << "the other queued hobo stays";
-    EXPECT_TRUE(queued->goAway);
-    EXPECT_FALSE(queued->inQueue);
+    EXPECT_TRUE(queued->goAway());
+    EXPECT_FALSE(queued->inQueue());
     ASSERT_EQ(analytics->events.size(), 1u);
     EXPECT_EQ(analytics->events[0].first, "hobo_remove");
     const auto& params = analytics->events[0].second;
@@ -67,14 +66,14 @@ TEST_F(GetRidOfTest, NoClosesThePopupAndKeepsTheHobo) {
     EXPECT_FALSE(popup->IsShown());
     EXPECT_TRUE(ui->lastClickCloseUI) << "the closing tap does not reach the world";
     EXPECT_TRUE(Queued(*queued));
-    EXPECT_FALSE(queued->goAway);
+    EXPECT_FALSE(queued->goAway());
     EXPECT_TRUE(analytics->events.empty());
 }
 
 // A hobo gone while the popup was open (the queue replayed by a load) is not sent anywhere.
 TEST_F(GetRidOfTest, YesForAHoboThatIsGoneOnlyCloses) {
     popup->OpenPanel(*queued);
-    humans->RemoveHumanFromLists(*queued);
+    Whereabouts::Leave(*queued, false, humans);
     world().Destroy(&queued->gameObject());
     headless.Step();
     analytics->events.clear();

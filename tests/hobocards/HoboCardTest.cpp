@@ -9,6 +9,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tests/hobocards/HoboCardTestWorld.h"
+#include "hobos/Whereabouts.h"
 
 namespace {
 
@@ -81,8 +82,7 @@ TEST_F(CardContentTest, SlotsShowTheWornItemsAndOnlyAnAssignedHoboCanUseThem) {
 
     // A queued hobo's slots cannot be used: no add icon.
     ThisHuman& queued = Hobo("Queued", {1, 1, 1, 1, 1});
-    queued.inQueue = true;
-    humans->MoveHumanToQueue(queued);
+    Whereabouts::ToQueue(queued, humans);
     card->ShowPanel(queued.gameObject());
     for (const auto& slot : card->slots) {
         EXPECT_FALSE(slot->intercatible());
@@ -108,7 +108,7 @@ TEST_F(CardContentTest, AssignIsRefusedAtAPartyAndTheGoAwayIconShowsForAQueuedHo
     EXPECT_FALSE(card->bottomButtonAssign->IsInteractable());
 
     ThisHuman& queued = Hobo("Queued", {1, 1, 1, 1, 1});
-    queued.inQueue = true;
+    Whereabouts::ToQueue(queued, humans);
     queued.headFogGoAway = &headless.Create("GoAway", &queued.transform());
     queued.headFogGoAway->SetActive(false);
     // Sending hobos away opens with a population of 2; the shelter holds one.

@@ -31,6 +31,7 @@
 #include "services/analytics/AnalyticsServices.h"
 #include "tests/hobos/HoboTestWorld.h"
 #include "tests/support/AnalyticsFakes.h"
+#include "hobos/Whereabouts.h"
 
 namespace hobocards {
 
@@ -88,7 +89,7 @@ protected:
     }
     ThisHuman& ShelterHobo(const std::string& name, std::array<int, 5> stats) {
         ThisHuman& human = Hobo(name, stats);
-        humans->MoveHumanToShelter(human);
+        Whereabouts::ToRoom(human, nullptr, humans);
         return human;
     }
     static ThisHumanCamera& PortraitOf(const ThisHuman& human) { return *human.cameraTV->GetComponent<ThisHumanCamera>(); }

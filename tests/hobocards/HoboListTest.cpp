@@ -7,6 +7,7 @@
 #include "hobos/ThisPanelAllHobosSkill.h"
 #include "platform/ui/Text.h"
 #include "tests/hobocards/HoboCardTestWorld.h"
+#include "hobos/Whereabouts.h"
 
 namespace {
 
@@ -64,13 +65,12 @@ TEST_F(HoboListTest, SortsTheCardsByEachStatHighestFirstTiesInTheirOrder) {
 // entrance queue; seven cards three to a page give five pages.
 TEST_F(HoboListTest, ListsEveryAssignedHoboAndPagesThemThreeAtATime) {
     ThisHuman& queued = Hobo("Queued", {9, 9, 9, 9, 9});
-    humans->MoveHumanToQueue(queued);
+    Whereabouts::ToQueue(queued, humans);
     for (const char* name : {"S1", "S2", "S3", "S4", "S5"}) ShelterHobo(name, {1, 1, 1, 1, 1});
     ThisHuman& back = Hobo("Back", {1, 1, 1, 1, 1});
-    humans->MoveHumanToQueueBack(back);
+    Whereabouts::ToQueueBack(back, nullptr, humans);
     ThisHuman& street = Hobo("Street", {1, 1, 1, 1, 1});
-    street.inStreet = true;
-    humans->MoveHumanToStreet(street);
+    Whereabouts::ToStreet(street, nullptr, humans);
 
     opener->ShowPanel();
     EXPECT_EQ(CardNames(), (std::vector<std::string>{"Back", "Street", "S1", "S2", "S3", "S4", "S5"}));

@@ -3,6 +3,7 @@
 #include "hobos/ThisPanelHoboStats_Portrait.h"
 #include "platform/render/SpriteLibrary.h"
 #include "tests/hobocards/HoboCardTestWorld.h"
+#include "hobos/Whereabouts.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ TEST_F(PortraitTest, TheCardReleasesTheTargetOfTheHoboItShowedBefore) {
 
 TEST_F(PortraitTest, AHoboOnATripShowsTheNoiseInsteadOfALivePortrait) {
     ThisHuman& away = Hobo("Away", {1, 1, 1, 1, 1});
-    away.inStreet = true;
-    humans->MoveHumanToStreet(away);
+    Whereabouts::ToStreet(away, nullptr, humans);
     card->ShowPanel(away.gameObject());
     headless.Step();
     EXPECT_EQ(LiveTargets(), 0);

@@ -8,6 +8,7 @@
 #include "shelter/ThisPosition.h"
 #include "shelter/ThisRoomPlace.h"
 #include "tests/hobos/HoboTestWorld.h"
+#include "hobos/Whereabouts.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
     HoboHealth() : hobo(MakeHobo()) {
         hobo.transform().localPosition = {3, 2, 1};
         room = &RoomWithPlaces("room", {20, 10, 0});
-        hobo.room(room);
+        Whereabouts::ToRoom(hobo, room, nullptr);
         places(*room).roomPlaces[1].human = &hobo.gameObject();
 
         extinguisher = &headless.Create("extinguisher", &hobo.transform());
@@ -129,11 +130,11 @@ TEST_F(HoboHealth, AHoboWithoutAPlaceHasNoPlaceToDie) {
         const char* what;
         std::function<void()> arrange;
     } cases[] = {
-        {"no room", [this] { hobo.room(nullptr); }},
-        {"a room without places", [this] { hobo.room(&headless.Create("bare")); }},
+        {"no room", [this] { Whereabouts::ToRoom(hobo, nullptr, nullptr); }},
+        {"a room without places", [this] { Whereabouts::ToRoom(hobo, &headless.Create("bare"), nullptr); }},
         {"nobody's place",
          [this] {
-             hobo.room(room);
+             Whereabouts::ToRoom(hobo, room, nullptr);
              places(*room).roomPlaces[1].human = nullptr;
          }},
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "framework/events/GameEventBus.h"
@@ -7,6 +8,7 @@
 #include "framework/events/ResourceGameEvent.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerObjectHumans.h"
+#include "hobos/Whereabouts.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameRegistries.h"
 #include "shelter/ManagerObjectRooms.h"
@@ -45,30 +47,31 @@ protected:
     std::vector<int> counts;
 };
 
-// Every refiling takes the hobo out of the other lists first; the entrance queue is not population.
-TEST_F(RegistryTest, RefilingKeepsAHoboInOneListAndAnnouncesThePopulation) {
+// Every move takes the hobo out of the list and the room he was in, sets his flags and room with
+// it, and announces the population; the entrance queue is not population, and leaving is no move.
+TEST_F(RegistryTest, EveryMoveKeepsTheFlagsTheRoomAndOneListTogether) {
     ThisHuman& a = MakeHobo();
     ThisHuman& b = MakeHobo();
+    ThisRoom& room = MakeRoom(Rooms::Room::production_0, {}, rooms->production);
     headless.Step();
     using Humans = ManagerObjectHumans;
-    const struct {
+    struct Step {
         const char* what;
-        void (*move)(Humans&, ThisHuman&);
-        Humans::HumanList& (*list)(Humans&);
+        std::function<void(ThisHuman&)> move;
+        Humans::HumanList Humans::*list;
         int total;
-    } steps[] = {
-        {"queue", [](Humans& m, ThisHuman& h) { m.MoveHumanToQueue(h); },
-         [](Humans& m) -> Humans::HumanList& { return m.humansInQueue; }, 0},
-        {"shelter", [](Humans& m, ThisHuman& h) { m.MoveHumanToShelter(h); },
-         [](Humans& m) -> Humans::HumanList& { return m.humansInShelter; }, 1},
-        {"street", [](Humans& m, ThisHuman& h) { m.MoveHumanToStreet(h); },
-         [](Humans& m) -> Humans::HumanList& { return m.humansInStreet; }, 1},
-        {"back queue", [](Humans& m, ThisHuman& h) { m.MoveHumanToQueueBack(h); },
-         [](Humans& m) -> Humans::HumanList& { return m.humansInQueueBack; }, 1},
+        bool inQueue, inQueueBack, inStreet, inRoom;
     };
-    for (const auto& s : steps) {
+    const Step steps[] = {
+        {"queue", [&](ThisHuman& h) { Whereabouts::ToQueue(h, humans); }, &Humans::humansInQueue, 0, true, false, false, false},
+        {"room", [&](ThisHuman& h) { Whereabouts::ToRoom(h, &room.gameObject(), humans); }, &Humans::humansInShelter, 1, false, false, false, true},
+        {"street", [&](ThisHuman& h) { Whereabouts::ToStreet(h, nullptr, humans); }, &Humans::humansInStreet, 1, false, false, true, false},
+        {"back queue", [&](ThisHuman& h) { Whereabouts::ToQueueBack(h, nullptr, humans); }, &Humans::humansInQueueBack, 1, false, true, false, false},
+        {"room again", [&](ThisHuman& h) { Whereabouts::ToRoom(h, &room.gameObject(), humans); }, &Humans::humansInShelter, 1, false, false, false, true},
+    };
+    for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
-        s.move(*humans, a);
+        s.move(a);
         EXPECT_EQ(counts.back(), s.total);
         EXPECT_EQ(humans->GetTotalHumansCount(), s.total);
         std::size_t holding = 0;
@@ -76,17 +79,26 @@ TEST_F(RegistryTest, RefilingKeepsAHoboInOneListAndAnnouncesThePopulation) {
                            &humans->humansInShelter})
             holding += list->size();
         EXPECT_EQ(holding, 1u);
-        ASSERT_EQ(s.list(*humans).size(), 1u);
-        EXPECT_EQ(s.list(*humans).front().Get(), &a.gameObject());
+        ASSERT_EQ((humans->*s.list).size(), 1u);
+        EXPECT_EQ((humans->*s.list).front().Get(), &a.gameObject());
+        EXPECT_EQ(a.inQueue(), s.inQueue);
+        EXPECT_EQ(a.inQueueBack(), s.inQueueBack);
+        EXPECT_EQ(a.inStreet(), s.inStreet);
+        EXPECT_FALSE(a.goAway());
+        EXPECT_EQ(a.room().Get() == &room.gameObject(), s.inRoom);
+        EXPECT_EQ(room.people.size(), s.inRoom ? 1u : 0u);
     }
-    humans->MoveHumanToShelter(b);
+    Whereabouts::ToRoom(b, nullptr, humans);
     EXPECT_EQ(counts.back(), 2);
-    EXPECT_EQ(humans->GetHumansInShelterCount(), 1);
+    EXPECT_EQ(humans->GetHumansInShelterCount(), 2);
 
     const std::size_t announced = counts.size();
-    humans->RemoveHumanFromLists(a);
+    Whereabouts::Leave(a, true, humans);
     EXPECT_EQ(counts.size(), announced);  // no event
     EXPECT_EQ(humans->GetTotalHumansCount(), 1);
+    EXPECT_TRUE(a.goAway());
+    EXPECT_FALSE(a.room());
+    EXPECT_TRUE(room.people.empty());
 
     // A hobo object that is gone no longer counts.
     world().Destroy(&b.gameObject());

@@ -64,7 +64,7 @@ TEST_F(BehaviourDragDropTest, AHoboDroppedOnARoomTwoFloorsDownWalksThereThroughT
     EXPECT_FALSE(camera->DraggingObject());
     EXPECT_FALSE(room.transform().Find("Selected")->gameObject().IsActiveSelf()) << "the verdicts are hidden again";
     ASSERT_EQ(human.room().Get(), &room.gameObject());
-    EXPECT_FALSE(human.inQueue);
+    EXPECT_FALSE(human.inQueue());
     EXPECT_EQ(room.people.size(), 1u);
     GameObject* place = room.gameObject().GetComponent<ThisRoomPlace>()->FindPlaceOf(human.gameObject())->place.Get();
     ASSERT_EQ(human.workDestination.Get(), place);
@@ -116,7 +116,7 @@ TEST_F(BehaviourDragDropTest, DraggingAHoboWhoseCardIsClosedPansTheView) {
     Release();
     EXPECT_GT(camera->cameraMainCM->transform().GetPosition().x, viewBefore.x + 1) << "the view moved with the finger";
     EXPECT_EQ(ui->selectedHuman.Get(), nullptr) << "a moved touch is no tap";
-    EXPECT_TRUE(human.inQueue);
+    EXPECT_TRUE(human.inQueue());
 }
 
 TEST_F(BehaviourDragDropTest, AHoboDroppedOnAFullRoomSwapsWithItsWeakestOccupant) {
@@ -181,7 +181,7 @@ TEST_F(BehaviourDragDropTest, AssignFromTheCardThenATapOnARoomSendsTheHoboThere)
     Look(room.gameObject());
     Tap(ScreenOf(room.gameObject()));
     EXPECT_EQ(human.room().Get(), &room.gameObject()) << "the tapped room took him";
-    EXPECT_FALSE(human.inQueue);
+    EXPECT_FALSE(human.inQueue());
     EXPECT_FALSE(camera->Assigning()) << "the card left its assign mode";
     EXPECT_FALSE(room.transform().Find("Selected")->gameObject().IsActiveSelf());
     EXPECT_TRUE(Until([&] { return human.work; }, 30)) << "he walks there and works";

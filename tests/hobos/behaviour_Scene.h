@@ -19,6 +19,7 @@
 #include "shelter/ThisRoom.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/MainSceneFixture.h"
+#include "hobos/Whereabouts.h"
 
 namespace behaviourtest {
 
@@ -50,8 +51,7 @@ protected:
         human.gender = gender;
         object->GetComponent<ThisHumanBody>()->InitRandomBody();
         human.agent->SetEnabled(true);
-        human.inQueue = true;
-        humans->MoveHumanToQueue(human);
+        Whereabouts::ToQueue(human, humans);
         headless.StepFrames(2);
         return human;
     }

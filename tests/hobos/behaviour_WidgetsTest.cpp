@@ -90,8 +90,8 @@ TEST_F(BehaviourWidgetsTest, AHoboSentAwayWalksToTheStreetsEndInNoListAndUnderNo
     ThisHuman& human = QueuedHobo(-14);
     const platform::Transform* parentBefore = human.transform().GetParent();
     human.GoAway();
-    EXPECT_TRUE(human.goAway);
-    EXPECT_FALSE(human.inQueue);
+    EXPECT_TRUE(human.goAway());
+    EXPECT_FALSE(human.inQueue());
     EXPECT_EQ(
         std::ranges::count_if(humans->humansInQueue, [&](const auto& o) { return o.Get() == &human.gameObject(); }), 0);
     EXPECT_NE(human.transform().GetParent(), parentBefore);
@@ -163,16 +163,16 @@ TEST_F(BehaviourWidgetsTest, TheGoAwayIconAsksBeforeAQueuedHoboIsSentAway) {
     popup->buttonNo->onClick.Invoke();
     headless.StepFrames(2);
     EXPECT_FALSE(popup->IsShown());
-    EXPECT_TRUE(queued.inQueue) << "No keeps him";
-    EXPECT_FALSE(queued.goAway);
+    EXPECT_TRUE(queued.inQueue()) << "No keeps him";
+    EXPECT_FALSE(queued.goAway());
 
     Tap(ScreenOf(*queued.headFogGoAway));
     ASSERT_TRUE(popup->IsShown());
     popup->buttonYes->onClick.Invoke();
     headless.StepFrames(2);
     EXPECT_FALSE(popup->IsShown());
-    EXPECT_TRUE(queued.goAway);
-    EXPECT_FALSE(queued.inQueue);
+    EXPECT_TRUE(queued.goAway());
+    EXPECT_FALSE(queued.inQueue());
     EXPECT_TRUE(Until([] { return !ThisPanelHoboStats::Instance()->IsShown(); }, 2)) << "his card closes as he goes";
     const platform::Ref<ThisHuman> leaving = &queued;
     EXPECT_TRUE(Until([&] { return !leaving; }, 25)) << "he walks to the street's end and is gone";

@@ -12,6 +12,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "tests/hobos/exp_Scene.h"
+#include "hobos/Whereabouts.h"
 
 namespace {
 
@@ -36,10 +37,11 @@ TEST_F(ExpSceneTest, TheLevelUpButtonShowsForAReadyHoboWhereHeStands) {
         {"dead", [](ThisHuman& h) { h.isAlive = false; }, false},
         {"wanting to quit", [](ThisHuman& h) { h.m_wannaQuit = true; }, false},
         {"walking", [](ThisHuman& h) { h.work = false; }, false},
+        // Last: he leaves his room for good.
         {"arrived in the back-door queue",
          [](ThisHuman& h) {
              h.work = false;
-             h.inQueueBack = true;
+             Whereabouts::ToQueueBack(h, nullptr, nullptr);
              h.agent->SetEnabled(true);
              h.agent->SetDestination(h.transform().GetPosition());
          },
@@ -49,7 +51,7 @@ TEST_F(ExpSceneTest, TheLevelUpButtonShowsForAReadyHoboWhereHeStands) {
         SCOPED_TRACE(c.what);
         human.CurrentExp = 10;
         human.work = true;
-        human.IsAttacked = human.m_wannaQuit = human.inQueueBack = false;
+        human.IsAttacked = human.m_wannaQuit = false;
         human.isAlive = true;
         c.apply(human);
         human.TryDisplayLevelUpButton();

@@ -13,7 +13,7 @@ protected:
     // hobos who left it one a frame.
     ThisHuman* Queued() {
         for (const auto& space : queue->queue)
-            if (ThisHuman* hobo = space.human ? space.human->GetComponent<ThisHuman>() : nullptr; hobo && hobo->inQueue)
+            if (ThisHuman* hobo = space.human ? space.human->GetComponent<ThisHuman>() : nullptr; hobo && hobo->inQueue())
                 return hobo;
         for (int frame = 0; frame < 10; ++frame) {
             if (ThisHuman* hobo = queue->AddNewToQueue()) return hobo;

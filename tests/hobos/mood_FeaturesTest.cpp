@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/hobos/mood_TestWorld.h"
+#include "hobos/Whereabouts.h"
 
 namespace {
 
@@ -29,14 +30,14 @@ TEST_F(MoodTest, FeaturesFollowThePopulationBothWays) {
     for (int n = 1; n <= 8; ++n) {
         ThisHuman& human = MakeHobo();
         // Street, back-door queue and shelter all count.
-        if (n % 3 == 0) humans->MoveHumanToStreet(human);
-        else if (n % 3 == 1) humans->MoveHumanToShelter(human);
-        else humans->MoveHumanToQueueBack(human);
+        if (n % 3 == 0) Whereabouts::ToStreet(human, nullptr, humans);
+        else if (n % 3 == 1) Whereabouts::ToRoom(human, nullptr, humans);
+        else Whereabouts::ToQueueBack(human, nullptr, humans);
         living.push_back(&human);
         check(n);
     }
     for (int n = 7; n >= 0; --n) {
-        humans->RemoveHumanFromLists(*living.back());
+        Whereabouts::Leave(*living.back(), false, humans);
         living.pop_back();
         check(n);
     }

@@ -9,6 +9,7 @@
 #include "hobos/ManagerMoods.h"
 #include "shelter/ThisBar.h"
 #include "tests/hobos/queue_TestWorld.h"
+#include "hobos/Whereabouts.h"
 
 namespace moodtest {
 
@@ -69,7 +70,7 @@ protected:
     ThisHuman& Sheltered(bool atWork = true) {
         ThisHuman& human = MakeHobo();
         human.work = atWork;
-        humans->MoveHumanToShelter(human);
+        Whereabouts::ToRoom(human, nullptr, humans);
         return human;
     }
     ThisHuman& Queued() {

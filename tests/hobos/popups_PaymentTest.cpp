@@ -221,7 +221,7 @@ TEST_F(PopupPaymentTest, ALetGoQuitterWalksOutAndADeadOneIsLeftAlone) {
     leaving.PerformQuitting();
     quit.PanelOpen(leaving);
     quit.ButtonNo();
-    EXPECT_TRUE(leaving.goAway);
+    EXPECT_TRUE(leaving.goAway());
     Closed();
     ThisHuman& dying = *hobos[8];
     dying.PerformQuitting();
@@ -231,7 +231,7 @@ TEST_F(PopupPaymentTest, ALetGoQuitterWalksOutAndADeadOneIsLeftAlone) {
     quit.ButtonYes();
     quit.ButtonNo();
     EXPECT_EQ(income->currentCans, 10);
-    EXPECT_FALSE(dying.goAway);
+    EXPECT_FALSE(dying.goAway());
     headless.Step();
     Closed();
     EXPECT_FALSE(quit.IsShown());

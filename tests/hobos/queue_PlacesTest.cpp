@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/hobos/queue_TestWorld.h"
+#include "hobos/Whereabouts.h"
 
 namespace {
 
@@ -15,8 +16,7 @@ protected:
         ThisHuman& human = queue->CreateHuman(People::Gender::male, allHumans, {});
         Agent(human).SetEnabled(true);
         queue->queue[static_cast<std::size_t>(index)].human = &human.gameObject();
-        human.inQueue = true;
-        humans->MoveHumanToQueue(human);
+        Whereabouts::ToQueue(human, humans);
         return human;
     }
 };
@@ -56,27 +56,27 @@ TEST_F(QueuePlacesTest, TwoWhoLeaveInOneFrameAreLetGoInTwoFrames) {
     ThisHuman& first = Queued(0);
     ThisHuman& second = Queued(1);
     ThisHuman& stays = Queued(2);
-    first.inQueue = false;
-    second.inQueue = false;
+    Whereabouts::Leave(first, true, humans);
+    Whereabouts::Leave(second, true, humans);
+    // The registry lets go of them with the move; the places one a frame.
+    ASSERT_EQ(humans->humansInQueue.size(), 1u);
+    EXPECT_EQ(humans->humansInQueue.front().Get(), &stays.gameObject());
 
     headless.Step();
     EXPECT_EQ(PlaceOf(first), -1);
     EXPECT_EQ(PlaceOf(second), 0);  // moved up, still held
     EXPECT_EQ(PlaceOf(stays), 1);
-    EXPECT_EQ(humans->humansInQueue.size(), 2u);
 
     headless.Step();
     EXPECT_EQ(PlaceOf(second), -1);
     EXPECT_EQ(PlaceOf(stays), 0);
-    ASSERT_EQ(humans->humansInQueue.size(), 1u);
-    EXPECT_EQ(humans->humansInQueue.front().Get(), &stays.gameObject());
 }
 
 // Moving up only shifts the place of one who already left: he keeps walking where he was sent.
 TEST_F(QueuePlacesTest, OneWhoLeftIsNotCalledBackToAPlace) {
-    Queued(0).inQueue = false;
+    Whereabouts::Leave(Queued(0), true, humans);
     ThisHuman& leaving = Queued(1);
-    leaving.inQueue = false;
+    Whereabouts::Leave(leaving, true, humans);
     ASSERT_TRUE(Agent(leaving).SetDestination({30, 0, -2.5f}));
 
     headless.Step();
@@ -87,7 +87,7 @@ TEST_F(QueuePlacesTest, OneWhoLeftIsNotCalledBackToAPlace) {
 TEST_F(QueuePlacesTest, AddingPlacesAtOnceWalkingInWalksAndAFullQueueTakesNobody) {
     ThisHuman* added = queue->AddNewToQueue();
     ASSERT_NE(added, nullptr);
-    EXPECT_TRUE(added->inQueue);
+    EXPECT_TRUE(added->inQueue());
     EXPECT_FALSE(added->room());
     EXPECT_TRUE(Agent(*added).IsEnabled());
     EXPECT_FLOAT_EQ(added->transform().GetPosition().x, queue->queue[0].position.x);
@@ -111,7 +111,7 @@ TEST_F(QueuePlacesTest, AddingPlacesAtOnceWalkingInWalksAndAFullQueueTakesNobody
     ThisHuman& extra = queue->CreateHuman(People::Gender::male, allHumans, {});
     queue->AddToQueue(extra);
     queue->GoToQueue(extra);
-    EXPECT_FALSE(extra.inQueue);
+    EXPECT_FALSE(extra.inQueue());
     EXPECT_EQ(PlaceOf(extra), -1);
     EXPECT_EQ(humans->humansInQueue.size(), 5u);
 }
@@ -148,7 +148,7 @@ TEST_F(StartQueueTest, ListedHobosComeFirstWithTheirNamesAndStats) {
     const ThisHuman& agnes = *queue->queue[1].human->GetComponent<ThisHuman>();
     EXPECT_EQ(agnes.gender, People::Gender::female);  // by number
     EXPECT_EQ(agnes.statsFinal.at(People::Stats::scrap), 3);  // the level's cap
-    EXPECT_TRUE(queue->queue[2].human->GetComponent<ThisHuman>()->inQueue);
+    EXPECT_TRUE(queue->queue[2].human->GetComponent<ThisHuman>()->inQueue());
     EXPECT_EQ(humans->humansInQueue.size(), 3u);
     EXPECT_EQ(humans->GetTotalHumansCount(), 0);  // the entrance queue is not population
 }

@@ -8,6 +8,7 @@
 #include "shelter/ThisRoom.h"
 #include "shelter/ThisRoomPlace.h"
 #include "tests/hobos/queue_TestWorld.h"
+#include "hobos/Whereabouts.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_F(QueueRefilingTest, EveryRefilingAnnouncesThePopulation) {
     EXPECT_FLOAT_EQ(income->demandAlcoholPerM, 0);
 
     ASSERT_TRUE(room->MoveHumanHere(hobo, false, false));
-    EXPECT_FALSE(hobo.inQueue);
+    EXPECT_FALSE(hobo.inQueue());
     EXPECT_EQ(hobo.room().Get(), &room->gameObject());
     EXPECT_EQ(counts.back(), 1);
     EXPECT_EQ(income->currentHumansCount, 1);
@@ -57,13 +58,12 @@ TEST_F(QueueRefilingTest, EveryRefilingAnnouncesThePopulation) {
     EXPECT_EQ(PlaceOf(hobo), -1);
     EXPECT_EQ(PlaceOf(waiting), 0);
 
-    room->RemoveHuman(hobo);
-    hobo.inStreet = true;
-    humans->MoveHumanToStreet(hobo);
+    Whereabouts::ToStreet(hobo, nullptr, humans);
+    EXPECT_TRUE(room->people.empty());
     EXPECT_EQ(counts.back(), 1);
-    hobo.inStreet = false;
     back->QueueAdd(hobo, true);
-    EXPECT_TRUE(hobo.inQueueBack);
+    EXPECT_TRUE(hobo.inQueueBack());
+    EXPECT_FALSE(hobo.inStreet());
     EXPECT_EQ(hobo.room().Get(), street);
     EXPECT_EQ(counts.back(), 1);
     EXPECT_EQ(humans->humansInQueueBack.size(), 1u);
@@ -71,7 +71,7 @@ TEST_F(QueueRefilingTest, EveryRefilingAnnouncesThePopulation) {
     EXPECT_FLOAT_EQ(income->demandAlcoholPerM, hobo.usageAlcohol);
 
     ASSERT_TRUE(room->MoveHumanHere(hobo, false, false));
-    EXPECT_FALSE(hobo.inQueueBack);
+    EXPECT_FALSE(hobo.inQueueBack());
     EXPECT_TRUE(back->queue.empty());
     EXPECT_EQ(humans->humansInShelter.size(), 1u);
     EXPECT_EQ(Sent("hobo_assign", "value").size(), 1u);  // only from the entrance queue
@@ -108,7 +108,7 @@ TEST_F(QueueRefilingTest, ANewcomerIsRefusedWhileTheShelterIsFull) {
 
     const std::size_t announced = counts.size();
     EXPECT_FALSE(room->MoveHumanHere(second, false, false));
-    EXPECT_TRUE(second.inQueue);
+    EXPECT_TRUE(second.inQueue());
     EXPECT_EQ(counts.size(), announced);
     EXPECT_EQ(room->people.size(), 1u);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/hobos/queue_TestWorld.h"
+#include "hobos/Whereabouts.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(SpawnTest, AFullQueueMakesNoRoll) {
     EXPECT_EQ(spawn->spawnFails, 3);
     EXPECT_EQ(spawn->lastSpawnTime, START + 10 * MINUTE);
 
-    queue->queue[4].human->GetComponent<ThisHuman>()->inQueue = false;
+    Whereabouts::Leave(*queue->queue[4].human->GetComponent<ThisHuman>(), true, humans);
     FrameAt(START + 10 * MINUTE + 59);  // the place is let go of; the interval is not over
     EXPECT_EQ(spawn->spawnFails, 3);
     FrameAt(START + 11 * MINUTE);
@@ -100,7 +101,7 @@ TEST_F(SpawnTest, APauseOfThreeIntervalsCatchesUpOneRollAFrame) {
     headless.Step();
     ASSERT_EQ(queue->HumansInQueueCount(), 3);
     const ThisHuman& walker = *queue->queue[2].human->GetComponent<ThisHuman>();
-    EXPECT_TRUE(walker.inQueue);
+    EXPECT_TRUE(walker.inQueue());
     EXPECT_NEAR(walker.transform().GetPosition().x, -20, 0.5f);
     EXPECT_FLOAT_EQ(Agent(walker).GetDestination().x, queue->queue[2].position.x);
     EXPECT_EQ(Sent("hobo_spawn", "place"), (std::vector<std::string>{"offline", "offline", "online"}));

@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "framework/save/SaveFile.h"
 #include "tests/save/SaveSceneWorld.h"
+#include "hobos/Whereabouts.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ protected:
     }
     ThisHuman& ShelterHobo() {
         ThisHuman& hobo = *queue->queue[0].human->GetComponent<ThisHuman>();
-        humans->MoveHumanToShelter(hobo);
+        Whereabouts::ToRoom(hobo, nullptr, humans);
         headless.Step();
         return hobo;
     }

@@ -61,7 +61,7 @@ TEST_F(HoboFateTest, AHoboGivenUpOrLetGoLeavesTheShelter) {
         } else {
             hobo->PerformQuitting();
             hobo->HumanQuitForever();
-            EXPECT_TRUE(hobo->goAway) << "he walks out";
+            EXPECT_TRUE(hobo->goAway()) << "he walks out";
             EXPECT_FALSE(hobo->GetHoboWannaQuit());
         }
         EXPECT_FALSE(Occupant());

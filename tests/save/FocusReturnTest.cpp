@@ -17,7 +17,6 @@ protected:
         building->BuildRoom({3, 4}, {0, 0}, Room::production_0, 1);
         ThisHuman& worker = *queue->queue[0].human->GetComponent<ThisHuman>();
         EXPECT_TRUE(RoomAt(3, 0)->MoveHumanHere(worker, true, false));
-        humans->MoveHumanToShelter(worker);
         headless.StepFrames(3);
         return worker;
     }

@@ -32,7 +32,6 @@ TEST_F(SaveSceneTest, AShelterWithMergedRoomsASwitchedOffRoomAndHobosComesBack) 
     ThisHuman& worker = *queue->queue[0].human->GetComponent<ThisHuman>();
     const std::string workerName = worker.humanName;
     ASSERT_TRUE(scrapyard.MoveHumanHere(worker, true, false));
-    humans->MoveHumanToShelter(worker);
     headless.StepFrames(3);
     const std::vector<std::string> stillQueued = QueuedNames();
 

@@ -19,6 +19,7 @@
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisRoomSelect.h"
 #include "tests/scavenging/TripScene.h"
+#include "hobos/Whereabouts.h"
 
 namespace {
 
@@ -100,15 +101,15 @@ TEST_F(SlotCardsTest, TheDoorTakesOnlyAHoboWhoMayGoOut) {
         {"dead", [](ThisHuman& h) { h.isAlive = false; }},
         {"fighting", [](ThisHuman& h) { h.IsAttacked = true; }},
         {"partying", [this](ThisHuman& h) { h.roomParty = &BuildRoom(behaviourtest::Room::bedroom_0, 5, 1).gameObject(); }},
-        {"queued", [](ThisHuman& h) { h.inQueue = true; }},
-        {"out", [](ThisHuman& h) { h.inStreet = true; }},
-        {"back with loot", [](ThisHuman& h) { h.inQueueBack = true; h.slotOutside.foundCans = 3; }},
+        {"queued", [](ThisHuman& h) { Whereabouts::ToQueue(h, nullptr); }},
+        {"out", [](ThisHuman& h) { Whereabouts::ToStreet(h, nullptr, nullptr); }},
+        {"back with loot", [](ThisHuman& h) { Whereabouts::ToQueueBack(h, nullptr, nullptr); h.slotOutside.foundCans = 3; }},
         {"on a card", [](ThisHuman& h) { h.SetAvaiableForScavenging(false); }},
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.why);
         ThisHuman& hobo = QueuedHobo(-25);
-        hobo.inQueue = false;
+        Whereabouts::ToRoom(hobo, nullptr, nullptr);
         r.make(hobo);
         EXPECT_FALSE(ThisPanelScavengers::MayGoOut(hobo, *group));
         door->HumanAssignShow(&hobo);

@@ -54,12 +54,12 @@ TEST_F(TripSaveTest, HobosOutComeBackOnTheStreetAndOnTheirCards) {
     ThisHuman* backAgain = Named(backName);
     ASSERT_TRUE(outAgain && backAgain);
     EXPECT_TRUE(street->IsOutside(outAgain->gameObject())) << "a restored trip is on the street's list";
-    EXPECT_TRUE(outAgain->inStreet);
+    EXPECT_TRUE(outAgain->inStreet());
     EXPECT_EQ(outAgain->slotOutside.startTimestamp, trip.startTimestamp);
     EXPECT_EQ(outAgain->slotOutside.oneWayTime, trip.oneWayTime);
     EXPECT_EQ(outAgain->slotOutside.foundCans, 9);
     EXPECT_EQ(outAgain->slotOutside.allInfo.front().text, "a line");
-    EXPECT_TRUE(backAgain->inQueueBack);
+    EXPECT_TRUE(backAgain->inQueueBack());
     EXPECT_EQ(backAgain->slotOutside.foundCans, 4);
     ASSERT_EQ(backAgain->slotOutside.foundItems.size(), 1u);
     EXPECT_EQ(backAgain->slotOutside.foundItems[0]->slotName, found->slotName);
@@ -81,7 +81,7 @@ TEST_F(TripSaveTest, HobosOutComeBackOnTheStreetAndOnTheirCards) {
     // The trip runs on: closed for longer than the trip, he is back on the first frame.
     ClockAfter(0);
     testsupport::FrameAt(headless, *ManagerTime::Instance(), trip.startTimestamp + 2 * trip.oneWayTime + 60);
-    EXPECT_TRUE(outAgain->inQueueBack);
+    EXPECT_TRUE(outAgain->inQueueBack());
     EXPECT_FALSE(street->IsOutside(outAgain->gameObject()));
 }
 

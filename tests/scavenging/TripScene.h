@@ -64,7 +64,7 @@ protected:
     }
     ManagerQueueBack& Back() { return *street->gameObject().GetComponent<ManagerQueueBack>(); }
     bool AtTheBackDoor(const ThisHuman& human) {
-        return human.inQueueBack && !human.inStreet && !street->IsOutside(human.gameObject());
+        return human.inQueueBack() && !human.inStreet() && !street->IsOutside(human.gameObject());
     }
 
     ThisStreet* street = nullptr;

@@ -19,7 +19,7 @@ TEST_F(TripTest, AZeroLengthTripReturnsInItsFirstUpdate) {
     auto& log = headless.Create("Returns").AddComponent<ReturnLog>();
     GameEventBus::GetInstance()->Register(GameEventType::HOBO_RETURN, GameEventCallback::Bind(&log, &ReturnLog::OnReturn));
     ThisHuman& hobo = SentOut(0);
-    EXPECT_TRUE(hobo.inStreet);
+    EXPECT_TRUE(hobo.inStreet());
     EXPECT_TRUE(street->IsOutside(hobo.gameObject()));
     FrameAfter(0);
     EXPECT_TRUE(AtTheBackDoor(hobo));
@@ -58,7 +58,7 @@ TEST_F(TripTest, ARecallShortensTheWayBack) {
     EXPECT_TRUE(hobo.slotOutside.returns);
     EXPECT_EQ(hobo.slotOutside.oneWayTime, 100);
     FrameAfter(199);
-    EXPECT_TRUE(hobo.inStreet) << "still on his way back";
+    EXPECT_TRUE(hobo.inStreet()) << "still on his way back";
     FrameAfter(200);
     EXPECT_TRUE(AtTheBackDoor(hobo));
     EXPECT_EQ(minutesBack, std::vector<int>{2});

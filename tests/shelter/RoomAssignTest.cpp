@@ -3,6 +3,7 @@
 #include "platform/ui/Text.h"
 #include "shelter/ThisRoomPlace.h"
 #include "tests/shelter/GridTestWorld.h"
+#include "hobos/Whereabouts.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ TEST_F(RoomAssign, AMoveTakesTheFirstFreePlaceAndLeavesTheOldRoom) {
     ThisRoom& from = Build(3, 0, Room::production_0);
     ThisRoom& to = Build(5, 0, Room::production_1);
     ThisHuman& hobo = Hobo(2);
-    hobo.inQueue = true;
+    Whereabouts::ToQueue(hobo, nullptr);
     ASSERT_TRUE(from.MoveHumanHere(hobo, true, false));
-    EXPECT_FALSE(hobo.inQueue);
+    EXPECT_FALSE(hobo.inQueue());
     EXPECT_EQ(hobo.room().Get(), &from.gameObject());
     auto& places = *from.gameObject().GetComponent<ThisRoomPlace>();
     EXPECT_EQ(places.roomPlaces[0].human.Get(), &hobo.gameObject());

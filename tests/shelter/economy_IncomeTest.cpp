@@ -9,6 +9,7 @@
 #include "shelter/ThisBar.h"
 #include "shelter/ThisRoom.h"
 #include "tests/shelter/economy_TestWorld.h"
+#include "hobos/Whereabouts.h"
 
 namespace {
 
@@ -156,10 +157,10 @@ TEST_F(IncomeTest, DemandAndUsageFromRoomsAndHobos) {
             human.humanData = &content.Row("hoboSettings");
             human.humanMaleNames = &content.Table("hoboNamesMale");
             human.humanFemaleNames = &content.Table("hoboNamesFemale");
-            human.inStreet = i == 1;
             // The last is still at the entrance: not the shelter's yet.
-            (i == 1 ? humans->humansInStreet : i == 3 ? humans->humansInQueue : humans->humansInShelter)
-                .emplace_back(&human.gameObject());
+            if (i == 1) Whereabouts::ToStreet(human, nullptr, humans);
+            else if (i == 3) Whereabouts::ToQueue(human, humans);
+            else Whereabouts::ToRoom(human, nullptr, humans);
         }
     }
     income->UpdateAllUsageAndDemand();

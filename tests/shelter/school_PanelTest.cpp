@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/shelter/school_TestWorld.h"
+#include "hobos/Whereabouts.h"
 
 namespace schooltest {
 namespace {
@@ -154,8 +155,7 @@ TEST_F(SchoolTest, TheDestroyButtonShowsForAnEmptySchoolAndAsksThroughThePopup) 
     ThisHuman& human = Student(room, 2);
     Open(room);
     EXPECT_FALSE(panel->buttonDestroy->gameObject().IsActiveSelf());
-    room.RemoveHuman(human);
-    humans->MoveHumanToShelter(human);
+    Whereabouts::ToRoom(human, nullptr, humans);
     human.currentSpeed = 1;
     Open(room);
     EXPECT_FALSE(panel->buttonDestroy->gameObject().IsActiveSelf()) << "a hobo still on its floor";

@@ -26,6 +26,7 @@
 #include "tests/support/ColorMatch.h"
 #include "shelter/ThisRoom.h"
 #include "tests/window/MainSceneWindowTest.h"
+#include "hobos/Whereabouts.h"
 
 using namespace platform;
 
@@ -67,8 +68,7 @@ protected:
             ThisHuman::StatMap map;
             for (std::size_t k = 0; k < 5; ++k) map[People::STATS[k]] = stats[i][k];
             hobo.stats(map);
-            hobo.inQueue = false;
-            humans->MoveHumanToShelter(hobo);
+            Whereabouts::ToRoom(hobo, nullptr, humans);
         }
         return hobos;
     }
@@ -159,14 +159,14 @@ TEST_F(HoboCardWindowTest, TheGoAwayIconAsksAndSendsAQueuedHoboAwayAndTheHPBarSh
     Save("goaway-popup.png");
     Tap(OnScreen(popup.buttonNo->gameObject()));
     EXPECT_FALSE(popup.IsShown());
-    EXPECT_TRUE(queued.inQueue) << "No keeps him";
+    EXPECT_TRUE(queued.inQueue()) << "No keeps him";
     Save("goaway-kept.png");
 
     Tap(ScreenOf(*queued.headFogGoAway));
     ASSERT_TRUE(popup.IsShown());
     Tap(OnScreen(popup.buttonYes->gameObject()));
     EXPECT_FALSE(popup.IsShown());
-    EXPECT_TRUE(queued.goAway);
+    EXPECT_TRUE(queued.goAway());
     EXPECT_FALSE(card->IsShown());
     const float from = queued.transform().GetPosition().x;
     Play(1.5);

@@ -103,7 +103,7 @@ TEST_F(HobosWindowTest, AQueuedHoboDraggedOntoARoomWalksThereThroughTheLiftAndAF
     DragOnto(mover, deep.gameObject(), "hobos-ghost.png");
     ASSERT_EQ(mover.room().Get(), &deep.gameObject()) << "the drop assigns him";
     CloseCard();
-    EXPECT_FALSE(mover.inQueue);
+    EXPECT_FALSE(mover.inQueue());
     bool rode = false;
     ASSERT_TRUE(PlayUntil(
         [&] {

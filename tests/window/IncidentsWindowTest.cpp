@@ -50,7 +50,7 @@ protected:
             ThisHuman* hobo = nullptr;
             for (int frame = 0; frame < 20 && !hobo; ++frame) {
                 for (const auto& space : queue->queue)
-                    if (ThisHuman* h = space.human ? space.human->GetComponent<ThisHuman>() : nullptr; h && h->inQueue) hobo = h;
+                    if (ThisHuman* h = space.human ? space.human->GetComponent<ThisHuman>() : nullptr; h && h->inQueue()) hobo = h;
                 if (!hobo) hobo = queue->AddNewToQueue();
                 if (!hobo) Play(1.0 / 60.0);
             }
@@ -211,7 +211,7 @@ TEST_F(IncidentsWindowTest, QuittersAndTheDeadOnThePlayersRoad) {
     ASSERT_TRUE(quit->IsShown());
     ASSERT_EQ(quit->human.Get(), &leaver);
     Tap(CentreOf(*quit->buttonNo));
-    EXPECT_TRUE(leaver.goAway);
+    EXPECT_TRUE(leaver.goAway());
     EXPECT_EQ(income->currentCans, 195);
     Play(1.0);
     Save("incidents-let-go.png");

@@ -17,6 +17,7 @@
 #include "scenes/MainGameItems.h"
 #include "shelter/ThisTooltip.h"
 #include "tests/window/MainSceneWindowTest.h"
+#include "hobos/Whereabouts.h"
 
 using namespace platform;
 
@@ -86,8 +87,7 @@ TEST_F(ItemsWindowTest, LootGoesIntoTheInventoryIsWornTakenOffAndSold) {
 
     // A hobo of the shelter puts it on from his card: the figure shows the item's model.
     ThisHuman& hobo = *humans->humansInQueue.front()->GetComponent<ThisHuman>();
-    hobo.inQueue = false;
-    humans->MoveHumanToShelter(hobo);
+    Whereabouts::ToRoom(hobo, nullptr, humans);
     ThisPanelHoboStats& card = *ThisPanelHoboStats::Instance();
     card.ShowPanel(hobo.gameObject());
     Play(0.8);

@@ -199,7 +199,7 @@ protected:
         Shot("drag-" + hobo.gameObject().name + "-" + room.gameObject().name);
         world().input.Release(0);
         Play(1.0);
-        EXPECT_EQ(hobo.inQueue, !takes) << (takes ? "dropped into the room" : "back in the queue");
+        EXPECT_EQ(hobo.inQueue(), !takes) << (takes ? "dropped into the room" : "back in the queue");
         EXPECT_EQ(std::find(room.people.begin(), room.people.end(), &hobo.gameObject()) != room.people.end(), takes);
         ThisPanelHoboStats& card = *ThisPanelHoboStats::Instance();
         if (card.IsShown()) Tap(OnScreen(card.closeButton->gameObject()));
