@@ -83,7 +83,7 @@ std::vector<ThisHuman*> ExpManager::GetHumansWhoCanPossiblyGainExp() const {
     std::vector<ThisHuman*> humans;
     const ManagerObjectHumans* registry = Static_Managers::ManagerObjectHumans();
     if (!registry) return humans;
-    for (const auto* list : {&registry->humansInStreet, &registry->humansInShelter})
+    for (const auto* list : {&registry->humansInStreet(), &registry->humansInShelter()})
         for (const auto& object : *list)
             if (ThisHuman* human = object ? object->GetComponent<ThisHuman>() : nullptr) humans.push_back(human);
     return humans;

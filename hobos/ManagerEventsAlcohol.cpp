@@ -120,7 +120,7 @@ void ManagerEventsAlcohol::SendFinishWhenOver() {
 }
 
 int ManagerEventsAlcohol::CalculatePartySize(float normalized) const {
-    const std::size_t sheltered = managerObjectHumans ? managerObjectHumans->humansInShelter.size() : 0;
+    const std::size_t sheltered = managerObjectHumans ? managerObjectHumans->humansInShelter().size() : 0;
     return static_cast<int>((normalized - 1) / (eventAlcoholRatio - 1) * static_cast<float>(sheltered));
 }
 
@@ -143,7 +143,7 @@ ThisRoomBedroom* ManagerEventsAlcohol::GetFreeRoomForParty() const {
 
 ThisHuman* ManagerEventsAlcohol::GetFreeHumanForParty() const {
     if (!managerObjectHumans) return nullptr;
-    for (const auto& object : managerObjectHumans->humansInShelter) {
+    for (const auto& object : managerObjectHumans->humansInShelter()) {
         ThisHuman* human = object ? object->GetComponent<ThisHuman>() : nullptr;
         if (human && human->isAlive && !human->IsOnTheParty() && !Holds(humansPillUsed, *human)) return human;
     }

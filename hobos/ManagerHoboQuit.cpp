@@ -26,7 +26,7 @@ void ManagerHoboQuit::TryMakeHoboQuit() {
 void ManagerHoboQuit::MakeHoboQuit() {
     if (!m_managerObjectHumans) return;
     std::vector<ThisHuman*> candidates;
-    for (const auto* list : {&m_managerObjectHumans->humansInQueue, &m_managerObjectHumans->humansInShelter})
+    for (const auto* list : {&m_managerObjectHumans->humansInQueue(), &m_managerObjectHumans->humansInShelter()})
         for (const auto& object : *list)
             if (ThisHuman* human = object ? object->GetComponent<ThisHuman>() : nullptr;
                 human && human->isAlive && !human->m_wannaQuit)

@@ -26,13 +26,13 @@ ThisHuman* ManagerObjectHumans::Human(const platform::Ref<platform::GameObject>&
 }
 
 int ManagerObjectHumans::GetTotalHumansCount() const {
-    return Alive(humansInStreet) + Alive(humansInShelter) + Alive(humansInQueueBack);
+    return Alive(_inStreet) + Alive(_inShelter) + Alive(_inQueueBack);
 }
 
-int ManagerObjectHumans::GetHumansInShelterCount() const { return Alive(humansInShelter); }
+int ManagerObjectHumans::GetHumansInShelterCount() const { return Alive(_inShelter); }
 
 void ManagerObjectHumans::RemoveHumanFromLists(ThisHuman& human) {
-    for (HumanList* list : {&humansInQueue, &humansInQueueBack, &humansInStreet, &humansInShelter})
+    for (HumanList* list : {&_inQueue, &_inQueueBack, &_inStreet, &_inShelter})
         Erase(*list, human.gameObject());
 }
 
@@ -48,7 +48,7 @@ void ManagerObjectHumans::MoveTo(ThisHuman& human, HumanList& list) {
 }
 
 bool ManagerObjectHumans::AnyHumanAtRoomPavement(const ThisRoom& room) const {
-    return std::any_of(humansInShelter.begin(), humansInShelter.end(), [&](const platform::Ref<platform::GameObject>& object) {
+    return std::any_of(_inShelter.begin(), _inShelter.end(), [&](const platform::Ref<platform::GameObject>& object) {
         const ThisHuman* human = Human(object);
         return human && human->IsMoving() && room.HasHumanInPavement(*human);
     });

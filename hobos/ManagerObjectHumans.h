@@ -17,12 +17,12 @@ class ManagerObjectHumans : public platform::Component {
 public:
     using HumanList = std::vector<platform::Ref<platform::GameObject>>;
 
-    HumanList humansInQueue;
-    HumanList humansInQueueBack;
-    HumanList humansInStreet;
-    HumanList humansInShelter;  // assigned to a room, alive or dead
+    const HumanList& humansInQueue() const { return _inQueue; }
+    const HumanList& humansInQueueBack() const { return _inQueueBack; }
+    const HumanList& humansInStreet() const { return _inStreet; }
+    const HumanList& humansInShelter() const { return _inShelter; }  // assigned to a room, alive or dead
     // The lists that count as the shelter's population, in this order.
-    std::array<HumanList*, 3> humansAllAssigned{&humansInQueueBack, &humansInStreet, &humansInShelter};
+    std::array<const HumanList*, 3> humansAllAssigned() const { return {&_inQueueBack, &_inStreet, &_inShelter}; }
 
     // Street, shelter and back-door queue; the entrance queue does not count.
     int GetTotalHumansCount() const;
@@ -33,7 +33,7 @@ public:
     // Each hobo of the lists that count, in list order, skipping objects that are gone.
     template <class F>
     void ForEachAssigned(F&& f) const {
-        for (const HumanList* list : humansAllAssigned)
+        for (const HumanList* list : humansAllAssigned())
             for (const auto& object : *list)
                 if (ThisHuman* human = Human(object)) f(*human);
     }
@@ -45,4 +45,9 @@ private:
     void MoveTo(ThisHuman& human, HumanList& list);
     // Out of every list, with no event: a hobo who leaves is not counted as a move.
     void RemoveHumanFromLists(ThisHuman& human);
+
+    HumanList _inQueue;
+    HumanList _inQueueBack;
+    HumanList _inStreet;
+    HumanList _inShelter;
 };

@@ -17,7 +17,7 @@ platform::NavMeshAgent* AgentOf(const platform::Ref<platform::GameObject>& human
 }  // namespace
 
 void ManagerQueueBack::OnFirstFrame() {
-    queue.clear();
+    _queue.clear();
     const ContentRow* row = settings ? settings->GetRow("queuePadding") : nullptr;
     if (!row) throw std::runtime_error("The back-door queue's settings have no row \"queuePadding\".");
     const auto* box = squareHumanSeed ? squareHumanSeed->GetComponent<platform::BoxCollider>() : nullptr;
@@ -35,7 +35,7 @@ void ManagerQueueBack::QueueAdd(ThisHuman& human, bool instant) {
         MoveQueue();
 }
 
-void ManagerQueueBack::Admit(ThisHuman& human, WhereaboutsKey) { queue.emplace_back(&human.gameObject()); }
+void ManagerQueueBack::Admit(ThisHuman& human, WhereaboutsKey) { _queue.emplace_back(&human.gameObject()); }
 
 void ManagerQueueBack::Release(ThisHuman& human, WhereaboutsKey) {
     // Leaving the back door ends the trip; what he still carries is handed in first.
@@ -43,7 +43,7 @@ void ManagerQueueBack::Release(ThisHuman& human, WhereaboutsKey) {
     human.CollectItems();
     human.slotOutside = SlotOutside{};
     human.SetUpHeadFogCansAndItems();
-    std::erase_if(queue, [&](const platform::Ref<platform::GameObject>& h) { return h.Get() == &human.gameObject(); });
+    std::erase_if(_queue, [&](const platform::Ref<platform::GameObject>& h) { return h.Get() == &human.gameObject(); });
     MoveQueue();
 }
 
@@ -54,11 +54,11 @@ platform::Vector3 ManagerQueueBack::Place(std::size_t index) const {
 }
 
 void ManagerQueueBack::MoveQueue() {
-    for (std::size_t i = 0; i < queue.size(); ++i)
-        if (platform::NavMeshAgent* agent = AgentOf(queue[i])) agent->SetDestination(Place(i));
+    for (std::size_t i = 0; i < _queue.size(); ++i)
+        if (platform::NavMeshAgent* agent = AgentOf(_queue[i])) agent->SetDestination(Place(i));
 }
 
 void ManagerQueueBack::MoveQueueInstant() {
-    for (std::size_t i = 0; i < queue.size(); ++i)
-        if (platform::NavMeshAgent* agent = AgentOf(queue[i])) agent->Warp(Place(i));
+    for (std::size_t i = 0; i < _queue.size(); ++i)
+        if (platform::NavMeshAgent* agent = AgentOf(_queue[i])) agent->Warp(Place(i));
 }

@@ -16,7 +16,7 @@ class ThisHuman;
 // assigned to a room or sent out again. The places run from queueStart along -x.
 class ManagerQueueBack : public platform::Component {
 public:
-    std::vector<platform::Ref<platform::GameObject>> queue;  // front first
+    const std::vector<platform::Ref<platform::GameObject>>& queue() const { return _queue; }  // front first
 
     // Editor-set.
     const ContentDataTable* settings = nullptr;  // "queuePadding"
@@ -41,4 +41,6 @@ public:
 
 private:
     platform::Vector3 Place(std::size_t index) const;
+
+    std::vector<platform::Ref<platform::GameObject>> _queue;
 };

@@ -61,7 +61,7 @@ void ThisPanelAllHobos::DeleteAllCards() {
 void ThisPanelAllHobos::AddAllCards() {
     if (!content || !managerHumans) throw std::runtime_error("The all-hobos list has no card list or no hobo registry.");
     platform::World& world = gameObject().GetWorld();
-    for (const ManagerObjectHumans::HumanList* list : managerHumans->humansAllAssigned)
+    for (const ManagerObjectHumans::HumanList* list : managerHumans->humansAllAssigned())
         for (const auto& hobo : *list) {
             if (!hobo) continue;
             auto* card = world.Instantiate(hoboCard, &content->transform()).GetComponent<ThisPanelHoboStats>();

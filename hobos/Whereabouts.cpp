@@ -26,28 +26,28 @@ ThisRoom* Whereabouts::Release(ThisHuman& human) {
 void Whereabouts::ToQueue(ThisHuman& human, ManagerObjectHumans* registry) {
     Release(human);
     human.where({.inQueue = true, .room = nullptr}, {});
-    if (registry) registry->MoveTo(human, registry->humansInQueue);
+    if (registry) registry->MoveTo(human, registry->_inQueue);
 }
 
 void Whereabouts::ToQueueBack(ThisHuman& human, ManagerQueueBack* back, ManagerObjectHumans* registry) {
     Release(human);
     human.where({.inQueueBack = true, .room = back ? back->street.Get() : nullptr}, {});
     if (back) back->Admit(human, {});
-    if (registry) registry->MoveTo(human, registry->humansInQueueBack);
+    if (registry) registry->MoveTo(human, registry->_inQueueBack);
 }
 
 void Whereabouts::ToStreet(ThisHuman& human, ThisStreet* street, ManagerObjectHumans* registry) {
     Release(human);
     human.where({.inStreet = true, .room = street ? &street->gameObject() : nullptr}, {});
     if (street) street->Admit(human, {});
-    if (registry) registry->MoveTo(human, registry->humansInStreet);
+    if (registry) registry->MoveTo(human, registry->_inStreet);
 }
 
 ThisRoom* Whereabouts::ToRoom(ThisHuman& human, platform::GameObject* room, ManagerObjectHumans* registry) {
     ThisRoom* old = Release(human);
     human.where({.room = room}, {});
     if (ThisRoom* list = room ? room->GetComponent<ThisRoom>() : nullptr) list->TryAddHuman(human);
-    if (registry) registry->MoveTo(human, registry->humansInShelter);
+    if (registry) registry->MoveTo(human, registry->_inShelter);
     return old;
 }
 

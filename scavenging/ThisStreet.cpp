@@ -83,11 +83,11 @@ ManagerObjectHumans* ThisStreet::Registry() const {
 }
 
 void ThisStreet::Admit(ThisHuman& human, WhereaboutsKey) {
-    if (!IsOutside(human.gameObject())) peopleOutside.emplace_back(&human.gameObject());
+    if (!IsOutside(human.gameObject())) _peopleOutside.emplace_back(&human.gameObject());
 }
 
 void ThisStreet::Release(ThisHuman& human, WhereaboutsKey) {
-    std::erase_if(peopleOutside, [&](const platform::Ref<platform::GameObject>& h) { return h.Get() == &human.gameObject(); });
+    std::erase_if(_peopleOutside, [&](const platform::Ref<platform::GameObject>& h) { return h.Get() == &human.gameObject(); });
 }
 
 void ThisStreet::InitSlotCyclicEvents(ThisHuman& human) {
@@ -101,17 +101,17 @@ void ThisStreet::UpdateDependenciesPeople() {
 }
 
 bool ThisStreet::IsOutside(const platform::GameObject& human) const {
-    return std::any_of(peopleOutside.begin(), peopleOutside.end(),
+    return std::any_of(_peopleOutside.begin(), _peopleOutside.end(),
                        [&](const platform::Ref<platform::GameObject>& h) { return h.Get() == &human; });
 }
 
 void ThisStreet::ApplyAllEvents(bool skipEvents) {
     const std::int64_t now = ManagerTime::Now();
     std::vector<ThisHuman*> returned;
-    const auto visiting = peopleOutside;  // a visit may end a trip
+    const auto visiting = _peopleOutside;  // a visit may end a trip
     for (const auto& object : visiting)
         if (ThisHuman* human = HumanOf(object); human && ApplyTrip(*human, now, skipEvents)) returned.push_back(human);
-    std::erase_if(peopleOutside, [](const platform::Ref<platform::GameObject>& h) { return !h; });
+    std::erase_if(_peopleOutside, [](const platform::Ref<platform::GameObject>& h) { return !h; });
     for (ThisHuman* human : returned) ReturnHumanToShelterQueue(*human);
 }
 

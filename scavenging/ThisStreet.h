@@ -27,7 +27,7 @@ public:
     static ThisStreet* Instance() { return instance; }
 
     // Hobos on a trip, outward or returning, in the order they left.
-    std::vector<platform::Ref<platform::GameObject>> peopleOutside;
+    const std::vector<platform::Ref<platform::GameObject>>& peopleOutside() const { return _peopleOutside; }
     // A trip ended at the back door: its one-way time in whole minutes, rounded half up.
     platform::Hook<int> HoboReturnedAfterMinutes;
     // The trips advanced (every frame with a valid clock, and after a speed-up): open views refresh.
@@ -77,4 +77,5 @@ private:
     const FactoryLogs& Logs() const;
 
     static inline ThisStreet* instance = nullptr;
+    std::vector<platform::Ref<platform::GameObject>> _peopleOutside;
 };

@@ -231,10 +231,10 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
         for (const ManagerQueue::QueueSpace& space : managerQueue->queue)
             if (space.human) all.dataQueue.people.push_back(space.human->GetInstanceID());
     if (managerQueueBack)
-        for (const auto& human : managerQueueBack->queue)
+        for (const auto& human : managerQueueBack->queue())
             if (human) all.DataBackQueue.people.push_back(human->GetInstanceID());
     if (const ThisStreet* street = ThisStreet::Instance())
-        for (const auto& human : street->peopleOutside)
+        for (const auto& human : street->peopleOutside())
             if (human) all.dataOutside.people.push_back(human->GetInstanceID());
     if (const ManagerScavengers* slots = ManagerScavengers::Instance())
         all.scavengingData.BoughtUnlockedAssignSlots = slots->BoughtUnlockedSlots();

@@ -241,7 +241,7 @@ std::vector<ThisHuman*> QuestManagerVerifyQuest::Hobos() const {
     std::vector<ThisHuman*> hobos;
     const ManagerObjectHumans* registry = humans ? humans.Get() : Static_Managers::ManagerObjectHumans();
     if (!registry) return hobos;
-    for (const auto* list : {&registry->humansInShelter, &registry->humansInStreet})
+    for (const auto* list : {&registry->humansInShelter(), &registry->humansInStreet()})
         for (const auto& object : *list)
             if (ThisHuman* hobo = object ? object->GetComponent<ThisHuman>() : nullptr) hobos.push_back(hobo);
     return hobos;

@@ -24,7 +24,7 @@ protected:
         Whereabouts::ToStreet(away, nullptr, humans);
     }
     bool Queued(const ThisHuman& human) const {
-        return std::any_of(humans->humansInQueue.begin(), humans->humansInQueue.end(),
+        return std::any_of(humans->humansInQueue().begin(), humans->humansInQueue().end(),
                            [&](const auto& r) { return r.Get() == &human.gameObject(); });
     }
 
@@ -46,7 +46,7 @@ TEST_F(GetRidOfTest, YesSendsTheQueuedHoboAwayAndReportsTheShelterCount) {
     EXPECT_FALSE(popup->backlight->IsActiveSelf());
     EXPECT_TRUE(ui->lastClickCloseUI);
     EXPECT_FALSE(Queued(*queued));
-    EXPECT_EQ(humans->humansInQueue.size(), 1u) << "the other queued hobo stays";
+    EXPECT_EQ(humans->humansInQueue().size(), 1u) << "the other queued hobo stays";
     EXPECT_TRUE(queued->goAway());
     EXPECT_FALSE(queued->inQueue());
     ASSERT_EQ(analytics->events.size(), 1u);

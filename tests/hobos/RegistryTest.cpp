@@ -58,7 +58,7 @@ TEST_F(RegistryTest, EveryMoveKeepsTheFlagsTheRoomAndOneListTogether) {
     struct Step {
         const char* what;
         std::function<void(ThisHuman&)> move;
-        Humans::HumanList Humans::*list;
+        const Humans::HumanList& (Humans::*list)() const;
         int total;
         bool inQueue, inQueueBack, inStreet, inRoom;
     };
@@ -75,12 +75,12 @@ TEST_F(RegistryTest, EveryMoveKeepsTheFlagsTheRoomAndOneListTogether) {
         EXPECT_EQ(counts.back(), s.total);
         EXPECT_EQ(humans->GetTotalHumansCount(), s.total);
         std::size_t holding = 0;
-        for (auto* list : {&humans->humansInQueue, &humans->humansInQueueBack, &humans->humansInStreet,
-                           &humans->humansInShelter})
+        for (auto* list : {&humans->humansInQueue(), &humans->humansInQueueBack(), &humans->humansInStreet(),
+                           &humans->humansInShelter()})
             holding += list->size();
         EXPECT_EQ(holding, 1u);
-        ASSERT_EQ((humans->*s.list).size(), 1u);
-        EXPECT_EQ((humans->*s.list).front().Get(), &a.gameObject());
+        ASSERT_EQ((humans->*s.list)().size(), 1u);
+        EXPECT_EQ((humans->*s.list)().front().Get(), &a.gameObject());
         EXPECT_EQ(a.inQueue(), s.inQueue);
         EXPECT_EQ(a.inQueueBack(), s.inQueueBack);
         EXPECT_EQ(a.inStreet(), s.inStreet);

@@ -93,7 +93,7 @@ TEST_F(BehaviourWidgetsTest, AHoboSentAwayWalksToTheStreetsEndInNoListAndUnderNo
     EXPECT_TRUE(human.goAway());
     EXPECT_FALSE(human.inQueue());
     EXPECT_EQ(
-        std::ranges::count_if(humans->humansInQueue, [&](const auto& o) { return o.Get() == &human.gameObject(); }), 0);
+        std::ranges::count_if(humans->humansInQueue(), [&](const auto& o) { return o.Get() == &human.gameObject(); }), 0);
     EXPECT_NE(human.transform().GetParent(), parentBefore);
     EXPECT_EQ(human.transform().GetParent(), &Static_Objects::s_trash->transform());
     EXPECT_FALSE(ThisPanelHoboStats::Instance()->IsShown());

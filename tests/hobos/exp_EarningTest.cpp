@@ -113,7 +113,7 @@ TEST_F(ExpSaveTest, TheClosedHoursPayOutAfterTheLoad) {
     humans = Static_Managers::ManagerObjectHumans();
     ASSERT_TRUE(humans);
     auto find = [&]() -> ThisHuman* {
-        for (const auto& object : humans->humansInShelter)
+        for (const auto& object : humans->humansInShelter())
             if (ThisHuman* h = object ? object->GetComponent<ThisHuman>() : nullptr; h && h->humanName == name)
                 return h;
         return nullptr;

@@ -25,7 +25,7 @@ protected:
     }
     int WantToQuit() const {
         int n = 0;
-        for (const auto* list : {&humans->humansInQueue, &humans->humansInShelter})
+        for (const auto* list : {&humans->humansInQueue(), &humans->humansInShelter()})
             for (const auto& object : *list) n += object && object->GetComponent<ThisHuman>()->m_wannaQuit;
         return n;
     }

@@ -12,7 +12,7 @@ namespace {
 class PartySaveTest : public partytest::PartyScene {
 protected:
     ThisHuman* Named(const std::string& name) {
-        for (const auto& object : humans->humansInShelter)
+        for (const auto& object : humans->humansInShelter())
             if (ThisHuman* hobo = object ? object->GetComponent<ThisHuman>() : nullptr; hobo && hobo->humanName == name)
                 return hobo;
         return nullptr;
@@ -85,7 +85,7 @@ TEST_F(PartySaveTest, ADamagedPartyListIsMendedAtLoad) {
     EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& e) { return e.find("424242") != std::string::npos; }));
     EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& e) { return e.find("no party place") != std::string::npos; }));
     int atWork = 0;
-    for (const auto& object : humans->humansInShelter)
+    for (const auto& object : humans->humansInShelter())
         if (ThisHuman* hobo = object->GetComponent<ThisHuman>(); !hobo->IsOnTheParty()) ++atWork;
     EXPECT_EQ(atWork, 4);
 }

@@ -59,8 +59,8 @@ TEST_F(QueuePlacesTest, TwoWhoLeaveInOneFrameAreLetGoInTwoFrames) {
     Whereabouts::Leave(first, true, humans);
     Whereabouts::Leave(second, true, humans);
     // The registry lets go of them with the move; the places one a frame.
-    ASSERT_EQ(humans->humansInQueue.size(), 1u);
-    EXPECT_EQ(humans->humansInQueue.front().Get(), &stays.gameObject());
+    ASSERT_EQ(humans->humansInQueue().size(), 1u);
+    EXPECT_EQ(humans->humansInQueue().front().Get(), &stays.gameObject());
 
     headless.Step();
     EXPECT_EQ(PlaceOf(first), -1);
@@ -113,7 +113,7 @@ TEST_F(QueuePlacesTest, AddingPlacesAtOnceWalkingInWalksAndAFullQueueTakesNobody
     queue->GoToQueue(extra);
     EXPECT_FALSE(extra.inQueue());
     EXPECT_EQ(PlaceOf(extra), -1);
-    EXPECT_EQ(humans->humansInQueue.size(), 5u);
+    EXPECT_EQ(humans->humansInQueue().size(), 5u);
 }
 
 TEST_F(QueuePlacesTest, DeletingTheQueueDestroysItsHobosAndEmptiesEveryPlace) {
@@ -121,7 +121,7 @@ TEST_F(QueuePlacesTest, DeletingTheQueueDestroysItsHobosAndEmptiesEveryPlace) {
     queue->AddNewToQueue();
     queue->DeleteAllQueue();
     EXPECT_EQ(queue->HumansInQueueCount(), 0);
-    EXPECT_TRUE(humans->humansInQueue.empty());
+    EXPECT_TRUE(humans->humansInQueue().empty());
     EXPECT_EQ(HobosMade(), 0);  // off the parent at once, gone at the end of the frame
     headless.Step();
     EXPECT_EQ(world().Find("Human"), nullptr);
@@ -149,7 +149,7 @@ TEST_F(StartQueueTest, ListedHobosComeFirstWithTheirNamesAndStats) {
     EXPECT_EQ(agnes.gender, People::Gender::female);  // by number
     EXPECT_EQ(agnes.statsFinal.at(People::Stats::scrap), 3);  // the level's cap
     EXPECT_TRUE(queue->queue[2].human->GetComponent<ThisHuman>()->inQueue());
-    EXPECT_EQ(humans->humansInQueue.size(), 3u);
+    EXPECT_EQ(humans->humansInQueue().size(), 3u);
     EXPECT_EQ(humans->GetTotalHumansCount(), 0);  // the entrance queue is not population
 }
 

@@ -50,8 +50,8 @@ TEST_F(QueueRefilingTest, EveryRefilingAnnouncesThePopulation) {
     EXPECT_EQ(counts.back(), 1);
     EXPECT_EQ(income->currentHumansCount, 1);
     EXPECT_FLOAT_EQ(income->demandAlcoholPerM, hobo.usageAlcohol);
-    ASSERT_EQ(humans->humansInShelter.size(), 1u);
-    EXPECT_EQ(humans->humansInQueue.size(), 1u);
+    ASSERT_EQ(humans->humansInShelter().size(), 1u);
+    EXPECT_EQ(humans->humansInQueue().size(), 1u);
     EXPECT_EQ(Sent("hobo_assign", "value"), (std::vector<std::string>{"1"}));
     EXPECT_EQ(PlaceOf(hobo), 0);  // let go of on the next frame
     headless.Step();
@@ -66,14 +66,14 @@ TEST_F(QueueRefilingTest, EveryRefilingAnnouncesThePopulation) {
     EXPECT_FALSE(hobo.inStreet());
     EXPECT_EQ(hobo.room().Get(), street);
     EXPECT_EQ(counts.back(), 1);
-    EXPECT_EQ(humans->humansInQueueBack.size(), 1u);
+    EXPECT_EQ(humans->humansInQueueBack().size(), 1u);
     EXPECT_FLOAT_EQ(income->usageAlcoholPerM, 0);  // waiting at the back door, drinking nothing
     EXPECT_FLOAT_EQ(income->demandAlcoholPerM, hobo.usageAlcohol);
 
     ASSERT_TRUE(room->MoveHumanHere(hobo, false, false));
     EXPECT_FALSE(hobo.inQueueBack());
-    EXPECT_TRUE(back->queue.empty());
-    EXPECT_EQ(humans->humansInShelter.size(), 1u);
+    EXPECT_TRUE(back->queue().empty());
+    EXPECT_EQ(humans->humansInShelter().size(), 1u);
     EXPECT_EQ(Sent("hobo_assign", "value").size(), 1u);  // only from the entrance queue
     EXPECT_EQ(counts.back(), 1);
 }
@@ -92,7 +92,7 @@ TEST_F(QueueRefilingTest, TheBackDoorQueueClosesUpWhenOneIsAssigned) {
     EXPECT_EQ(humans->GetTotalHumansCount(), 3);
 
     ASSERT_TRUE(room->MoveHumanHere(*scavengers[0], false, false));
-    ASSERT_EQ(back->queue.size(), 2u);
+    ASSERT_EQ(back->queue().size(), 2u);
     EXPECT_FLOAT_EQ(Agent(*scavengers[1]).GetDestination().x, -2);
     EXPECT_FLOAT_EQ(Agent(*scavengers[2]).GetDestination().x, -2 - STEP);
     EXPECT_EQ(humans->GetTotalHumansCount(), 3);

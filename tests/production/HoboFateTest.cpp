@@ -18,7 +18,7 @@ public:
     HoboFateTest() : room(&Build(3, 0, Room::production_0)), hobo(&Worker(*room, 2)) { headless.Step(); }
 
     bool Filed() const {
-        return std::ranges::any_of(humans->humansInShelter, [this](const auto& h) { return h.Get() == &hobo->gameObject(); });
+        return std::ranges::any_of(humans->humansInShelter(), [this](const auto& h) { return h.Get() == &hobo->gameObject(); });
     }
     bool Occupant() const {
         return std::ranges::any_of(room->people, [this](const auto& h) { return h.Get() == &hobo->gameObject(); });

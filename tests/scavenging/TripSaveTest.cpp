@@ -13,7 +13,7 @@ namespace {
 class TripSaveTest : public scavengingtest::TripScene {
 protected:
     ThisHuman* Named(const std::string& name) {
-        for (const auto* list : {&humans->humansInStreet, &humans->humansInQueueBack})
+        for (const auto* list : {&humans->humansInStreet(), &humans->humansInQueueBack()})
             for (const auto& object : *list)
                 if (ThisHuman* hobo = object ? object->GetComponent<ThisHuman>() : nullptr; hobo && hobo->humanName == name)
                     return hobo;

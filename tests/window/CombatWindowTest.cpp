@@ -54,8 +54,8 @@ protected:
     std::vector<ThisHuman*> Staff(ThisRoom& room, int count, float hp, int street) {
         std::vector<ThisHuman*> staff;
         for (int i = 0; i < count; ++i) {
-            if (humans->humansInQueue.empty()) queue->AddNewToQueue();
-            ThisHuman* h = humans->humansInQueue.front()->GetComponent<ThisHuman>();
+            if (humans->humansInQueue().empty()) queue->AddNewToQueue();
+            ThisHuman* h = humans->humansInQueue().front()->GetComponent<ThisHuman>();
             h->gameObject().GetComponent<ThisHumanBody>()->InitRandomBody();
             EXPECT_TRUE(room.MoveHumanHere(*h, true, false));
             auto stats = h->stats();

@@ -56,10 +56,10 @@ protected:
     }
     // The queued hobos, and as many more as needed, taken into the shelter with these stats (level 3: cap 8).
     std::vector<ThisHuman*> ShelterHobos(const std::vector<std::array<int, 5>>& stats) {
-        while (humans->humansInQueue.size() < stats.size()) queue->AddNewToQueue();
+        while (humans->humansInQueue().size() < stats.size()) queue->AddNewToQueue();
         std::vector<ThisHuman*> hobos;
         for (std::size_t i = 0; i < stats.size(); ++i) {
-            ThisHuman& hobo = *humans->humansInQueue[i]->GetComponent<ThisHuman>();
+            ThisHuman& hobo = *humans->humansInQueue()[i]->GetComponent<ThisHuman>();
             hobos.push_back(&hobo);
         }
         for (std::size_t i = 0; i < stats.size(); ++i) {
@@ -144,8 +144,8 @@ TEST_F(HoboCardWindowTest, TheGoAwayIconAsksAndSendsAQueuedHoboAwayAndTheHPBarSh
     for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(room.MoveHumanHere(*three[i], true, false));
     queue->AddNewToQueue();
     Play(3);
-    ASSERT_FALSE(humans->humansInQueue.empty());
-    ThisHuman& queued = *humans->humansInQueue.front()->GetComponent<ThisHuman>();
+    ASSERT_FALSE(humans->humansInQueue().empty());
+    ThisHuman& queued = *humans->humansInQueue().front()->GetComponent<ThisHuman>();
     Look(queued.transform().GetPosition());
     Tap(ScreenOf(queued.gameObject(), 0.7f));
     Play(0.6);

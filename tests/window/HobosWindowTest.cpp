@@ -59,7 +59,7 @@ protected:
     }
     std::vector<ThisHuman*> Queued() {
         std::vector<ThisHuman*> out;
-        for (const auto& o : humans->humansInQueue)
+        for (const auto& o : humans->humansInQueue())
             if (o) out.push_back(o->GetComponent<ThisHuman>());
         return out;
     }

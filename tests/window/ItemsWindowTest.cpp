@@ -86,7 +86,7 @@ TEST_F(ItemsWindowTest, LootGoesIntoTheInventoryIsWornTakenOffAndSold) {
     EXPECT_FALSE(panel->IsShown());
 
     // A hobo of the shelter puts it on from his card: the figure shows the item's model.
-    ThisHuman& hobo = *humans->humansInQueue.front()->GetComponent<ThisHuman>();
+    ThisHuman& hobo = *humans->humansInQueue().front()->GetComponent<ThisHuman>();
     Whereabouts::ToRoom(hobo, nullptr, humans);
     ThisPanelHoboStats& card = *ThisPanelHoboStats::Instance();
     card.ShowPanel(hobo.gameObject());
@@ -169,7 +169,7 @@ TEST_F(ItemsWindowTest, TooltipsOfTheTopBarAndTheAngelOfARevivedHobo) {
         EXPECT_TRUE(camera->locker.IsUnlocked());
     }
 
-    ThisHuman& hobo = *humans->humansInQueue.front()->GetComponent<ThisHuman>();
+    ThisHuman& hobo = *humans->humansInQueue().front()->GetComponent<ThisHuman>();
     ThisRoom& room = BuildRoom(Rooms::Room::production_0, 1, 1);
     ASSERT_TRUE(room.MoveHumanHere(hobo, true, false));
     Play(1);

@@ -89,8 +89,8 @@ protected:
         ASSERT_EQ(Frame().height, height);
     }
     ThisHuman& Queued() {
-        while (humans->humansInQueue.empty()) queue->AddNewToQueue();
-        return *humans->humansInQueue.front()->GetComponent<ThisHuman>();
+        while (humans->humansInQueue().empty()) queue->AddNewToQueue();
+        return *humans->humansInQueue().front()->GetComponent<ThisHuman>();
     }
 };
 

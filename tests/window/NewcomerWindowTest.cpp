@@ -99,7 +99,7 @@ protected:
                 bool taken = false;
                 for (ThisRoom* room : ThisRoom::AllRooms)
                     if (room->gameObject().GetComponent<BoxCollider>()->GetBounds().Contains({at.x, at.y, 0})) taken = true;
-                for (const auto& list : {&humans->humansInQueue, &humans->humansInShelter})
+                for (const auto& list : {&humans->humansInQueue(), &humans->humansInShelter()})
                     for (const auto& hobo : *list)
                         if (Vector2::Distance(ScreenOf(*hobo, 1), {x, y}) < 60) taken = true;
                 if (!taken) return {x, y};
@@ -224,8 +224,8 @@ TEST_F(NewcomerWindowTest, FromTheMenuToAShelterAtWork) {
     Shot("start");
 
     // The queue and the entrance it leads to are in the first view.
-    ASSERT_GE(humans->humansInQueue.size(), 2u);
-    for (const auto& hobo : humans->humansInQueue) EXPECT_TRUE(Inside(ScreenOf(*hobo, 1))) << hobo->name;
+    ASSERT_GE(humans->humansInQueue().size(), 2u);
+    for (const auto& hobo : humans->humansInQueue()) EXPECT_TRUE(Inside(ScreenOf(*hobo, 1))) << hobo->name;
     EXPECT_TRUE(Inside(ScreenOf(*building->entrance), -40)) << "the entrance";
     EscapeOpensAndClosesTheSettings();
 
@@ -258,7 +258,7 @@ TEST_F(NewcomerWindowTest, FromTheMenuToAShelterAtWork) {
     // Two hobos of the queue dragged into the scrapyard; the dormitory takes no one by hand (it adds
     // places to the shelter), so the second one tried there first stays in the queue.
     std::vector<ThisHuman*> queued;
-    for (const auto& hobo : humans->humansInQueue) queued.push_back(hobo->GetComponent<ThisHuman>());
+    for (const auto& hobo : humans->humansInQueue()) queued.push_back(hobo->GetComponent<ThisHuman>());
     ThisRoom& scrapyard = RoomOf(Room::production_0);
     DragIntoRoom(*queued[0], scrapyard);
     DragIntoRoom(*queued[1], RoomOf(Room::bedroom_0), false);

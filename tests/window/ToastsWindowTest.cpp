@@ -37,8 +37,8 @@ protected:
         work = &BuildRoom(Room::production_0, 1, 1);
         other = &BuildRoom(Room::production_0, 4, 1);
         for (ThisRoom* room : {work, work, other}) {
-            if (humans->humansInQueue.empty()) queue->AddNewToQueue();
-            ThisHuman* hobo = humans->humansInQueue.front()->GetComponent<ThisHuman>();
+            if (humans->humansInQueue().empty()) queue->AddNewToQueue();
+            ThisHuman* hobo = humans->humansInQueue().front()->GetComponent<ThisHuman>();
             ASSERT_TRUE(room->MoveHumanHere(*hobo, true, false));
         }
         Play(1.0);
