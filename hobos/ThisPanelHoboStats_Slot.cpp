@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "framework/registries/Static_Panels.h"
+#include "hobos/Static_Variables.h"
 #include "hobos/ThisPanelItemCells.h"
 #include "hobos/ThisPanelItems.h"
 #include "platform/core/GameObject.h"
@@ -33,12 +34,13 @@ void ThisPanelHoboStats_Slot::SetSlotItem(const std::shared_ptr<DataItem>& item)
 void ThisPanelHoboStats_Slot::SetSlotEmpty() {
     currentItemType = currentItemRarity = NO_ITEM;
     if (currentSpriteBack) {
-        currentSpriteBack->sprite = spriteBack;
+        currentSpriteBack->sprite = Static_Variables::Published().back;
         currentSpriteBack->color = platform::Color::White();
     }
     if (currentSpriteItem) {
+        const auto& pictures = Static_Variables::Published().item;
         const auto index = static_cast<std::size_t>(slotIndex);
-        currentSpriteItem->sprite = index < spriteItem.size() ? spriteItem[index] : nullptr;
+        currentSpriteItem->sprite = index < pictures.size() ? pictures[index] : nullptr;
     }
     SetSlotAddIcon();
 }
@@ -53,7 +55,8 @@ void ThisPanelHoboStats_Slot::SetSlotAddIcon() {
     if (!currentSpriteAddIcon) return;
     if (_interactible) {
         currentSpriteAddIcon->color = platform::Color::White();
-        currentSpriteAddIcon->sprite = IsInInventoryBetterItem() ? spriteAddArrow : spriteAddPlus;
+        const Static_Variables::SlotPictures& pictures = Static_Variables::Published();
+        currentSpriteAddIcon->sprite = IsInInventoryBetterItem() ? pictures.addArrow : pictures.addPlus;
     } else {
         currentSpriteAddIcon->color = platform::Color::Clear();
         currentSpriteAddIcon->sprite = nullptr;

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "hobos/DataItem.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/events/Subscription.h"
-#include "platform/render/Sprite.h"
 
 namespace platform::ui {
 class Button;
@@ -19,12 +17,6 @@ class Image;
 class ThisPanelHoboStats_Slot : public platform::Component {
 public:
     static constexpr int NO_ITEM = -1;
-
-    // Shared by every slot; set by the scene's Static_Variables when it is created.
-    static inline std::shared_ptr<const platform::Sprite> spriteAddPlus;
-    static inline std::shared_ptr<const platform::Sprite> spriteAddArrow;
-    static inline std::shared_ptr<const platform::Sprite> spriteBack;
-    static inline std::vector<std::shared_ptr<const platform::Sprite>> spriteItem;  // empty slot, by item type
 
     platform::Ref<platform::ui::Image> currentSpriteAddIcon;
     platform::Ref<platform::ui::Image> currentSpriteBack;

@@ -18,7 +18,6 @@
 
 #include "platform/ui/RectTransform.h"
 #include "framework/camera/ManagerCamera.h"
-#include "progression/tutorial/ThisPanelTutorial_Mask.h"
 #include "progression/tutorial/TutorialActions.h"
 #include "progression/tutorial/TutorialArrow.h"
 #include "progression/tutorial/TutorialPopup.h"
@@ -190,7 +189,7 @@ void ManagerTutorial::Abandon(const std::string& why) {
     }
     CloseOpenPopups();
     HideArrow();
-    ShowMask(false);
+    HideMask();
     ShowPopupDimmers(true);
     ShowGuiBlend(false);
     EndTutorial();
@@ -247,11 +246,23 @@ void ManagerTutorial::HideArrow() {
     if (TutorialArrow* a = arrow.Get()) a->gameObject().SetActive(false);
 }
 
-ThisPanelTutorial_Mask* ManagerTutorial::ShowMask(bool shown) {
-    ThisPanelTutorial_Mask* m = mask.Get();
-    if (m) m->gameObject().SetActive(shown);
-    return m;
+void ManagerTutorial::ShowMask(const platform::Rect& hole, int clicks) {
+    maskAsked.Invoke({TutorialMaskRequest::What::Show, hole, clicks, {}});
 }
+
+void ManagerTutorial::ShowMask(const platform::Rect& hole, std::function<void()> onHoleTap) {
+    maskAsked.Invoke({TutorialMaskRequest::What::Show, hole, 3, std::move(onHoleTap)});
+}
+
+void ManagerTutorial::FitMask(const platform::Rect& hole) {
+    maskAsked.Invoke({TutorialMaskRequest::What::Fit, hole, 3, {}});
+}
+
+void ManagerTutorial::MoveMask(const platform::Rect& hole) {
+    maskAsked.Invoke({TutorialMaskRequest::What::Move, hole, 3, {}});
+}
+
+void ManagerTutorial::HideMask() { maskAsked.Invoke({TutorialMaskRequest::What::Hide, {}, 3, {}}); }
 
 void ManagerTutorial::ShowPopupDimmers(bool shown) {
     for (TutorialPopup* popup : {dialogPanel.Get(), infoPanel.Get()})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,15 +10,16 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/events/Hook.h"
 #include "platform/events/Subscription.h"
 #include "platform/math/Rect.h"
 #include "progression/tutorial/TutorialAction.h"
+#include "progression/tutorial/TutorialMaskRequest.h"
 
 class ContentDataTable;
 class ContentLibrary;
 class ContentRow;
 class GameEvent;
-class ThisPanelTutorial_Mask;
 class TutorialArrow;
 class TutorialPopup;
 
@@ -37,7 +39,8 @@ public:
     platform::Ref<TutorialPopup> infoPanel;
     platform::Ref<TutorialPopup> tipPanel;
     platform::Ref<TutorialArrow> arrow;
-    platform::Ref<ThisPanelTutorial_Mask> mask;
+    // The mask listens here; without one, the steps run uncovered.
+    platform::Hook<const TutorialMaskRequest&> maskAsked;
     // An overlay the steps may ask for.
     platform::Ref<platform::GameObject> guiBlend;
     // Where the steps' UI targets are found, by path.
@@ -77,8 +80,15 @@ public:
     bool PointArrowAtUI(const std::string& path);
     void PointArrowAt(const platform::Rect& screenRect);
     void HideArrow();
-    // The mask, shown or hidden; null when the scene has none.
-    ThisPanelTutorial_Mask* ShowMask(bool shown);
+    // The mask with its hole over hole: after clicks taps outside it the cover darkens; touches in
+    // the hole go through, or with onHoleTap the first one runs it instead.
+    void ShowMask(const platform::Rect& hole, int clicks);
+    void ShowMask(const platform::Rect& hole, std::function<void()> onHoleTap);
+    // The hole moved and sized over a target that moves, keeping the taps counted and the callback.
+    void FitMask(const platform::Rect& hole);
+    // The hole's centre moved to hole's, its size kept.
+    void MoveMask(const platform::Rect& hole);
+    void HideMask();
     // The dimmers behind the dialog and the info card.
     void ShowPopupDimmers(bool shown);
     // The camera held still for the tutorial, by one owner; the owner frees only its own hold.

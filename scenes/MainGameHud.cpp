@@ -198,6 +198,9 @@ ThisPanelTopMain& BuildTopBar(const ContentLibrary& content, Transform& hud, Man
     stock("Tabaco Panel", GameIcons::Tabacco, 370, top.imageTabaco, top.barTabaco);
     stock("Scrap Panel", GameIcons::Scrap, 720, top.imageScrap, top.barScrap);
     ui.mainTopPanel = &bar.gameObject();
+    ui.topBarIcons = [icons = platform::Ref<ThisPanelTopMain>(&top)](const std::string& resource) {
+        return icons ? icons->IconOf(resource) : nullptr;
+    };
     return top;
 }
 
@@ -318,7 +321,6 @@ ThisPanelBuilding& BuildPanel(const ContentLibrary& content, Transform& hud, Man
     OnClick(ArrowButton("ButtonRight", box.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-4, -30}, 80, false),
             [&panel] { panel.NextCardR(); });
 
-    buildMode.buildPanel = &view.gameObject();
     if (ManagerBuilding* building = buildMode.managerBuilding.Get()) building->buildPanelCards = &cards.gameObject();
     view.gameObject().SetActive(false);
     return panel;

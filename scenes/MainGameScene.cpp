@@ -256,8 +256,8 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     connection.textButtonRefresh = refresh.gameObject().GetComponentInChildren<platform::ui::Text>(true);
     connection.managerUI = &managerUI;
 
-    auto& manager = world.CreateGameObject("ManagerConnection").AddComponent<ManagerConnection>();
-    manager.panelConnection = &connection;
+    // The panel follows the freeze through its hooks.
+    world.CreateGameObject("ManagerConnection").AddComponent<ManagerConnection>();
 
     parts.camera->managerUI = &managerUI;
     parts.camera->raycasters = {hud.gameObject().GetComponent<platform::ui::GraphicRaycaster>(),

@@ -184,7 +184,7 @@ void MainGameTutorial::Build(const ContentLibrary& content, const GameScenes::Ma
     tutorial.tutorialsData = &content.Table("tutorials");
     tutorial.tutorialStepsData = &content.Table("tutorialSteps");
     tutorial.guiBlend = &blend.gameObject();
-    tutorial.mask = &BuildMask(root.transform());
+    BuildMask(root.transform()).Follow(tutorial);
     tutorial.dialogPanel = &BuildDialog(content, root.transform());
     tutorial.infoPanel = &BuildInfo(content, root.transform());
     tutorial.tipPanel = &BuildTip(content, root.transform());

@@ -14,7 +14,6 @@
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisBuildPlace.h"
 #include "shelter/ThisCardBuild.h"
-#include "shelter/ThisPanelBuilding.h"
 #include "shelter/ThisPanelDestroyBuilding.h"
 #include "shelter/ThisRoom.h"
 
@@ -35,9 +34,6 @@ void ManagerBuildMode::FreePlacesForBuildingShow(GameObject& card) {
     if (!build) throw std::runtime_error("The picked build card \"" + card.name + "\" has no price.");
     if (backlightPanel) backlightPanel->SetActive(false);
     if (managerUI) managerUI->lastClickCloseUI = true;
-    // Closing the panel removes its own lock.
-    if (auto* panel = buildPanel ? buildPanel->GetComponent<ThisPanelBuilding>() : nullptr)
-        panel->ShowOrHideBuildingPanel();
     SwapButtonsBuildAndBuildCancel();
     if (managerBuilding) {
         ThisBuildPlace::MakeTappable(*managerBuilding);

@@ -22,7 +22,6 @@ public:
     // Editor-set.
     platform::Ref<ManagerUI> managerUI;
     platform::Ref<platform::GameObject> backlightPanel;
-    platform::Ref<platform::GameObject> buildPanel;
     platform::Ref<platform::GameObject> buildButton;
     platform::Ref<platform::GameObject> buildButtonCancel;
     platform::Ref<platform::GameObject> buttonDestroyLift;

@@ -24,6 +24,7 @@
 #include "shelter/ThisCardBuild.h"
 #include "shelter/ThisPanelRoom.h"
 #include "shelter/ThisPanelSchool.h"
+#include "toasts/ThisNotification.h"
 
 using platform::GameObject;
 
@@ -40,6 +41,9 @@ void InfoLine(ThisCardBuild& card, const ContentRow& type, const char* column, c
     if (cell != type.end()) card.AddTextInfo(label, Upper(before + cell->second.ToText()));
 }
 }  // namespace
+
+ThisPanelBuilding::ThisPanelBuilding()
+    : toastAsked(ThisNotification::BuildPanelAsked.Subscribe([this] { ShowOrHideBuildingPanel(); })) {}
 
 void ThisPanelBuilding::Init() {
     AddBuildCards();
@@ -92,7 +96,10 @@ void ThisPanelBuilding::FillCard(GameObject& object, const ContentRow& row, cons
     if (card->button) {
         platform::Ref<GameObject> target = &object;
         card->buttonClick = card->button->onClick.Subscribe([this, target] {
-            if (buildMode && target) buildMode->FreePlacesForBuildingShow(*target);
+            if (!buildMode || !target) return;
+            // The panel slides away over the free places the pick shows.
+            ShowOrHideBuildingPanel();
+            buildMode->FreePlacesForBuildingShow(*target);
         });
     }
     card->AddTextInfo("TYPE: ", Upper(id.substr(0, id.find('_'))));

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/events/Subscription.h"
 
 class ContentDataTable;
 class ContentRow;
@@ -27,6 +28,8 @@ class Scrollbar;
 // shelter holds enough hobos, priced by how many of the kind stand.
 class ThisPanelBuilding : public platform::Component {
 public:
+    ThisPanelBuilding();
+
     platform::Ref<ManagerUI> managerUI;
     platform::Ref<ManagerBuildMode> buildMode;
     platform::Ref<ManagerCamera> managerCamera;
@@ -56,4 +59,7 @@ public:
 
 private:
     void FillCard(platform::GameObject& card, const ContentRow& row, const ContentRow* type);
+    // A toast asking for the panel, held from the start: the panel is hidden, and so not created,
+    // until it first opens.
+    platform::Subscription toastAsked;
 };

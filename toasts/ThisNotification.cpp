@@ -3,7 +3,6 @@
 #include "framework/camera/ManagerCamera.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
-#include "framework/registries/Static_Panels.h"
 #include "hobos/ManagerMoods.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -13,7 +12,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shelter/ThisPanelBuilding.h"
 #include "toasts/ToastRow.h"
 
 namespace {
@@ -110,7 +108,7 @@ void ThisNotification::OnClick() {
     } else if (target.Gone()) {
         Close();  // what it was about is gone: there is nowhere to lead
     } else {
-        if (ThisPanelBuilding* panel = Static_Panels::s_panelBuilding.Get()) panel->ShowOrHideBuildingPanel();
+        BuildPanelAsked.Invoke();
         Close();
     }
     if (camera) camera->SwallowTouch();

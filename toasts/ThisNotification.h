@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/events/Hook.h"
 #include "platform/events/Subscription.h"
 #include "platform/tween/Sequence.h"
 #include "toasts/ToastTarget.h"
@@ -21,6 +22,8 @@ public:
     // The closed size; open, the toast is as wide as its text plus textMargin.
     static constexpr platform::Vector2 closedSize{80, 60};
     static constexpr float textMargin = 115;
+    // A tap on a toast about no one place, such as a room that may be built: the build panel answers.
+    static inline platform::Hook<> BuildPanelAsked;
 
     // Editor-set.
     platform::Ref<platform::ui::Text> textField;

@@ -2,7 +2,6 @@
 
 #include "framework/camera/ManagerCamera.h"
 #include "framework/clock/ManagerTime.h"
-#include "framework/connection/ThisPanel_Connection.h"
 #include "framework/registries/Static_Managers.h"
 #include "platform/time/Time.h"
 
@@ -23,15 +22,11 @@ void ManagerConnection::UpdateConnectionStatus() {
     ManagerCamera* camera = Static_Managers::ManagerCamera();
     if (IsConnected()) {
         if (camera) camera->locker.RemoveLock(CameraLocker::LockType::CONNECTION, this);
-        if (panelConnection) panelConnection->PanelClose();
         platform::Time::SetTimeScale(1);
         ConnectionBack.Invoke();
     } else {
         if (camera) camera->locker.AddLock(CameraLocker::LockType::CONNECTION, this);
-        if (panelConnection) {
-            panelConnection->PanelOpen();
-            panelConnection->CheckConnection();
-        }
         platform::Time::SetTimeScale(0);
+        ConnectionLost.Invoke();
     }
 }

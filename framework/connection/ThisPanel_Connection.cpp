@@ -1,9 +1,17 @@
 #include "framework/connection/ThisPanel_Connection.h"
 
 #include "framework/clock/ManagerTime.h"
+#include "framework/connection/ManagerConnection.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+
+ThisPanel_Connection::ThisPanel_Connection()
+    : lost(ManagerConnection::ConnectionLost.Subscribe([this] {
+          PanelOpen();
+          CheckConnection();
+      })),
+      back(ManagerConnection::ConnectionBack.Subscribe([this] { PanelClose(); })) {}
 
 void ThisPanel_Connection::PanelOpen() {
     ShowOfflineHint();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/events/Subscription.h"
 #include "platform/routines/RoutineRunner.h"
 
 class ManagerUI;
@@ -14,6 +15,8 @@ class Text;
 // dots in real time, so it moves while the game is frozen.
 class ThisPanel_Connection : public platform::Component {
 public:
+    ThisPanel_Connection();
+
     static constexpr int THROBBERY_COUNT = 3;
     static constexpr double THROBBERY_SPEED = 0.5;   // real seconds a step
 
@@ -32,4 +35,6 @@ private:
     platform::Routine AnimationThroberry();
     void ShowOfflineHint();
     platform::RoutineHandle animation;
+    // The freeze's news, held from the start: the panel is hidden, and so not created, until it opens.
+    platform::Subscription lost, back;
 };

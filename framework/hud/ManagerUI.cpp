@@ -1,6 +1,5 @@
 #include "framework/hud/ManagerUI.h"
 
-#include "framework/hud/ThisPanelTopMain.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/World.h"
@@ -21,16 +20,7 @@ platform::Vector3 ManagerUI::CanvasPointOf(platform::Vector3 world) const {
 }
 
 platform::GameObject* ManagerUI::TopBarIcon(const std::string& resource) const {
-    const ThisPanelTopMain* top = mainTopPanel ? mainTopPanel->GetComponent<ThisPanelTopMain>() : nullptr;
-    if (!top) return nullptr;
-    if (resource == "can") return top->imageCan.Get();
-    if (resource == "pill") return top->imagePill.Get();
-    if (resource == "water") return top->imageWater.Get();
-    if (resource == "scrap") return top->imageScrap.Get();
-    if (resource == "alcohol") return top->imageAlcohol.Get();
-    if (resource == "tabaco") return top->imageTabaco.Get();
-    if (resource == "items") return top->imageHumans.Get();
-    return nullptr;
+    return topBarIcons ? topBarIcons(resource) : nullptr;
 }
 
 void ManagerUI::FlyIcon(const std::string& iconTemplate, platform::Vector3 from, GameObject* target, float moveTime,

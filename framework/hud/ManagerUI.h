@@ -23,6 +23,8 @@ public:
     // Editor-set.
     platform::Ref<platform::GameObject> canvas;  // parent of the flying icons
     platform::Ref<platform::GameObject> mainTopPanel;
+    // Scene-set: the top bar's icon of a resource, or none; the bar knows its own icons.
+    std::function<platform::GameObject*(const std::string&)> topBarIcons;
 
     platform::Ref<platform::GameObject> selectedHuman;
     platform::Ref<platform::GameObject> selectedRoom;

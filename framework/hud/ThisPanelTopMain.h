@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -18,4 +20,8 @@ public:
         imageToken, imagePill, imageWater;
     platform::Ref<platform::ui::Text> textAmmountBoost, textAmmountHumans, textAmmountCans, textAmmountTokens,
         textAmmountPills, textAmmountWater;
+
+    // The icon a resource flies to ("can", "pill", "water", "scrap", "alcohol", "tabaco",
+    // "items"), or none.
+    platform::GameObject* IconOf(const std::string& resource) const;
 };

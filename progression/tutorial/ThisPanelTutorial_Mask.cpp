@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "progression/ManagerTutorial.h"
 #include "platform/tween/Tweens.h"
 
 using platform::Rect;
@@ -16,6 +17,24 @@ void ThisPanelTutorial_Mask::PlaceHole(const Rect& rect) {
         const Rect local = Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
         unMask->SetAnchoredPosition(local.Center());
         unMask->SetSizeDelta(local.Size());
+    }
+}
+
+void ThisPanelTutorial_Mask::Follow(ManagerTutorial& tutorial) {
+    asked = tutorial.maskAsked.Subscribe([this](const TutorialMaskRequest& request) { Apply(request); });
+}
+
+void ThisPanelTutorial_Mask::Apply(const TutorialMaskRequest& request) {
+    using What = TutorialMaskRequest::What;
+    switch (request.what) {
+    case What::Show:
+        gameObject().SetActive(true);
+        if (request.onHoleTap) Setup(request.hole, request.onHoleTap);
+        else Setup(request.hole, request.clicks);
+        break;
+    case What::Fit: Fit(request.hole); break;
+    case What::Move: UpdatePosition(request.hole.Center()); break;
+    case What::Hide: gameObject().SetActive(false); break;
     }
 }
 

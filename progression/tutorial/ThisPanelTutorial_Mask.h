@@ -5,10 +5,14 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/events/Subscription.h"
 #include "platform/math/Rect.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+
+class ManagerTutorial;
+struct TutorialMaskRequest;
 
 // A screen cover with one hole: touches in the hole reach what lies under it, or the tap catcher
 // over the hole when a callback waits for it; touches elsewhere stop at the cover, which darkens
@@ -35,6 +39,10 @@ public:
     // moves and grows on the screen while the camera goes to it.
     void Fit(const platform::Rect& rect);
 
+    // Does what the tutorial's steps ask of the mask from now on.
+    void Follow(ManagerTutorial& tutorial);
+    void Apply(const TutorialMaskRequest& request);
+
     // A tap on the cover, outside the hole.
     void OnClick();
     // A tap on the catcher.
@@ -55,4 +63,5 @@ private:
     int clicks = 0;
     std::function<void()> unMaskClickCallback;
     platform::Tween darken;
+    platform::Subscription asked;
 };

@@ -9,7 +9,6 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/ManagerTutorial.h"
-#include "progression/tutorial/ThisPanelTutorial_Mask.h"
 #include "progression/tutorial/TutorialArrow.h"
 
 void TutorialAction::HandleConfig(const nlohmann::json& config) {
@@ -33,7 +32,7 @@ void TutorialAction::FollowBox(platform::BoxCollider& box) {
     follow.Start(FOLLOW_SECONDS, [this] {
         if (!followed) return;
         const platform::Rect rect = GetObjectRect(*followed);
-        if (ThisPanelTutorial_Mask* mask = tutorialManager->mask.Get()) mask->Fit(rect);
+        tutorialManager->FitMask(rect);
         if (TutorialArrow* arrow = tutorialManager->arrow.Get()) arrow->UpdatePosition(rect);
     });
 }

@@ -4,7 +4,6 @@
 #include "framework/registries/Static_Managers.h"
 #include "platform/physics/BoxCollider.h"
 #include "progression/ManagerTutorial.h"
-#include "progression/tutorial/ThisPanelTutorial_Mask.h"
 #include "shelter/ManagerBuilding.h"
 
 platform::GameObject* TutorialActionBuild::SelectPlace(const std::string& target) {
@@ -34,7 +33,7 @@ bool TutorialActionBuild::Setup(ManagerTutorial& tutorial, const std::string& ta
     const platform::Rect rect = GetObjectRect(*box);
     tutorial.PointArrowAt(rect);
     tutorial.FlipArrow();
-    if (ThisPanelTutorial_Mask* mask = tutorial.ShowMask(true)) mask->Setup(rect, [this] { OnPlaceClicked(); });
+    tutorial.ShowMask(rect, [this] { OnPlaceClicked(); });
     FollowBox(*box);
     return true;
 }
@@ -57,6 +56,6 @@ void TutorialActionBuild::Clean() {
     StopFollowing();
     buildListener = {};
     tutorialManager->LockCamera(this, false);
-    tutorialManager->ShowMask(false);
+    tutorialManager->HideMask();
     tutorialManager->HideArrow();
 }

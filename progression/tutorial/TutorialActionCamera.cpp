@@ -9,7 +9,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
 #include "progression/ManagerTutorial.h"
-#include "progression/tutorial/ThisPanelTutorial_Mask.h"
 
 bool TutorialActionCamera::Setup(ManagerTutorial& tutorial, const std::string& target) {
     tutorialManager = &tutorial;
@@ -23,7 +22,7 @@ bool TutorialActionCamera::Setup(ManagerTutorial& tutorial, const std::string& t
     setUp = true;
     tutorial.LockCamera(this, true);
     // Everything blocked, and never darkened.
-    if (ThisPanelTutorial_Mask* mask = tutorial.ShowMask(true)) mask->Setup({}, INT_MAX);
+    tutorial.ShowMask({}, INT_MAX);
     if (follow) camera->ChangeToObjectCM(follow, true);
     checkSequence.Start(CHECK_SECONDS, [this] { Check(); });
     return true;
@@ -53,6 +52,6 @@ void TutorialActionCamera::Clean() {
     if (!setUp) return;
     setUp = false;
     checkSequence.Stop();
-    tutorialManager->ShowMask(false);
+    tutorialManager->HideMask();
     tutorialManager->LockCamera(this, false);
 }

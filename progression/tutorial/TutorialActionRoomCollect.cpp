@@ -5,7 +5,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/ManagerTutorial.h"
-#include "progression/tutorial/ThisPanelTutorial_Mask.h"
 #include "progression/tutorial/TutorialActionCamera.h"
 
 platform::ui::Button* TutorialActionRoomCollect::CollectButton(platform::GameObject& room, bool bonus) {
@@ -37,7 +36,7 @@ void TutorialActionRoomCollect::CameraFinished() {
     tutorialManager->LockCamera(this, true);
     clicked = button->onClick.Subscribe([this] { OnTargetClicked(); });
     const platform::Rect rect = GetUIRect(platform::ui::RectTransform::Of(button->gameObject()));
-    if (ThisPanelTutorial_Mask* mask = tutorialManager->ShowMask(true)) mask->Setup(rect, 3);
+    tutorialManager->ShowMask(rect, 3);
     tutorialManager->PointArrowAt(rect);
 }
 
@@ -58,5 +57,5 @@ void TutorialActionRoomCollect::Clean() {
     clicked = {};
     tutorialManager->LockCamera(this, false);
     tutorialManager->HideArrow();
-    tutorialManager->ShowMask(false);
+    tutorialManager->HideMask();
 }

@@ -6,7 +6,6 @@
 #include "platform/core/Screen.h"
 #include "platform/physics/BoxCollider.h"
 #include "progression/ManagerTutorial.h"
-#include "progression/tutorial/ThisPanelTutorial_Mask.h"
 
 bool TutorialActionObjectSelect::Setup(ManagerTutorial& tutorial, const std::string& target) {
     tutorialManager = &tutorial;
@@ -21,7 +20,7 @@ bool TutorialActionObjectSelect::Setup(ManagerTutorial& tutorial, const std::str
     if (ManagerCamera* camera = Static_Managers::ManagerCamera(); camera && !screen.Contains(rect.Center()))
         camera->ChangeToObjectCM(found, false);
     tutorial.LockCamera(this, true);
-    if (ThisPanelTutorial_Mask* mask = tutorial.ShowMask(true)) mask->Setup(rect, [this] { Selected(); });
+    tutorial.ShowMask(rect, [this] { Selected(); });
     tutorial.PointArrowAt(rect);
     FollowBox(*box);
     return true;
@@ -43,7 +42,7 @@ void TutorialActionObjectSelect::Clean() {
     setUp = false;
     StopFollowing();
     tutorialManager->LockCamera(this, false);
-    tutorialManager->ShowMask(false);
+    tutorialManager->HideMask();
     tutorialManager->HideArrow();
 }
 

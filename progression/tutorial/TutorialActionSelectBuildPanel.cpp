@@ -5,7 +5,6 @@
 #include "framework/registries/Static_Panels.h"
 #include "platform/core/GameObject.h"
 #include "progression/ManagerTutorial.h"
-#include "progression/tutorial/ThisPanelTutorial_Mask.h"
 #include "shelter/ThisPanelBuilding.h"
 
 bool TutorialActionSelectBuildPanel::Setup(ManagerTutorial& tutorial, const std::string& target) {
@@ -15,7 +14,7 @@ bool TutorialActionSelectBuildPanel::Setup(ManagerTutorial& tutorial, const std:
     if (!panel || !panel->gameObject().IsActiveInHierarchy() || !panel->content ||
         !panel->content->transform().Find(target))
         return false;
-    if (ThisPanelTutorial_Mask* mask = tutorial.ShowMask(true)) mask->Setup({}, INT_MAX);
+    tutorial.ShowMask({}, INT_MAX);
     self = std::make_shared<TutorialActionSelectBuildPanel*>(this);
     std::weak_ptr<TutorialActionSelectBuildPanel*> alive = self;
     panel->GoToCard(target, [alive] {
@@ -32,5 +31,5 @@ void TutorialActionSelectBuildPanel::OnSelected() {
 void TutorialActionSelectBuildPanel::Skip() {
     if (!self) return;
     self.reset();
-    tutorialManager->ShowMask(false);
+    tutorialManager->HideMask();
 }

@@ -4,7 +4,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/ManagerTutorial.h"
-#include "progression/tutorial/ThisPanelTutorial_Mask.h"
 #include "progression/tutorial/TutorialArrow.h"
 
 bool TutorialActionUIButton::Setup(ManagerTutorial& tutorial, const std::string& target) {
@@ -19,7 +18,7 @@ bool TutorialActionUIButton::Setup(ManagerTutorial& tutorial, const std::string&
     clicked = button->onClick.Subscribe([this] { OnTargetClicked(); });
     tutorial.ShowPopupDimmers(false);
     const platform::Rect rect = GetUIRect(platform::ui::RectTransform::Of(*found));
-    if (ThisPanelTutorial_Mask* mask = tutorial.ShowMask(true)) mask->Setup(rect, 3);
+    tutorial.ShowMask(rect, 3);
     tutorial.PointArrowAt(rect);
     updatePositionSeq.Start(FOLLOW_SECONDS, [this] { UpdatePositions(); });
     return true;
@@ -28,7 +27,7 @@ bool TutorialActionUIButton::Setup(ManagerTutorial& tutorial, const std::string&
 void TutorialActionUIButton::UpdatePositions() {
     if (!targetButton) return;
     const platform::Rect rect = GetUIRect(platform::ui::RectTransform::Of(targetButton->gameObject()));
-    if (ThisPanelTutorial_Mask* mask = tutorialManager->mask.Get()) mask->UpdatePosition(rect.Center());
+    tutorialManager->MoveMask(rect);
     if (TutorialArrow* arrow = tutorialManager->arrow.Get()) arrow->UpdatePosition(rect);
 }
 
@@ -44,6 +43,6 @@ void TutorialActionUIButton::Clean() {
     clicked = {};
     tutorialManager->LockCamera(this, false);
     tutorialManager->HideArrow();
-    tutorialManager->ShowMask(false);
+    tutorialManager->HideMask();
     tutorialManager->ShowPopupDimmers(true);
 }

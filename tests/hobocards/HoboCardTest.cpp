@@ -74,10 +74,10 @@ TEST_F(CardContentTest, SlotsShowTheWornItemsAndOnlyAnAssignedHoboCanUseThem) {
     EXPECT_EQ(jacket.currentSpriteItem->sprite->Name(), "Graphics/Panel_Items/Items_Small/test_jacket");
     EXPECT_NEAR(jacket.currentSpriteBack->color.b, 0.8f, 0.01f) << "the rarity colour #3366CC";
     EXPECT_EQ(hat.currentItemType, ThisPanelHoboStats::Slot::NO_ITEM);
-    EXPECT_EQ(hat.currentSpriteItem->sprite, ThisPanelHoboStats::Slot::spriteItem[0]) << "the empty hat picture";
-    EXPECT_EQ(hat.currentSpriteBack->sprite, ThisPanelHoboStats::Slot::spriteBack);
+    EXPECT_EQ(hat.currentSpriteItem->sprite, Static_Variables::Published().item[0]) << "the empty hat picture";
+    EXPECT_EQ(hat.currentSpriteBack->sprite, Static_Variables::Published().back);
     EXPECT_TRUE(hat.intercatible());
-    EXPECT_EQ(hat.currentSpriteAddIcon->sprite, ThisPanelHoboStats::Slot::spriteAddPlus);
+    EXPECT_EQ(hat.currentSpriteAddIcon->sprite, Static_Variables::Published().addPlus);
     EXPECT_FLOAT_EQ(hat.currentSpriteAddIcon->color.a, 1);
 
     // A queued hobo's slots cannot be used: no add icon.

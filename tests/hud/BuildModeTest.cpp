@@ -15,7 +15,7 @@ TEST_F(HudTest, PickingACardEntersBuildModeAndCancelLeavesIt) {
 
     Pick(Room::production_0);
     RunFor(1);
-    EXPECT_FALSE(Shown(buildMode->buildPanel)) << "picking a card closes the panel";
+    EXPECT_FALSE(Panel().gameObject().IsActiveSelf()) << "picking a card closes the panel";
     EXPECT_TRUE(buildMode->IsBuildModeOn());
     EXPECT_FALSE(Shown(buildMode->buildButton));
     EXPECT_TRUE(PlaceholdersShown(Room::free_room));
@@ -84,10 +84,10 @@ TEST_F(HudTest, ATapWithNoCardPickedBuildsNothing) {
 
 TEST_F(HudTest, TheBuildButtonTogglesThePanel) {
     Panel().ShowOrHideBuildingPanel();
-    EXPECT_TRUE(Shown(buildMode->buildPanel));
+    EXPECT_TRUE(Panel().gameObject().IsActiveSelf());
     EXPECT_TRUE(ui->lastClickCloseUI);
     Panel().ShowOrHideBuildingPanel();
     RunFor(1);
-    EXPECT_FALSE(Shown(buildMode->buildPanel));
+    EXPECT_FALSE(Panel().gameObject().IsActiveSelf());
     EXPECT_FALSE(Panel().m_isClosing);
 }

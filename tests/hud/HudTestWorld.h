@@ -44,7 +44,7 @@ public:
 
     int& Cans() { return income->currentCans; }
     int& Hobos() { return income->currentHumansCount; }
-    ThisPanelBuilding& Panel() { return *buildMode->buildPanel->GetComponent<ThisPanelBuilding>(); }
+    ThisPanelBuilding& Panel() { return *Static_Panels::s_panelBuilding; }
     ThisCardBuild& CardOf(Room kind) {
         for (ThisCardBuild* card : Panel().Cards())
             if (card->roomId == kind) return *card;

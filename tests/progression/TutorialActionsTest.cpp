@@ -141,7 +141,7 @@ protected:
         tip->rows = {"next"};
         tutorial->dialogPanel = dialog;
         tutorial->tipPanel = tip;
-        tutorial->mask = mask;
+        mask->Follow(*tutorial);
         tutorial->arrow = arrow;
         tutorial->UICanvas = &canvas.gameObject();
         tutorial->roomParent = rooms;

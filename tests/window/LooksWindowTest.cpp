@@ -252,7 +252,7 @@ TEST_F(LooksWindowTest, InALandscapeWindowNothingIsCutOff) {
     Static_Panels::s_panelBuilding->ShowOrHideBuildingPanel();
     Play(1.0);
     Save("looks-landscape-build.png");
-    const Rect box = ScreenRect(Static_Managers::ManagerBuildMode()->buildPanel->transform().Find("Box")->gameObject());
+    const Rect box = ScreenRect(Static_Panels::s_panelBuilding->transform().Find("Box")->gameObject());
     EXPECT_GE(box.y, 0) << "the build panel's top on the screen";
     EXPECT_LE(box.YMax(), 540);
     Static_Panels::s_panelBuilding->ShowOrHideBuildingPanel();

@@ -4,6 +4,7 @@
 
 #include "framework/camera/ManagerCamera.h"
 #include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Panels.h"
 #include "platform/ui/Button.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerIncome.h"
@@ -42,8 +43,8 @@ protected:
         camera->ChangeToMainCM();
         Play(0.8);
         Tap({450, 910});  // the build button, right in the bottom bar
-        ASSERT_TRUE(buildMode->buildPanel->IsActiveSelf());
-        for (ThisCardBuild* card : buildMode->buildPanel->GetComponent<ThisPanelBuilding>()->Cards())
+        ASSERT_TRUE(Static_Panels::s_panelBuilding->gameObject().IsActiveSelf());
+        for (ThisCardBuild* card : Static_Panels::s_panelBuilding->Cards())
             if (card->roomId == kind) card->button->onClick.Invoke();
         Play(0.3);
         ASSERT_TRUE(buildMode->IsBuildModeOn());
@@ -111,9 +112,9 @@ TEST_F(ShelterWindowTest, BuildMergeUpgradeAndDestroyRooms) {
 TEST_F(ShelterWindowTest, TheBuildButtonACardAndATapOnAFreePlaceBuildARoom) {
     Tap({450, 910});  // the build button, right in the bottom bar
     Save("hud-build-panel.png");
-    ASSERT_TRUE(buildMode->buildPanel->IsActiveSelf());
+    ASSERT_TRUE(Static_Panels::s_panelBuilding->gameObject().IsActiveSelf());
 
-    const ThisCardBuild& scrapyard = *buildMode->buildPanel->GetComponent<ThisPanelBuilding>()->Cards()[1];
+    const ThisCardBuild& scrapyard = *Static_Panels::s_panelBuilding->Cards()[1];
     ASSERT_EQ(scrapyard.roomId, Room::production_0);
     Tap({270, 760});  // the second card's buy button
     ASSERT_TRUE(buildMode->IsBuildModeOn());

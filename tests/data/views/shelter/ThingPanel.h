@@ -1,0 +1,3 @@
+#pragma once
+// A view: it may include a panel.
+#include "shelter/ThisPanelThing.h"

@@ -1,0 +1,2 @@
+#pragma once
+// A panel: its header is what only views include.
