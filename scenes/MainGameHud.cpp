@@ -445,5 +445,7 @@ void MainGameHud::Build(const ContentLibrary& content, GameScenes::MainGameParts
     destroyLift.gameObject().SetActive(false);
     buildMode.buttonDestroyLift = &destroyLift.gameObject();
 
-    buildMode.panelDestroyBuilding = &BuildDestroyPopup(hud, ui, building, buildMode.managerIncome.Get(), camera);
+    ThisPanelDestroyBuilding& destroyPopup = BuildDestroyPopup(hud, ui, building, buildMode.managerIncome.Get(), camera);
+    if (auto* panels = parts.managers->gameObject().GetComponent<Static_Panels>())
+        panels->panelDestroyBuilding = &destroyPopup;
 }

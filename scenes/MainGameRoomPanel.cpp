@@ -8,6 +8,7 @@
 #include "framework/content/ContentLibrary.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "framework/widgets/UIAppearEffectScaleUp.h"
 #include "platform/core/GameObject.h"
@@ -26,7 +27,6 @@
 #include "scenes/GameIcons.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/UiKit.h"
-#include "shelter/ManagerBuildMode.h"
 #include "shelter/ManagerUpgrades.h"
 #include "shelter/ThisPanelRoom.h"
 #include "shelter/ThisPanelRoomUpgrade.h"
@@ -262,8 +262,8 @@ ThisPanelRoom& MainGameRoomPanel::Build(const ContentLibrary& content, GameScene
     panel.roomsPanelUpgrade = upgradeTemplate;
 
     panel.managerUI = &ui;
-    if (ManagerBuildMode* buildMode = parts.managers->managerBuildMode.Get())
-        panel.panelDestroyBuilding = buildMode->panelDestroyBuilding;
+    if (const auto* panels = parts.managers->gameObject().GetComponent<Static_Panels>())
+        panel.panelDestroyBuilding = panels->panelDestroyBuilding;
     panel.managerCamera = parts.camera;
     panel.managerBuilding = parts.managers->managerBuilding;
     panel.managerUpgrades = &upgrades;

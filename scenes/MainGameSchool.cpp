@@ -4,6 +4,7 @@
 #include "framework/content/ContentDataTable.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "hobos/ManagerObjectHumans.h"
@@ -22,7 +23,6 @@
 #include "scenes/MainGameParts.h"
 #include "scenes/UiKit.h"
 #include "scenes/rooms/RoomTemplates.h"
-#include "shelter/ManagerBuildMode.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerObjectRooms.h"
@@ -121,8 +121,8 @@ ThisPanelSchool& MainGameSchool::BuildPanel(GameScenes::MainGameParts& parts, Ma
     panel.cardPrefab = rowTemplate;
     panel.content = &rows.gameObject();
     panel.managerUI = &ui;
-    if (ManagerBuildMode* buildMode = parts.managers->managerBuildMode.Get())
-        panel.panelDestroyBuilding = buildMode->panelDestroyBuilding;
+    if (const auto* panels = parts.managers->gameObject().GetComponent<Static_Panels>())
+        panel.panelDestroyBuilding = panels->panelDestroyBuilding;
     panel.managerCamera = parts.camera;
     panel.managerBuilding = parts.managers->managerBuilding;
     panel.managerHumans = parts.managers->managerObjectHumans;

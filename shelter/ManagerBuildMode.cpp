@@ -14,7 +14,6 @@
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisBuildPlace.h"
 #include "shelter/ThisCardBuild.h"
-#include "shelter/ThisPanelDestroyBuilding.h"
 #include "shelter/ThisRoom.h"
 
 using platform::GameObject;
@@ -119,14 +118,12 @@ void ManagerBuildMode::ShowDestroyButtonLift(bool show) {
     if (!button) return;
     destroyLiftClick = button->onClick.Subscribe([this] {
         if (managerCamera) managerCamera->ChangeToMainCM();
-        if (!panelDestroyBuilding || !SelectedRoom()) return;
+        if (!SelectedRoom()) return;
         platform::Ref<GameObject> room = SelectedRoom();
-        panelDestroyBuilding->ShowPanel(
-            [this, room] {
-                auto* r = room ? room->GetComponent<ThisRoom>() : nullptr;
-                if (!r || !managerBuilding) return;
-                ManagerResource::CreditRefund(managerBuilding->DestroyLift(*r));
-            },
-            room.Get());
+        LiftDestroyAsked.Invoke(*room, [this, room] {
+            auto* r = room ? room->GetComponent<ThisRoom>() : nullptr;
+            if (!r || !managerBuilding) return;
+            ManagerResource::CreditRefund(managerBuilding->DestroyLift(*r));
+        });
     });
 }

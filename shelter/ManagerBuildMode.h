@@ -1,16 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/events/Hook.h"
 #include "platform/events/Subscription.h"
 
 class ManagerBuilding;
 class ManagerCamera;
 class ManagerIncome;
 class ManagerUI;
-class ThisPanelDestroyBuilding;
 namespace platform {
 class GameObject;
 }  // namespace platform
@@ -19,13 +20,16 @@ class GameObject;
 // builds there, Cancel ends it; and the lift's destroy button that goes with a selected lift.
 class ManagerBuildMode : public platform::Component {
 public:
+    // The lift's destroy button asks to destroy that lift; the destroy popup answers, and runs
+    // destroy once it is paid.
+    static inline platform::Hook<platform::GameObject&, const std::function<void()>&> LiftDestroyAsked;
+
     // Editor-set.
     platform::Ref<ManagerUI> managerUI;
     platform::Ref<platform::GameObject> backlightPanel;
     platform::Ref<platform::GameObject> buildButton;
     platform::Ref<platform::GameObject> buildButtonCancel;
     platform::Ref<platform::GameObject> buttonDestroyLift;
-    platform::Ref<ThisPanelDestroyBuilding> panelDestroyBuilding;
     platform::Ref<ManagerIncome> managerIncome;
     platform::Ref<ManagerCamera> managerCamera;
     platform::Ref<ManagerBuilding> managerBuilding;

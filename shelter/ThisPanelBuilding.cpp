@@ -25,6 +25,7 @@
 #include "shelter/ThisPanelRoom.h"
 #include "shelter/ThisPanelSchool.h"
 #include "toasts/ThisNotification.h"
+#include "progression/tutorial/TutorialActionSelectBuildPanel.h"
 
 using platform::GameObject;
 
@@ -43,7 +44,14 @@ void InfoLine(ThisCardBuild& card, const ContentRow& type, const char* column, c
 }  // namespace
 
 ThisPanelBuilding::ThisPanelBuilding()
-    : toastAsked(ThisNotification::BuildPanelAsked.Subscribe([this] { ShowOrHideBuildingPanel(); })) {}
+    : toastAsked(ThisNotification::BuildPanelAsked.Subscribe([this] { ShowOrHideBuildingPanel(); })),
+      cardAsked(TutorialActionSelectBuildPanel::CardAsked.Subscribe([this](BuildCardRequest& request) {
+          if (request.taken || !gameObject().IsActiveInHierarchy() || !content ||
+              !content->transform().Find(request.card))
+              return;
+          request.taken = true;
+          GoToCard(request.card, request.onArrived, request.locked);
+      })) {}
 
 void ThisPanelBuilding::Init() {
     AddBuildCards();

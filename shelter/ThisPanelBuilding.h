@@ -59,7 +59,7 @@ public:
 
 private:
     void FillCard(platform::GameObject& card, const ContentRow& row, const ContentRow* type);
-    // A toast asking for the panel, held from the start: the panel is hidden, and so not created,
-    // until it first opens.
-    platform::Subscription toastAsked;
+    // A toast asking for the panel and the tutorial asking for a card, held from the start: the
+    // panel is hidden, and so not created, until it first opens.
+    platform::Subscription toastAsked, cardAsked;
 };

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "shelter/ManagerBuildMode.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ManagerResource.h"
@@ -21,7 +22,9 @@ std::string CansText(float cans) { return std::to_string(static_cast<long long>(
 ThisPanelDestroyBuilding::ThisPanelDestroyBuilding()
     : roomOnFire(ManagerEventsTabaco::RoomSetOnFire.Subscribe([this](ThisRoom& burning) {
           if (gameObject().IsActiveSelf() && _room.Get() == &burning.gameObject()) HidePanel();
-      })) {}
+      })),
+      liftAsked(ManagerBuildMode::LiftDestroyAsked.Subscribe(
+          [this](platform::GameObject& lift, const Action& destroy) { ShowPanel(destroy, &lift); })) {}
 
 void ThisPanelDestroyBuilding::ShowPanel(Action buttonDestroyAction, platform::GameObject* target) {
     _room = target;

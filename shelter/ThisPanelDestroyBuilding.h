@@ -52,6 +52,6 @@ private:
     platform::Ref<platform::GameObject> _room;
     platform::Subscription buttonClick;
     // A room set on fire while the popup asks to destroy it: the popup goes. Held from the start,
-    // while the popup is still hidden and so not yet created.
-    platform::Subscription roomOnFire;
+    // while the popup is still hidden and so not yet created, as is the lift button's ask.
+    platform::Subscription roomOnFire, liftAsked;
 };

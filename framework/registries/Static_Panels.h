@@ -7,6 +7,7 @@ class ThisPanelShop;
 class ThisPanelItems;
 class ThisPanel_Resurect;
 class ThisPanelBuilding;
+class ThisPanelDestroyBuilding;
 class ThisPanel_WannaQuit;
 
 // Publishes the shared panels when created.
@@ -16,6 +17,7 @@ public:
     platform::Ref<ThisPanelItems> panelItems;
     platform::Ref<ThisPanel_Resurect> panelResurect;
     platform::Ref<ThisPanelBuilding> panelBuilding;
+    platform::Ref<ThisPanelDestroyBuilding> panelDestroyBuilding;  // the rooms', the school's and the lift's
     platform::Ref<ThisPanel_WannaQuit> panelWannaQuit;
 
     void OnCreate() override {
@@ -23,6 +25,7 @@ public:
         s_panelItems = panelItems;
         s_panelResurect = panelResurect;
         s_panelBuilding = panelBuilding;
+        s_panelDestroyBuilding = panelDestroyBuilding;
         s_panelWannaQuit = panelWannaQuit;
     }
 
@@ -30,5 +33,6 @@ public:
     static inline platform::Ref<ThisPanelItems> s_panelItems;
     static inline platform::Ref<ThisPanel_Resurect> s_panelResurect;
     static inline platform::Ref<ThisPanelBuilding> s_panelBuilding;
+    static inline platform::Ref<ThisPanelDestroyBuilding> s_panelDestroyBuilding;
     static inline platform::Ref<ThisPanel_WannaQuit> s_panelWannaQuit;
 };

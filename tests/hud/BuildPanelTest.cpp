@@ -5,6 +5,7 @@
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "progression/tutorial/TutorialActionSelectBuildPanel.h"
 #include "shelter/ButtonBuild.h"
 #include "tests/hud/HudTestWorld.h"
 
@@ -100,6 +101,32 @@ TEST_F(HudTest, GoToCardScrollsToThePageBeforeTheCard) {
     }
     Panel().GoToCard(cards[0]->gameObject().name, nullptr, false);
     EXPECT_TRUE(Panel().scrollRect->IsEnabled());
+}
+
+// The tutorial's ask for a card is taken by the open panel that holds the card, which then goes there;
+// a hidden panel or a card it does not hold leaves the ask untaken.
+TEST_F(HudTest, OnlyTheOpenPanelWithTheCardTakesTheTutorialsAsk) {
+    const std::string card = Panel().Cards()[3]->gameObject().name;
+    struct Case {
+        const char* name;
+        bool open;
+        std::string card;
+        bool taken;
+    };
+    for (const Case& c : {Case{"hidden", false, card, false}, Case{"unknown card", true, "Castle", false},
+                          Case{"open with the card", true, card, true}}) {
+        SCOPED_TRACE(c.name);
+        if (Panel().gameObject().IsActiveSelf() != c.open) Panel().ShowOrHideBuildingPanel();
+        StepFrame();
+        bool arrived = false;
+        BuildCardRequest request{c.card, true, [&] { arrived = true; }};
+        TutorialActionSelectBuildPanel::CardAsked.Invoke(request);
+        EXPECT_EQ(request.taken, c.taken);
+        RunFor(1);
+        EXPECT_EQ(arrived, c.taken);
+    }
+    EXPECT_EQ(Panel().swipeHandler->CurrentElement().Index, 2) << "the page before the card";
+    EXPECT_FALSE(Panel().scrollRect->IsEnabled()) << "asked locked";
 }
 
 TEST_F(HudTest, TheBadgeCountsUnlockedAffordableCards) {

@@ -1,3 +1,4 @@
+#include "framework/registries/Static_Panels.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "platform/ui/Text.h"
 #include "shelter/ThisPanelDestroyBuilding.h"
@@ -16,7 +17,7 @@ protected:
             TapPlace(x, 0);
         }
     }
-    ThisPanelDestroyBuilding& Popup() { return *buildMode->panelDestroyBuilding; }
+    ThisPanelDestroyBuilding& Popup() { return *Static_Panels::s_panelDestroyBuilding; }
     void Show() {
         Popup().ShowPanel([this] { ++destroyed; }, &RoomAt(3, 0)->gameObject());
         StepFrame();

@@ -14,6 +14,7 @@
 #include "progression/ManagerTutorial.h"
 #include "progression/tutorial/ThisPanelTutorial_Mask.h"
 #include "progression/tutorial/TutorialActionBuild.h"
+#include "progression/tutorial/TutorialActionSelectBuildPanel.h"
 #include "progression/tutorial/TutorialArrow.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameRegistries.h"
@@ -171,6 +172,16 @@ protected:
         return button;
     }
 
+    // A build panel that takes every card asked of it; arrive() is the list reaching the card.
+    void StandInBuildPanel() {
+        panelStandIn = TutorialActionSelectBuildPanel::CardAsked.Subscribe([this](BuildCardRequest& request) {
+            request.taken = true;
+            arrive = request.onArrived;
+        });
+    }
+    platform::Subscription panelStandIn;
+    std::function<void()> arrive;
+
     bool Locked() const { return camera->locker.Holds(CameraLocker::LockType::TUTORIAL); }
     bool MaskShown() const { return mask->gameObject().IsActiveSelf(); }
     bool ArrowShown() const { return arrow->gameObject().IsActiveSelf(); }
@@ -205,6 +216,8 @@ TEST_F(TutorialActionsTest, EachActionCompletesAndGivesBackTheMaskArrowAndLock) 
         {"camera: once it has settled", "camera", "null", false, true, nothing, [this] { headless.RunFor(0.3); }},
         {"build: a tap on the deepest place", "build", "room", true, true, [this] { Places(); },
          tap({252, 1344})},
+        {"build card: once the list is there", "select_build_panel", "Castle", false, false,
+         [this] { StandInBuildPanel(); }, [this] { arrive(); }},
         {"room collect: once there, the collect button", "room_collect", "Workshop", false, true,
          [this] { CollectPanel(); },
          [this] {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/registries/Static_Panels.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "hobos/ManagerQueue.h"
@@ -140,7 +141,7 @@ TEST_F(RoomPanelWindowTest, ADestroyRefundIsCountedUp) {
     const int cans = income->currentCans;
     income->currentTokens(1);
     Tap(CentreOf(panel->buttonDestroy->gameObject()));
-    ThisPanelDestroyBuilding& destroy = *buildMode->panelDestroyBuilding;
+    ThisPanelDestroyBuilding& destroy = *Static_Panels::s_panelDestroyBuilding;
     ASSERT_TRUE(destroy.gameObject().IsActiveSelf());
     const float refund = building->WahtIsFinalBuildingDestroyReturn(Room::production_0);
     ASSERT_GT(refund, 0);

@@ -97,7 +97,7 @@ TEST_F(ShelterWindowTest, BuildMergeUpgradeAndDestroyRooms) {
     const float refund = building->WahtIsFinalBuildingDestroyReturn(Room::production_0);
     ASSERT_GT(refund, 0);
     Tap(destroyButton);
-    ASSERT_TRUE(buildMode->panelDestroyBuilding->gameObject().IsActiveSelf());
+    ASSERT_TRUE(Static_Panels::s_panelDestroyBuilding->gameObject().IsActiveSelf());
     Save("shelter-destroy-popup.png");
     Tap(popupDestroyButton);
     Save("shelter-destroyed.png");
