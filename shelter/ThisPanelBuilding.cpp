@@ -19,13 +19,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "progression/tutorial/TutorialActionSelectBuildPanel.h"
 #include "shelter/ManagerBuildMode.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisCardBuild.h"
 #include "shelter/ThisPanelRoom.h"
 #include "shelter/ThisPanelSchool.h"
 #include "toasts/ThisNotification.h"
-#include "progression/tutorial/TutorialActionSelectBuildPanel.h"
 
 using platform::GameObject;
 
