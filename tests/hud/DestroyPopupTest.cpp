@@ -1,4 +1,3 @@
-#include "framework/registries/Static_Panels.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "platform/ui/Text.h"
 #include "shelter/ThisPanelDestroyBuilding.h"
@@ -17,7 +16,7 @@ protected:
             TapPlace(x, 0);
         }
     }
-    ThisPanelDestroyBuilding& Popup() { return *Static_Panels::s_panelDestroyBuilding; }
+    ThisPanelDestroyBuilding& Popup() { return *Panels().panelDestroyBuilding; }
     void Show() {
         Popup().ShowPanel([this] { ++destroyed; }, &RoomAt(3, 0)->gameObject());
         StepFrame();

@@ -44,7 +44,9 @@ public:
 
     int& Cans() { return income->currentCans; }
     int& Hobos() { return income->currentHumansCount; }
-    ThisPanelBuilding& Panel() { return *Static_Panels::s_panelBuilding; }
+    // The panels the scene steps published on the grid's registries.
+    Static_Panels& Panels() const { return *parts.managers->gameObject().GetComponent<Static_Panels>(); }
+    ThisPanelBuilding& Panel() const { return *Panels().panelBuilding; }
     ThisCardBuild& CardOf(Room kind) {
         for (ThisCardBuild* card : Panel().Cards())
             if (card->roomId == kind) return *card;

@@ -1,7 +1,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/registries/Static_Panels.h"
 #include "framework/content/ContentDataTable.h"
 #include "framework/events/GameEventBus.h"
 #include "framework/events/ResourceGameEvent.h"
@@ -202,7 +201,7 @@ TEST_F(RoomPanel, DestroyingGoesThroughThePopupAndRefunds) {
     panel->buttonDestroy->onClick.Invoke();
     StepFrame();
     EXPECT_FALSE(panel->IsShown());
-    ThisPanelDestroyBuilding& popup = *Static_Panels::s_panelDestroyBuilding;
+    ThisPanelDestroyBuilding& popup = *Panels().panelDestroyBuilding;
     ASSERT_TRUE(popup.gameObject().IsActiveSelf());
     EXPECT_EQ(popup.room(), &Scrapyard().gameObject());
 
