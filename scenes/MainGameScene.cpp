@@ -216,6 +216,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     // The HUD first, so that the connection panel and the popups draw over it.
     MainGameHud::Build(content, parts, managerUI, hud.transform());
     MainGameToasts::Build(content, hud.transform());
+    const int hudButtonsEnd = hud.transform().ChildCount();
     MainGameRoomPanel::Build(content, parts, managerUI, hud.transform());
     MainGameSchool::BuildPanel(parts, managerUI, hud.transform());
     ThisPanelHoboStats& card = MainGameHoboPanels::Build(parts, managerUI, hud.transform());
@@ -228,7 +229,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     if (ManagerIncome* income = parts.managers->managerIncome.Get())
         overHud.push_back(&MainGameTooltips::Build(managerUI, *income, hud.transform()));
     MainGameScavenging::Build(content, parts, hud.transform());
-    overHud.push_back(&MainGameTrash::Build(content, parts, hud.transform()));
+    overHud.push_back(&MainGameTrash::Build(content, parts, hud.transform(), hudButtonsEnd));
     overHud.push_back(&MainGameQuests::Build(content, parts, hud.transform()));
     MainGameTutorial::Build(content, parts, hud.transform());
     MainGameDropSlot::BuildHud(content, hud.transform());

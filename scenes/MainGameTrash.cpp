@@ -250,13 +250,15 @@ Popup BuildPopup(const ContentLibrary& content, Transform& hud) {
 
 } // namespace
 
-platform::Transform& MainGameTrash::Build(const ContentLibrary& content, GameScenes::MainGameParts& parts, Transform& hud) {
+platform::Transform& MainGameTrash::Build(const ContentLibrary& content, GameScenes::MainGameParts& parts, Transform& hud,
+                                          int buttonsEnd) {
     if (ManagerLootboxes* lootboxes = parts.managers->managerLootboxes.Get()) lootboxes->trashCansData = &content.Table("trashCans");
     const Popup popup = BuildPopup(content, hud);
 
     auto& chainObject = platform::World::Get().CreateGameObject("ManagerTrashSearch");
     auto& chain = chainObject.AddComponent<ManagerTrashSearch>();
     auto& cans = Element("TrashCans", hud, {{0, 1}, {0, 1}, {0, 1}}, {30, -370}, {190, 250});
+    cans.transform().SetSiblingIndex(buttonsEnd);
     struct Can {
         const char* id;
         const char* type;

@@ -1,5 +1,5 @@
 // What takes a tap where the HUD's layers overlap, in the game's own main scene: the connection
-// panel over everything, the fire popup over the HUD, the popups over the HUD's buttons.
+// panel over everything, the fire popup over the HUD, the popups and panels over the HUD's buttons.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/connection/ThisPanel_Connection.h"
+#include "hobos/ThisPanelAllHobos.h"
 #include "hobos/ThisPanel_ChokeFire.h"
 #include "platform/core/World.h"
 #include "platform/ui/EventSystem.h"
@@ -85,6 +86,23 @@ TEST_F(HudDrawOrderScene, TheScavengersPopupCoversTheHudsButtons) {
         ASSERT_TRUE(hit) << name;
         EXPECT_FALSE(Within(hit, Named(name))) << name << " over the popup";
     }
+}
+
+TEST_F(HudDrawOrderScene, TheHoboListCoversTheTrashCans) {
+    auto* list = world().FindObjectOfType<ThisPanelAllHobos>(true);
+    ASSERT_TRUE(list);
+    GameObject& cans = Named("TrashCans");
+    GameObject* shown = nullptr;
+    for (platform::Transform* can : cans.transform().Children())
+        if (can->gameObject().IsActiveSelf()) shown = &can->gameObject();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(Within(TopAt(Middle(*shown)), cans)) << "free to tap on the HUD";
+    list->ShowPanel();
+    headless.RunFor(1.0);
+    ASSERT_TRUE(list->IsShown());
+    const GameObject* hit = TopAt(Middle(*shown));
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(Within(hit, list->gameObject())) << hit->name << " over the hobo list";
 }
 
 }  // namespace
