@@ -440,8 +440,9 @@ void MainGameHud::Build(const ContentLibrary& content, GameScenes::MainGameParts
     buildMode.buildButton = &buildButton.gameObject();
     buildMode.buildButtonCancel = &cancel.gameObject();
 
-    auto& destroyLift = Tappable(Button("ButtonDestroyLift", bottom.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}},
-                                        {30, 0}, {300, 150}, "Destroy lift", Palette::Warning));
+    // Over the bar's left end, where the Quests button sits: it shows only while a lift is selected.
+    auto& destroyLift = Tappable(Button("ButtonDestroyLift", bottom.transform(), {{0, 1}, {0, 1}, {0, 0}},
+                                        {30, 20}, {300, 120}, "Destroy lift", Palette::Warning));
     destroyLift.gameObject().SetActive(false);
     buildMode.buttonDestroyLift = &destroyLift.gameObject();
 

@@ -13,6 +13,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "scavenging/ThisPanelScavengers.h"
+#include "shelter/ManagerBuildMode.h"
 #include "shelter/ThisTooltip.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/MainSceneFixture.h"
@@ -103,6 +104,16 @@ TEST_F(HudDrawOrderScene, TheHoboListCoversTheTrashCans) {
     const GameObject* hit = TopAt(Middle(*shown));
     ASSERT_TRUE(hit);
     EXPECT_TRUE(Within(hit, list->gameObject())) << hit->name << " over the hobo list";
+}
+
+TEST_F(HudDrawOrderScene, TheBottomBarsButtonsTakeTheirOwnTaps) {
+    // The lift's destroy button shows beside the bar's own buttons while a lift is selected.
+    auto* buildMode = world().FindObjectOfType<ManagerBuildMode>(true);
+    ASSERT_TRUE(buildMode && buildMode->buttonDestroyLift);
+    buildMode->buttonDestroyLift->SetActive(true);
+    headless.StepFrames(2);
+    for (const char* name : {"ButtonDestroyLift", "ButtonQuests", "ButtonHobos", "ButtonBuild"})
+        EXPECT_TRUE(Within(TopAt(Middle(Named(name))), Named(name))) << name;
 }
 
 }  // namespace
