@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/camera/TouchReceiver.h"
 #include "hobos/DataItem.h"
 #include "hobos/My_Enums.h"
 #include "hobos/People.h"
@@ -28,7 +27,6 @@ class SkillUpView;
 class ThisAngle;
 class ThisFire;
 class ThisPlacesFire;
-class ThisGhost;
 class ThisHumanBody;
 class ThisHumanHeadFogs;
 class ThisPosition;
@@ -39,10 +37,9 @@ class NavMeshAgent;
 
 // The record of one hobo, on every hobo object: identity, stats, level, HP, worn items and the
 // flags that say where he is. A new hobo draws his stats, name and HP from the tables when created.
-// Every frame he picks his animation and speed and settles at his place on arrival; the camera
-// forwards touch to him: a tap opens his card, a drag with his card open makes a drag ghost that
-// assigns him to the room it is dropped on.
-class ThisHuman : public platform::Component, public TouchReceiver {
+// Every frame he picks his animation and speed and settles at his place on arrival. His touch is
+// the component beside it (ThisHumanTouch).
+class ThisHuman : public platform::Component {
 public:
     static constexpr int ITEM_TYPES = 3;
     static constexpr float MOVE_SPEED_NORMAL = 6;
@@ -50,8 +47,6 @@ public:
     static constexpr float MOVE_SPEED_RUN = 8;
     // The place animation of a fight: the hobo runs.
     static constexpr int WORK_ID_RUN = 20;
-    // The template of the drag ghost.
-    static constexpr const char* GHOST_TEMPLATE = "Humans/Ghost";
     using StatMap = std::map<People::Stats, int>;
     // A stat of the map (the hobo's or an item's), or 0 when it has none.
     template <class Map>
@@ -131,16 +126,12 @@ public:
     std::int64_t StartedEarningExpAt = 0;  // Unix seconds; 0: not started
     std::int64_t pillUsedTime = 0;         // Unix seconds
 
-    bool movedClick = false;         // the current touch moved beyond the tap threshold
     platform::Vector3 lastPosition;  // where the last animation step left him
-    platform::Vector3 startTouch;    // screen point where the current touch began
     platform::Ref<platform::NavMeshAgent> agent;
     platform::Ref<platform::Animator> animator;
     platform::RoutineHandle panic;      // the panic run in a burning room
     platform::RoutineHandle fireWater;  // the walk to his fire place
     bool m_fightsFire = false;          // holds a hose on a fire place (set while he walks there too)
-    platform::Ref<platform::GameObject> ghost;  // the drag ghost while he is dragged
-    std::string ghostPrefab;                    // the ghost's template, named at the first drag
 
     // Fails naming the table and key when the hobo row cannot make a hobo.
     static void ValidateHumanData(const ContentDataRow& row);
@@ -300,17 +291,11 @@ public:
     // The body faces the screen for the seconds, then turns back.
     platform::Routine TurnBodyToScreen(float time);
 
-    // The touch chain the camera forwards.
-    void OnMouseDownManual() override;
-    void OnMouseDragManual() override;
-    void OnMouseUpManual() override;
+    // What a tap on him opens: his card (with his greeting), or the revive or the keep-or-let-go
+    // question over it.
     void HumanClickAction();
     void HumanDieSelect();
     void HumanWannaQuitSelect();
-    void MoveGhost();
-    void OnGhostExitRoom(ThisGhost& dropped);
-    void HumanAssignShowRooms();
-    void HumanAssignHideRooms();
 
 private:
     // The death place; a hobo still standing is lowered onto it, a body already lying keeps its height.
@@ -327,8 +312,6 @@ private:
     int StatsCap() const;
     ThisHumanBody* Body() const;
     void ShowWorn(My_Enums::ItemType itemType);
-    // The top bar's hobo count in a colour: red while a queued hobo is dragged into a full shelter.
-    void SetHumanCountText(const char* colour);
     // His card opened on him, the room panels closed, his mark on: what a tap on the dead or
     // the quitting starts with.
     void ShowCardSelected();

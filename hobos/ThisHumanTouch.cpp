@@ -1,18 +1,17 @@
+#include "hobos/ThisHumanTouch.h"
+
 #include <cmath>
 
-#include "framework/audio/ManagerSounds.h"
 #include "framework/camera/ManagerCamera.h"
 #include "framework/helpers/Conversion.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ThisGhost.h"
 #include "hobos/ThisHuman.h"
-#include "hobos/ThisAngle.h"
 #include "platform/core/World.h"
-#include "scavenging/ThisGoOut.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Text.h"
+#include "scavenging/ThisGoOut.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/Rooms.h"
 #include "shelter/ThisRoom.h"
@@ -20,10 +19,6 @@
 namespace {
 
 bool Shown(const platform::Ref<platform::GameObject>& object) { return object && object->IsActiveSelf(); }
-
-void PlaySound(ManagerSounds::Sound sound) {
-    if (ManagerSounds* sounds = ManagerSounds::GetInstance()) sounds->PlaySound(sound);
-}
 
 // The card is open and shows this hobo: the hub's selected hobo is the one on the open card.
 bool CardShows(const platform::GameObject& human) {
@@ -36,39 +31,39 @@ platform::Vector3 TouchPoint() {
     return {touch.x, touch.y, 0};
 }
 
-}  // namespace
-
-bool ThisHuman::SkipHumanClick() const {
-    return angle && angle->angleGoes;
+void ShowHumansCount(const char* colour) {
+    if (ManagerIncome* income = Static_Managers::ManagerIncome()) income->ShowHumansCount(colour);
 }
 
-void ThisHuman::OnMouseDownManual() {
+}  // namespace
+
+void ThisHumanTouch::OnCreate() { human = gameObject().GetComponent<ThisHuman>(); }
+
+void ThisHumanTouch::OnMouseDownManual() {
     movedClick = false;
     startTouch = TouchPoint();
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->HoldPan();
 }
 
-void ThisHuman::OnMouseDragManual() {
+void ThisHumanTouch::OnMouseDragManual() {
     // Walking out, away on a trip: he cannot be dragged, and the view does not pan either.
-    if (goAway() || inStreet()) return;
+    if (!human || human->goAway() || human->inStreet()) return;
     ManagerCamera* camera = Static_Managers::ManagerCamera();
     if (CardShows(gameObject())) {
         if (Conversion::TouchInTreschold(startTouch, 0.01f)) return;
         movedClick = true;
-        if (IsOnTheParty()) return;
+        if (human->IsOnTheParty()) return;
         if (ghost) {
             MoveGhost();
             return;
         }
-        ghostPrefab = GHOST_TEMPLATE;
-        platform::World& world = gameObject().GetWorld();
-        ghost = &world.Instantiate(ghostPrefab);
+        ghost = &gameObject().GetWorld().Instantiate(GHOST_TEMPLATE);
         if (auto* marker = ghost->GetComponent<ThisGhost>()) marker->human = &gameObject();
         MoveGhost();
         if (camera) camera->BeginObjectDrag(*ghost);
-        Picked.Invoke(*this, false);
-        HumanSelect();
-        HumanAssignShowRooms();
+        ThisHuman::Picked.Invoke(*human, false);
+        human->HumanSelect();
+        ShowAssignRooms();
         return;
     }
     if (movedClick || Conversion::TouchInTreschold(startTouch, 0.01f)) return;
@@ -79,7 +74,7 @@ void ThisHuman::OnMouseDragManual() {
     }
 }
 
-void ThisHuman::MoveGhost() {
+void ThisHumanTouch::MoveGhost() {
     const platform::Camera* view = platform::Camera::Main();
     if (!ghost || !view) return;
     const float depth = std::abs(view->transform().GetPosition().z - ghost->transform().GetPosition().z);
@@ -88,86 +83,65 @@ void ThisHuman::MoveGhost() {
     if (auto* marker = ghost->GetComponent<ThisGhost>()) marker->FindRoom();
 }
 
-void ThisHuman::OnMouseUpManual() {
-    if (SkipHumanClick()) return;
+void ThisHumanTouch::OnMouseUpManual() {
+    if (!human || human->SkipHumanClick()) return;
     ManagerCamera* camera = Static_Managers::ManagerCamera();
-    if (!movedClick && camera) camera->ChangeToObjectCM(m_cameraFocusPoint.Get(), true);
-    if (ghost) {
-        if (auto* marker = ghost->GetComponent<ThisGhost>()) OnGhostExitRoom(*marker);
-        gameObject().GetWorld().Destroy(ghost.Get());
-        ghost = nullptr;
-        if (inStreet())
-            HumanUnselect();
-        else
-            HumanSelect();
-        if (camera) camera->EndObjectDrag();
-        HumanAssignHideRooms();
-    } else if (!movedClick) {
-        // The first match wins.
-        if (Shown(headFogExtinguisher))
-            HumanFireWaterStart();
-        else if (!isAlive)
-            HumanDieSelect();
-        else if (m_wannaQuit)
-            HumanWannaQuitSelect();
-        else if (Shown(headFogCans))
-            CollectCans();
-        else if (Shown(headFogItems))
-            CollectItems();
-        else if (Shown(headFogLearn))
-            LearnStatClick();
-        else if (!goAway() && !inStreet())
-            HumanClickAction();
-        if (IsLevelUpButtonShown()) LevelUp();
-    }
+    if (!movedClick && camera) camera->ChangeToObjectCM(human->GetCameraFocusPoint(), true);
+    if (ghost)
+        DropGhost(camera);
+    else if (!movedClick)
+        Tap();
     if (camera) camera->ReleasePan();
 }
 
-void ThisHuman::OnGhostExitRoom(ThisGhost& dropped) {
-    if (!dropped.room) return;
-    if (ThisRoom* room = dropped.room->GetComponent<ThisRoom>())
-        room->OnTriggerExitManual();
-    else if (ThisGoOut* door = dropped.room->GetComponent<ThisGoOut>())
-        door->OnTriggerExitManual();
+void ThisHumanTouch::DropGhost(ManagerCamera* camera) {
+    if (const auto* marker = ghost->GetComponent<ThisGhost>(); marker && marker->room) {
+        if (ThisRoom* room = marker->room->GetComponent<ThisRoom>())
+            room->OnTriggerExitManual();
+        else if (ThisGoOut* door = marker->room->GetComponent<ThisGoOut>())
+            door->OnTriggerExitManual();
+    }
+    gameObject().GetWorld().Destroy(ghost.Get());
+    ghost = nullptr;
+    if (human->inStreet())
+        human->HumanUnselect();
+    else
+        human->HumanSelect();
+    if (camera) camera->EndObjectDrag();
+    HideAssignRooms();
 }
 
-void ThisHuman::HumanClickAction() {
-    Picked.Invoke(*this, true);
-    if (!IsLevelUpButtonShown())
-        PlaySound(gender == People::Gender::female ? ManagerSounds::Sound::FEMALE_HEY : ManagerSounds::Sound::MALE_HEY);
-    HumanSelect();
+void ThisHumanTouch::Tap() {
+    ThisHuman& h = *human;
+    // The first match wins.
+    if (Shown(h.headFogExtinguisher))
+        h.HumanFireWaterStart();
+    else if (!h.isAlive)
+        h.HumanDieSelect();
+    else if (h.GetHoboWannaQuit())
+        h.HumanWannaQuitSelect();
+    else if (Shown(h.headFogCans))
+        h.CollectCans();
+    else if (Shown(h.headFogItems))
+        h.CollectItems();
+    else if (Shown(h.headFogLearn))
+        h.LearnStatClick();
+    else if (!h.goAway() && !h.inStreet())
+        h.HumanClickAction();
+    if (h.IsLevelUpButtonShown()) h.LevelUp();
 }
 
-void ThisHuman::ShowCardSelected() {
-    Picked.Invoke(*this, true);
-    SelectHuman(true);
-}
-
-void ThisHuman::HumanDieSelect() {
-    ShowCardSelected();
-    DieSelected.Invoke(*this);
-}
-
-void ThisHuman::HumanWannaQuitSelect() {
-    ShowCardSelected();
-    WannaQuitSelected.Invoke(*this);
-}
-
-void ThisHuman::SetHumanCountText(const char* colour) {
-    if (ManagerIncome* income = Static_Managers::ManagerIncome()) income->ShowHumansCount(colour);
-}
-
-void ThisHuman::HumanAssignShowRooms() {
-    Rooms::HumanAssignRoomsShow(*this);
+void ThisHumanTouch::ShowAssignRooms() {
+    Rooms::HumanAssignRoomsShow(*human);
     const ManagerIncome* income = Static_Managers::ManagerIncome();
-    if (income && inQueue() && income->currentHumanCap <= static_cast<float>(income->currentHumansCount)) {
+    if (income && human->inQueue() && income->currentHumanCap <= static_cast<float>(income->currentHumansCount)) {
         if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->AnimationShelterIsFullStart(false);
-        SetHumanCountText("red");
+        ShowHumansCount("red");
     }
 }
 
-void ThisHuman::HumanAssignHideRooms() {
+void ThisHumanTouch::HideAssignRooms() {
     Rooms::HumanAssignRoomsHide();
     if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->SheletrIsFullAnimationStop();
-    SetHumanCountText("#063200");
+    ShowHumansCount("#063200");
 }

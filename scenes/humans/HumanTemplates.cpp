@@ -21,6 +21,7 @@
 #include "hobos/ThisHumanCamera.h"
 #include "hobos/ThisHumanFigure.h"
 #include "hobos/ThisHumanHeadFogs.h"
+#include "hobos/ThisHumanTouch.h"
 #include "hobos/ThisHumanUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/World.h"
@@ -470,6 +471,7 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
     fogs.levelLabel = &level;
 
     auto& human = root.AddComponent<ThisHuman>();
+    root.AddComponent<ThisHumanTouch>();
     human.gender = gender;
     human.humanData = &content.Row("hoboSettings");
     human.humanMaleNames = &content.Table("hoboNamesMale");
@@ -588,5 +590,5 @@ void HumanTemplates::Register(platform::World& world, const ContentLibrary& cont
                                [gender, &content, controller](platform::World& w, Transform* parent) -> GameObject& {
                                    return BuildHuman(w, parent, gender, content, controller);
                                });
-    world.RegisterTemplate(ThisHuman::GHOST_TEMPLATE, BuildGhost);
+    world.RegisterTemplate(ThisHumanTouch::GHOST_TEMPLATE, BuildGhost);
 }

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "hobos/ThisGhost.h"
+#include "hobos/ThisHumanTouch.h"
 #include "hobos/ThisPanelHoboStats.h"
 #include "platform/ui/Button.h"
 #include "shelter/ThisPosition.h"
@@ -25,6 +26,7 @@ protected:
         // The card takes the left of the screen: the view moves on, so that he shows beside it.
         LookBesideCard(human.gameObject());
     }
+    static const ThisHumanTouch& Touch(const ThisHuman& human) { return *human.gameObject().GetComponent<ThisHumanTouch>(); }
     int Ghosts() {
         int n = 0;
         for (GameObject* o : world().ActiveScene().GetRootGameObjects())
@@ -46,21 +48,21 @@ TEST_F(BehaviourDragDropTest, AHoboDroppedOnARoomTwoFloorsDownWalksThereThroughT
     Press(from);
     EXPECT_FALSE(camera->Pans()) << "a press on a hobo stops panning";
     DragTo(from, {from.x + 40, from.y + 40}, 4);
-    ASSERT_TRUE(human.ghost) << "the drag made a ghost";
+    ASSERT_TRUE(Touch(human).Ghost()) << "the drag made a ghost";
     EXPECT_EQ(Ghosts(), 1);
     EXPECT_TRUE(camera->DraggingObject());
-    EXPECT_EQ(camera->GetCurrentFollow(), human.ghost.Get());
+    EXPECT_EQ(camera->GetCurrentFollow(), Touch(human).Ghost());
     EXPECT_TRUE(room.transform().Find("Selected")->gameObject().IsActiveSelf()) << "the room shows its verdict";
     for (int i = 0; i < 40; ++i) {
         world().input.MoveTo(0, ScreenOf(room.gameObject()));
         headless.Step();
     }
-    EXPECT_EQ(human.ghost->GetComponent<ThisGhost>()->room.Get(), &room.gameObject()) << "the ghost is over the room";
+    EXPECT_EQ(Touch(human).Ghost()->GetComponent<ThisGhost>()->room.Get(), &room.gameObject()) << "the ghost is over the room";
     Release();
 
     // The drop assigns him: he leaves the queue, holds a place of the room and walks there.
     EXPECT_EQ(Ghosts(), 0) << "the ghost goes at the release";
-    EXPECT_FALSE(human.ghost);
+    EXPECT_FALSE(Touch(human).Ghost());
     EXPECT_FALSE(camera->DraggingObject());
     EXPECT_FALSE(room.transform().Find("Selected")->gameObject().IsActiveSelf()) << "the verdicts are hidden again";
     ASSERT_EQ(human.room().Get(), &room.gameObject());
@@ -110,8 +112,8 @@ TEST_F(BehaviourDragDropTest, DraggingAHoboWhoseCardIsClosedPansTheView) {
     const platform::Vector2 from = ScreenOf(human.gameObject(), 0.7f);
     Press(from);
     DragTo(from, {from.x - 150, from.y}, 10);
-    EXPECT_FALSE(human.ghost) << "no ghost without his card";
-    EXPECT_TRUE(human.movedClick);
+    EXPECT_FALSE(Touch(human).Ghost()) << "no ghost without his card";
+    EXPECT_TRUE(Touch(human).Moved());
     EXPECT_TRUE(camera->Pans()) << "the drag hands the touch back to panning";
     Release();
     EXPECT_GT(camera->cameraMainCM->transform().GetPosition().x, viewBefore.x + 1) << "the view moved with the finger";
@@ -158,8 +160,8 @@ TEST_F(BehaviourDragDropTest, ATapOnAHoboOpensHisCardAndADragOfAPartyGoerMakesNo
     const platform::Vector2 from = ScreenOf(human.gameObject(), 0.7f);
     Press(from);
     DragTo(from, {from.x + 120, from.y}, 8);
-    EXPECT_TRUE(human.movedClick);
-    EXPECT_FALSE(human.ghost);
+    EXPECT_TRUE(Touch(human).Moved());
+    EXPECT_FALSE(Touch(human).Ghost());
     EXPECT_FALSE(camera->Pans()) << "no panning either";
     Release();
     EXPECT_EQ(camera->cameraMainCM->transform().GetPosition().x, viewBefore.x);

@@ -1,10 +1,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "framework/audio/ManagerSounds.h"
 #include "framework/camera/ManagerCamera.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Objects.h"
 #include "hobos/ExpManager.h"
+#include "hobos/ThisAngle.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisHumanHeadFogs.h"
 #include "platform/anim/Animator.h"
@@ -200,6 +202,32 @@ void ThisHuman::HumanSelect() {
 void ThisHuman::HumanUnselect() {
     SelectHuman(false);
     ShowWaterOrPill(false);
+}
+
+bool ThisHuman::SkipHumanClick() const { return angle && angle->angleGoes; }
+
+void ThisHuman::HumanClickAction() {
+    Picked.Invoke(*this, true);
+    if (!IsLevelUpButtonShown())
+        if (ManagerSounds* sounds = ManagerSounds::GetInstance())
+            sounds->PlaySound(gender == People::Gender::female ? ManagerSounds::Sound::FEMALE_HEY
+                                                               : ManagerSounds::Sound::MALE_HEY);
+    HumanSelect();
+}
+
+void ThisHuman::ShowCardSelected() {
+    Picked.Invoke(*this, true);
+    SelectHuman(true);
+}
+
+void ThisHuman::HumanDieSelect() {
+    ShowCardSelected();
+    DieSelected.Invoke(*this);
+}
+
+void ThisHuman::HumanWannaQuitSelect() {
+    ShowCardSelected();
+    WannaQuitSelected.Invoke(*this);
 }
 
 void ThisHuman::ShowWaterOrPill(bool show) {
