@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>
@@ -29,7 +30,6 @@ public:
         if (iterator found = find(key); found != end()) return found->second;
         return entries.emplace_back(key, V{}).second;
     }
-    V& at(const K& key) { return const_cast<V&>(std::as_const(*this).at(key)); }
     const V& at(const K& key) const {
         const const_iterator found = find(key);
         if (found == end()) throw std::out_of_range("InsertionOrderedMap::at: no such key");

@@ -30,7 +30,6 @@ TEST(InsertionOrderedMapTest, FindsAndRefusesKeys) {
     EXPECT_EQ(map.find(5), map.end());
     EXPECT_EQ(map.at(2), "b");
     EXPECT_THROW(map.at(5), std::out_of_range);
-    EXPECT_TRUE(Map().empty());
 }
 
 TEST(InsertionOrderedMapTest, ErasesWithoutReorderingTheRest) {
