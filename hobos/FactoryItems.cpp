@@ -7,9 +7,9 @@
 
 #include "framework/content/ContentDataTable.h"
 #include "framework/helpers/Conversion.h"
-#include "hobos/ThisPanelItemCells.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
+#include "platform/render/SpriteLibrary.h"
 
 namespace {
 std::string AssetId(int type, int stat) { return "item_" + std::to_string(type) + "_" + std::to_string(stat); }
@@ -39,6 +39,16 @@ void FactoryItems::ValidateItems(const ContentDataTable& items) {
                     throw std::runtime_error("Content table \"" + items.name + "\", row \"" + AssetId(type, stat) +
                                              "\": \"" + column + "\" is empty.");
         }
+}
+
+std::shared_ptr<const platform::Sprite> FactoryItems::LoadImageSmall(const std::string& imageName) {
+    return platform::SpriteLibrary::Get().Find(PATH_ITEM_SMALL + imageName);
+}
+
+std::optional<platform::Color> FactoryItems::TryParseColorFromHex(const std::string& colorHex) {
+    platform::Color color;
+    if (!platform::Color::TryParseHtml(colorHex.c_str(), color)) return std::nullopt;
+    return color;
 }
 
 platform::Random& FactoryItems::Rng() const { return random ? *random : platform::Random::Shared(); }
@@ -128,12 +138,12 @@ std::string FactoryItems::MendItem(DataItem& item) const {
         item.slotPrice = ItemGetPrice(item.slotRarity);
         mended("a negative price is read as " + std::to_string(item.slotPrice) + ".");
     }
-    if (!ThisPanelItem_Selected::TryParseColorFromHex("#" + item.slotBackColorHex)) {
+    if (!TryParseColorFromHex("#" + item.slotBackColorHex)) {
         item.slotBackColorHex = Conversion::ConvertColorToHex(ItemGetRarityColor(item.slotRarity));
         mended("its colour does not parse; the rarity's colour is shown.");
     }
     // A picture is only ever a name the game's own sprites hold.
-    if (!ThisPanelItem_Selected::LoadImageSmall(item.slotItemSpriteName) && itemsData) {
+    if (!LoadImageSmall(item.slotItemSpriteName) && itemsData) {
         if (const ContentRow* row = itemsData->GetRow(AssetId(type, item.dataItemIndex))) {
             item.slotItemSpriteName = row->at("itemSpriteSmall").ToText();
             mended("its picture is unknown; its model's picture is shown.");

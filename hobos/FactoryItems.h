@@ -2,11 +2,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "hobos/DataItem.h"
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
+#include "platform/render/Sprite.h"
 
 class ContentDataTable;
 namespace platform {
@@ -20,6 +22,7 @@ public:
     static constexpr int ITEM_PRICE_RATIO = 50;
     static constexpr int ITEM_TYPES = 3;
     static constexpr int RARITIES = 5;
+    static constexpr const char* PATH_ITEM_SMALL = "Graphics/Panel_Items/Items_Small/";
 
     // One item asset per type and stat: what a picked item is called and which small picture it shows.
     struct ItemAsset {
@@ -45,6 +48,11 @@ public:
     // clamped or replaced, each with a log line. An item of no known type is refused: the text
     // says why; empty when the item stands.
     std::string MendItem(DataItem& item) const;
+
+    // An item's small picture from the sprite registry by name; none for a name it does not hold.
+    static std::shared_ptr<const platform::Sprite> LoadImageSmall(const std::string& imageName);
+    // "#RRGGBB" and the other HTML colour forms; nullopt when it does not parse.
+    static std::optional<platform::Color> TryParseColorFromHex(const std::string& colorHex);
 
     static int ItemGetPrice(My_Enums::ItemRarity rarity);
     // The rarity's colour; a value outside the rarities takes the nearest one.

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-#include "framework/registries/Static_Panels.h"
+#include "framework/registries/Static_Managers.h"
+#include "hobos/FactoryItems.h"
+#include "hobos/Inventory.h"
 #include "hobos/Static_Variables.h"
-#include "hobos/ThisPanelItemCells.h"
-#include "hobos/ThisPanelItems.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Button.h"
@@ -27,7 +27,7 @@ void ThisPanelHoboStats_Slot::SetSlotItem(const std::shared_ptr<DataItem>& item)
     platform::Color back = platform::Color::White();
     if (currentSpriteBack && platform::Color::TryParseHtml(("#" + item->slotBackColorHex).c_str(), back))
         currentSpriteBack->color = back;
-    if (currentSpriteItem) currentSpriteItem->sprite = ThisPanelItem_Selected::LoadImageSmall(item->slotItemSpriteName);
+    if (currentSpriteItem) currentSpriteItem->sprite = FactoryItems::LoadImageSmall(item->slotItemSpriteName);
     SetSlotAddIcon();
 }
 
@@ -47,8 +47,8 @@ void ThisPanelHoboStats_Slot::SetSlotEmpty() {
 
 bool ThisPanelHoboStats_Slot::IsInInventoryBetterItem() const {
     if (currentItemRarity == NO_ITEM) return false;
-    const ThisPanelItems* items = Static_Panels::s_panelItems.Get();
-    return items && items->GetHighestItemRarity(slotIndex) > currentItemRarity;
+    const Inventory* inventory = Static_Managers::Inventory();
+    return inventory && inventory->GetHighestItemRarity(slotIndex) > currentItemRarity;
 }
 
 void ThisPanelHoboStats_Slot::SetSlotAddIcon() {

@@ -3,25 +3,15 @@
 #include <algorithm>
 
 #include "hobos/DataItems.h"
+#include "hobos/FactoryItems.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
-#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
-std::shared_ptr<const platform::Sprite> ThisPanelItem_Selected::LoadImageSmall(const std::string& imageName) {
-    return platform::SpriteLibrary::Get().Find(PATH_ITEM_SMALL + imageName);
-}
-
-std::optional<platform::Color> ThisPanelItem_Selected::TryParseColorFromHex(const std::string& colorHex) {
-    platform::Color color;
-    if (!platform::Color::TryParseHtml(colorHex.c_str(), color)) return std::nullopt;
-    return color;
-}
-
 void ThisPanelItem_Selected::ShowItem(const DataItem& item, platform::ui::Image* picture, platform::ui::Image* back) {
-    if (picture) picture->sprite = LoadImageSmall(item.slotItemSpriteName);
-    if (back) back->color = TryParseColorFromHex("#" + item.slotBackColorHex).value_or(platform::Color::White());
+    if (picture) picture->sprite = FactoryItems::LoadImageSmall(item.slotItemSpriteName);
+    if (back) back->color = FactoryItems::TryParseColorFromHex("#" + item.slotBackColorHex).value_or(platform::Color::White());
 }
 
 void ThisPanelItem_Selected::SetUpItem(std::shared_ptr<DataItem> item) {
@@ -43,13 +33,6 @@ void ThisPanelItem_Locekd::SetUpSlot(const DataLocked& data,
     if (imageBackground && index < backgrounds.size()) imageBackground->sprite = backgrounds[index];
 }
 
-DataLocked ThisPanelItem_Locekd::dataLocked() const { return {adsVatched, priceValue, priceType}; }
-
-platform::GameObject* ThisPanelItems_Cells::GetFreeCell() const {
-    for (const auto& cell : cells)
-        if (Content<ThisPanelItem_Empty>(cell.Get())) return cell.Get();
-    return nullptr;
-}
 
 std::vector<ThisPanelItem_Locekd*> ThisPanelItems_Cells::GetLockedCells() const {
     std::vector<ThisPanelItem_Locekd*> locked;
@@ -64,11 +47,13 @@ void ThisItemUI::SetItemUI(const DataItem& item, const platform::GameObject& fro
     transform().localScale = fromPlace.transform().localScale;
 }
 
+void DestroyNow(platform::Transform& object) {
+    object.SetParent(nullptr, false);
+    object.gameObject().SetActive(false);
+    platform::World::Get().Destroy(&object.gameObject());
+}
+
 void DestroyChildrenNow(platform::Transform& parent) {
     const std::vector<platform::Transform*> children = parent.Children();
-    for (platform::Transform* child : children) {
-        child->SetParent(nullptr, false);
-        child->gameObject().SetActive(false);
-        platform::World::Get().Destroy(&child->gameObject());
-    }
+    for (platform::Transform* child : children) DestroyNow(*child);
 }

@@ -1,6 +1,5 @@
 #include "hobos/ThisPanelItemInfo.h"
 
-#include <algorithm>
 #include <string>
 
 #include "framework/registries/Static_Managers.h"
@@ -18,11 +17,10 @@ void ThisPanelItemInfo::OnCreate() {
     if (buttonSell) sellClick = buttonSell->onClick.Subscribe([this] { SellItem(); });
 }
 
-void ThisPanelItemInfo::PanelOpen(const ThisPanelItem_Selected& slot, std::vector<std::shared_ptr<DataItem>>& list,
-                                  std::function<void()> afterSale) {
+void ThisPanelItemInfo::PanelOpen(const ThisPanelItem_Selected& slot, Take takeFromList, std::function<void()> afterSale) {
     if (!slot.dataItem) return;
     action = std::move(afterSale);
-    items = &list;
+    take = std::move(takeFromList);
     selectedItem = slot.dataItem;
     SetUpPanel(slot);
     Show();
@@ -40,14 +38,12 @@ void ThisPanelItemInfo::SetUpPanel(const ThisPanelItem_Selected& slot) {
 }
 
 void ThisPanelItemInfo::SellItem() {
-    if (!Answerable() || !selectedItem || !items) return;
+    if (!Answerable() || !selectedItem || !take) return;
     // Sold only while it is still in its list: a list changed meanwhile pays nothing.
-    const auto it = std::ranges::find(*items, selectedItem);
-    if (it == items->end()) {
+    if (!take(selectedItem)) {
         PanelClose();
         return;
     }
-    items->erase(it);
     if (ManagerResource* resource = Static_Managers::ManagerResource()) {
         const platform::Vector3 from = buttonSell ? buttonSell->transform().GetPosition() : platform::Vector3{};
         resource->CollectCansUIFromCanvas(from, selectedItem->slotPrice, SELL_FLIGHT);

@@ -3,7 +3,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "framework/widgets/ModalPopup.h"
 #include "hobos/DataItem.h"
@@ -32,13 +31,14 @@ public:
     std::array<platform::Ref<platform::ui::Slider>, STATS_COUNT> sliderStat;
     std::array<platform::Ref<platform::ui::Text>, STATS_COUNT> textStat;
 
+    // Takes the item out of the list it is shown from; false when it is no longer there.
+    using Take = std::function<bool(const std::shared_ptr<DataItem>&)>;
+
     std::shared_ptr<DataItem> selectedItem;
     std::function<void()> action;  // after a sale: the opener shows its list again
 
     void OnCreate() override;
-    // items is the list the cell's item belongs to; it must outlive the popup's being open.
-    void PanelOpen(const ThisPanelItem_Selected& slot, std::vector<std::shared_ptr<DataItem>>& items,
-                   std::function<void()> afterSale);
+    void PanelOpen(const ThisPanelItem_Selected& slot, Take takeFromList, std::function<void()> afterSale);
     void SetUpPanel(const ThisPanelItem_Selected& slot);
     // The cans are credited at once and only their picture flies; a second tap while the popup
     // closes sells nothing.
@@ -47,6 +47,6 @@ public:
 private:
     void BackClick() override { PanelClose(); }
 
-    std::vector<std::shared_ptr<DataItem>>* items = nullptr;
+    Take take;
     platform::Subscription closeClick, sellClick;
 };

@@ -1,22 +1,20 @@
 #include "hobos/ThisPanelItems.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "framework/camera/ManagerCamera.h"
-#include "framework/content/ContentDataTable.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/audio/ManagerSounds.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "framework/widgets/ThisTabItem.h"
 #include "framework/widgets/UIAppearEffectBase.h"
-#include "hobos/FactoryItems.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisPanelHoboStats.h"
 #include "hobos/ThisPanelItemCells.h"
 #include "hobos/ThisPanelItemsDetails.h"
 #include "hobos/ThisPanel_ScrollItems.h"
-#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/tween/TransformTweens.h"
@@ -34,20 +32,12 @@
 using platform::GameObject;
 
 namespace {
-constexpr int LOCKED_ROWS = ThisPanelItems::ITEMS_COUNT - 1;
-constexpr std::array<const char*, ThisPanelItems::TABS_COUNT> TAB_NAMES{"HATS", "JACKETS", "TROUSERS"};
+constexpr int TABS_COUNT = Inventory::TABS_COUNT;
+constexpr std::array<const char*, TABS_COUNT> TAB_NAMES{"HATS", "JACKETS", "TROUSERS"};
 
 void PlaySound(ManagerSounds::Sound sound) {
     if (ManagerSounds* sounds = ManagerSounds::GetInstance()) sounds->PlaySound(sound);
 }
-
-std::optional<Money::Prices> PriceTypeOf(const std::string& name) {
-    if (name == "cans") return Money::Prices::cans;
-    if (name == "tokens") return Money::Prices::tokens;
-    return std::nullopt;
-}
-
-std::string LockRow(int k) { return "lock_" + std::to_string(k); }
 
 void SetInteractable(platform::ui::Button* button, bool value) {
     if (button) button->SetInteractable(value);
@@ -60,90 +50,107 @@ void SetShown(platform::GameObject* object, bool shown) {
 void SetShown(platform::ui::Button* button, bool shown) {
     if (button) button->gameObject().SetActive(shown);
 }
+
+// The id of the inventory cell a grid cell's drawing shows; 0 for none.
+int DrawnId(const GameObject& content) {
+    if (const auto* item = content.GetComponent<ThisPanelItem_Selected>()) return item->cellId;
+    if (const auto* empty = content.GetComponent<ThisPanelItem_Empty>()) return empty->cellId;
+    if (const auto* lock = content.GetComponent<ThisPanelItem_Locekd>()) return lock->cellId;
+    return 0;
+}
 }  // namespace
 
-// ---- Set-up and content -----------------------------------------------------------------------
-
-void ThisPanelItems::ValidateLockedItems(const ContentDataTable& table) {
-    for (int k = 0; k < LOCKED_ROWS; ++k) {
-        const ContentRow* row = table.GetRow(LockRow(k));
-        const std::string where = "Content table \"" + table.name + "\", row \"" + LockRow(k) + "\"";
-        if (!row) throw std::runtime_error(where + " is missing.");
-        if (!PriceTypeOf(row->at("priceType").ToText()))
-            throw std::runtime_error(where + ": \"priceType\" must be \"cans\" or \"tokens\", not \"" +
-                                     row->at("priceType").ToText() + "\".");
-        if (row->at("priceValue").ToInt() < 1) throw std::runtime_error(where + ": \"priceValue\" must be at least 1.");
-    }
-}
+// ---- Drawing the inventory --------------------------------------------------------------------
 
 void ThisPanelItems::Init() {
-    if (!lockedItemsData) throw std::runtime_error("The inventory has no locked-cells table.");
-    ValidateLockedItems(*lockedItemsData);
-    for (int t = 0; t < TABS_COUNT; ++t) {
-        if (!panelCellItems[t]) continue;
-        const auto& cells = panelCellItems[t]->cells;
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (!cells[i]) continue;
-            if (i == 0) {
-                AddEmptySlot(*cells[i]);
-                continue;
-            }
-            const ContentRow& row = *lockedItemsData->GetRow(LockRow(static_cast<int>(i) - 1));
-            AddLockedSlot(*cells[i], {0, row.at("priceValue").ToInt(), *PriceTypeOf(row.at("priceType").ToText())});
-        }
-    }
+    if (!inventory) throw std::runtime_error("The items panel has no inventory.");
+    inventoryChanged = inventory->Changed.Subscribe([this] { DrawCells(); });
+    DrawCells();
+    if (panelScroolItems) panelScroolItems->Init();
     _managerCamera = Static_Managers::ManagerCamera();
 }
 
-GameObject& ThisPanelItems::Replace(GameObject& cell, const std::string& templateName) {
-    // The old content leaves at once, so that the cell's first child is the new one.
-    for (platform::Transform* child : cell.transform().Children())
-        if (_selectedSlot.Get() == &child->gameObject()) _selectedSlot = nullptr;
-    DestroyChildrenNow(cell.transform());
-    return platform::World::Get().Instantiate(templateName, &cell.transform());
+void ThisPanelItems::DrawCells() {
+    for (int t = 0; t < TABS_COUNT; ++t) DrawTab(t);
 }
 
-void ThisPanelItems::AddEmptySlot(GameObject& cell) {
-    GameObject& made = Replace(cell, templateEmpty);
-    if (auto* empty = made.GetComponent<ThisPanelItem_Empty>(); empty && empty->button)
-        empty->tapAction = empty->button->onClick.Subscribe([this, empty] {
-            if (Answerable()) ShowPanelSlotEmpty(*empty);
-        });
+void ThisPanelItems::DrawTab(int tab) {
+    if (!panelCellItems[tab] || !inventory) return;
+    const auto& cells = panelCellItems[tab]->cells;
+    const Inventory::Tab& model = inventory->Cells(tab);
+    std::map<int, platform::Transform*> drawn;
+    for (const auto& cell : cells)
+        if (cell)
+            for (platform::Transform* child : cell->transform().Children()) drawn[DrawnId(child->gameObject())] = child;
+    std::vector<platform::Transform*> kept(cells.size(), nullptr);
+    for (std::size_t i = 0; i < cells.size() && i < model.size(); ++i) {
+        if (!cells[i]) continue;
+        platform::Transform& cell = cells[i]->transform();
+        const auto it = drawn.find(model[i].id);
+        if (it == drawn.end()) {
+            kept[i] = &MakeContent(cell, model[i]);
+            continue;
+        }
+        platform::Transform* child = kept[i] = it->second;
+        if (child->GetParent() != &cell) {
+            child->SetParent(&cell, false);
+            child->localPosition = {};
+        }
+        // A lock keeps its drawing while payments are made towards it.
+        if (auto* lock = child->gameObject().GetComponent<ThisPanelItem_Locekd>())
+            lock->SetUpSlot(model[i].lock, spritesBackroundLocked);
+    }
+    // What no cell shows any more leaves at once, so that each grid cell's first child is its drawing.
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (!cells[i]) continue;
+        const std::vector<platform::Transform*> children = cells[i]->transform().Children();
+        for (platform::Transform* child : children)
+            if (child != kept[i]) {
+                if (_selectedSlot.Get() == &child->gameObject()) _selectedSlot = nullptr;
+                DestroyNow(*child);
+            }
+    }
 }
 
-void ThisPanelItems::AddSelectedSlot(GameObject& cell, std::shared_ptr<DataItem> item) {
-    GameObject& made = Replace(cell, templateItem);
-    auto* slot = made.GetComponent<ThisPanelItem_Selected>();
-    if (!slot) return;
-    slot->SetUpItem(std::move(item));
-    if (slot->button)
-        slot->tapAction = slot->button->onClick.Subscribe([this, slot] {
-            if (Answerable()) ShowPanelSlotSelected(*slot);
-        });
-}
-
-void ThisPanelItems::AddLockedSlot(GameObject& cell, const DataLocked& data) {
-    GameObject& made = Replace(cell, templateLocked);
-    auto* lock = made.GetComponent<ThisPanelItem_Locekd>();
-    if (!lock) return;
-    lock->SetUpSlot(data, spritesBackroundLocked);
-    if (lock->button)
-        lock->tapAction = lock->button->onClick.Subscribe([this, lock] {
-            if (Answerable()) ShowPanelSlotLocked(*lock);
-        });
-}
-
-void ThisPanelItems::ClearAllCells() {
-    for (const auto& grid : panelCellItems)
-        if (grid)
-            for (const auto& cell : grid->cells)
-                if (cell) DestroyChildrenNow(cell->transform());
-    _selectedSlot = nullptr;
-}
-
-GameObject* ThisPanelItems::CellOf(const platform::Component& content) const {
-    platform::Transform* parent = content.transform().GetParent();
-    return parent ? &parent->gameObject() : nullptr;
+platform::Transform& ThisPanelItems::MakeContent(platform::Transform& cell, const Inventory::Cell& content) {
+    platform::World& world = platform::World::Get();
+    switch (content.kind) {
+        case Inventory::Kind::empty: {
+            GameObject& made = world.Instantiate(templateEmpty, &cell);
+            if (auto* empty = made.GetComponent<ThisPanelItem_Empty>()) {
+                empty->cellId = content.id;
+                if (empty->button)
+                    empty->tapAction = empty->button->onClick.Subscribe([this, empty] {
+                        if (Answerable()) ShowPanelSlotEmpty(*empty);
+                    });
+            }
+            return made.transform();
+        }
+        case Inventory::Kind::item: {
+            GameObject& made = world.Instantiate(templateItem, &cell);
+            if (auto* slot = made.GetComponent<ThisPanelItem_Selected>()) {
+                slot->cellId = content.id;
+                slot->SetUpItem(content.item);
+                if (slot->button)
+                    slot->tapAction = slot->button->onClick.Subscribe([this, slot] {
+                        if (Answerable()) ShowPanelSlotSelected(*slot);
+                    });
+            }
+            return made.transform();
+        }
+        case Inventory::Kind::locked:
+            break;
+    }
+    GameObject& made = world.Instantiate(templateLocked, &cell);
+    if (auto* lock = made.GetComponent<ThisPanelItem_Locekd>()) {
+        lock->cellId = content.id;
+        lock->SetUpSlot(content.lock, spritesBackroundLocked);
+        if (lock->button)
+            lock->tapAction = lock->button->onClick.Subscribe([this, lock] {
+                if (Answerable()) ShowPanelSlotLocked(*lock);
+            });
+    }
+    return made.transform();
 }
 
 ThisHuman* ThisPanelItems::SelectedHuman() const {
@@ -251,7 +258,7 @@ void ThisPanelItems::Tab_Loot_Show() {
     if (tabRightLoot) SetShown(tabRightLoot->tabGrey.Get(), false);
     SetShown(containerMain.Get(), false);
     SetShown(containerLoot.Get(), true);
-    SetShown(lootInfoOnUI.Get(), false);
+    if (inventory) inventory->loot.Unmark();
     if (tabRightLoot) tabRightLoot->transform().SetSiblingIndex(1);
     if (panelMain) panelMain->transform().SetSiblingIndex(0);
     UnselectSelectedSlot();
@@ -341,8 +348,7 @@ void ThisPanelItems::ShowPanelSlotSelectedItemEquiped(const std::shared_ptr<Data
             PlaySound(ManagerSounds::Sound::CLOTHES);
         });
     const int tab = static_cast<int>(item->slotType);
-    SetInteractable(detail.buttonUnequip.Get(),
-                    tab >= 0 && tab < TABS_COUNT && panelCellItems[tab] && panelCellItems[tab]->GetFreeCell());
+    SetInteractable(detail.buttonUnequip.Get(), inventory && inventory->HasFreeCell(tab));
 }
 
 void ThisPanelItems::ShowPanelSlotEmpty(ThisPanelItem_Empty& slot) {
@@ -376,42 +382,34 @@ void ThisPanelItems::SetUpPanelSlotEmptyOrEquipedItem() {
     if (worn && worn->dataInited) ShowPanelSlotSelectedItemEquiped(worn);
 }
 
-// ---- Adding and sorting -------------------------------------------------------------------------
+// ---- Arrivals ----------------------------------------------------------------------------------
 
-bool ThisPanelItems::TryAddItem(std::shared_ptr<DataItem> item, bool newItem, GameObject* fromPlace) {
-    if (!item) return false;
-    const int tab = static_cast<int>(item->slotType);
-    if (tab < 0 || tab >= TABS_COUNT || !panelCellItems[tab]) return false;
-    GameObject* target = panelCellItems[tab]->GetFreeCell();
-    if (!target) {
-        if (fromPlace) AnimationAddItemFail(tab);
-        return false;
-    }
-    const std::shared_ptr<DataItem> flying = item;
-    AddSelectedSlot(*target, std::move(item));
-    if (fromPlace) {
-        TabShowWithLoot(tab);
-        // Only the picture flies: the cell holds the item already, so a save meanwhile keeps it and
-        // a second item finds the next cell.
-        if (!templateFly.empty() && canvasUI) {
-            GameObject& icon = platform::World::Get().Instantiate(templateFly, &canvasUI->transform());
-            if (auto* ui = icon.GetComponent<ThisItemUI>()) ui->SetItemUI(*flying, *fromPlace);
-            platform::Ref<GameObject> iconRef = &icon;
-            // From the loot page the grid is hidden: the picture flies to its tab's header instead.
-            const GameObject* landing = target->IsActiveInHierarchy() || !tabTop[tab] ? target : &tabTop[tab]->gameObject();
-            platform::TransformTweens::Move(icon.transform(), landing->transform().GetPosition(), FLY_TIME)
-                .SetEase(platform::Ease::InOutCubic)
-                .SetTarget(icon)
-                .OnKill([iconRef] {
-                    if (iconRef) platform::World::Get().Destroy(iconRef.Get());
-                });
-        }
-    }
-    if (newItem) ItemAdded.Invoke();
-    return true;
+void ThisPanelItems::ShowItemArrival(const std::shared_ptr<DataItem>& item, const GameObject& fromPlace) {
+    const int tab = item ? static_cast<int>(item->slotType) : -1;
+    if (tab < 0 || tab >= TABS_COUNT || !panelCellItems[tab]) return;
+    TabShowWithLoot(tab);
+    GameObject* target = nullptr;
+    for (const auto& cell : panelCellItems[tab]->cells)
+        if (auto* shown = ThisPanelItems_Cells::Content<ThisPanelItem_Selected>(cell.Get()); shown && shown->dataItem == item)
+            target = cell.Get();
+    if (!target || templateFly.empty() || !canvasUI) return;
+    // Only the picture flies: the cell holds the item already, so a save meanwhile keeps it and
+    // a second item finds the next cell.
+    GameObject& icon = platform::World::Get().Instantiate(templateFly, &canvasUI->transform());
+    if (auto* ui = icon.GetComponent<ThisItemUI>()) ui->SetItemUI(*item, fromPlace);
+    platform::Ref<GameObject> iconRef = &icon;
+    // From the loot page the grid is hidden: the picture flies to its tab's header instead.
+    const GameObject* landing = target->IsActiveInHierarchy() || !tabTop[tab] ? target : &tabTop[tab]->gameObject();
+    platform::TransformTweens::Move(icon.transform(), landing->transform().GetPosition(), FLY_TIME)
+        .SetEase(platform::Ease::InOutCubic)
+        .SetTarget(icon)
+        .OnKill([iconRef] {
+            if (iconRef) platform::World::Get().Destroy(iconRef.Get());
+        });
 }
 
 void ThisPanelItems::AnimationAddItemFail(int tab) {
+    if (tab < 0 || tab >= TABS_COUNT || !panelCellItems[tab]) return;
     TabShowWithLoot(tab);
     for (ThisPanelItem_Locekd* lock : panelCellItems[tab]->GetLockedCells()) {
         if (!lock->imageLock) continue;
@@ -421,84 +419,32 @@ void ThisPanelItems::AnimationAddItemFail(int tab) {
     }
 }
 
-int ThisPanelItems::GetHighestItemRarity(int indexTab) const {
-    if (indexTab < 0 || indexTab >= TABS_COUNT || !panelCellItems[indexTab]) return 0;
-    int highest = 0;
-    for (const auto& cell : panelCellItems[indexTab]->cells)
-        if (auto* item = ThisPanelItems_Cells::Content<ThisPanelItem_Selected>(cell.Get()))
-            highest = std::max(highest, static_cast<int>(item->slotRarity));
-    return highest;
-}
-
-void ThisPanelItems::SortAllCellsInItemsTab(int tab) {
-    if (tab < 0 || tab >= TABS_COUNT || !panelCellItems[tab]) return;
-    const auto& cells = panelCellItems[tab]->cells;
-    std::vector<platform::Transform*> items, empties, locked;
-    for (const auto& cell : cells) {
-        if (!cell || cell->transform().ChildCount() == 0) continue;
-        platform::Transform* child = cell->transform().GetChild(0);
-        if (child->gameObject().GetComponent<ThisPanelItem_Selected>()) items.push_back(child);
-        else if (child->gameObject().GetComponent<ThisPanelItem_Empty>()) empties.push_back(child);
-        else locked.push_back(child);
-    }
-    // Cans before tokens, then by price; grid order on ties.
-    std::ranges::stable_sort(locked, [](platform::Transform* a, platform::Transform* b) {
-        const auto* la = a->gameObject().GetComponent<ThisPanelItem_Locekd>();
-        const auto* lb = b->gameObject().GetComponent<ThisPanelItem_Locekd>();
-        if (!la || !lb) return false;
-        if (la->priceType != lb->priceType) return la->priceType < lb->priceType;
-        return la->priceValue < lb->priceValue;
-    });
-    std::vector<platform::Transform*> order = items;
-    order.insert(order.end(), empties.begin(), empties.end());
-    order.insert(order.end(), locked.begin(), locked.end());
-    for (std::size_t i = 0; i < order.size() && i < cells.size(); ++i) {
-        if (!cells[i]) continue;
-        order[i]->SetParent(&cells[i]->transform(), false);
-        order[i]->localPosition = {};
-    }
-}
-
 // ---- Selling, wearing ---------------------------------------------------------------------------
 
 void ThisPanelItems::ItemSell(ThisPanelItem_Selected& slot) {
-    GameObject* cell = CellOf(slot);
-    if (!cell || !slot.dataItem) return;
-    const int price = slot.dataItem->slotPrice;
+    if (!inventory) return;
     const platform::Vector3 from = slot.transform().GetPosition();
-    AddEmptySlot(*cell);
+    const std::shared_ptr<DataItem> item = slot.dataItem;  // the cell's drawing goes with the sale
+    const std::optional<int> price = inventory->ItemSell(item);
+    if (!price) return;
     // Credited at once; only the cans' picture flies.
     if (ManagerResource* resource = Static_Managers::ManagerResource())
-        resource->CollectCansUIFromCanvas(from, price, SELL_FLIGHT);
-    SortAllCellsInItemsTab(selectedTabIndex);
+        resource->CollectCansUIFromCanvas(from, *price, SELL_FLIGHT);
     SetUpPanelSlotEmptyOrEquipedItem();
 }
 
 void ThisPanelItems::ItemWear(ThisPanelItem_Selected& slot) {
     ThisHuman* hobo = SelectedHuman();
-    GameObject* cell = CellOf(slot);
-    if (!hobo || !cell || !slot.dataItem) return;
-    const auto type = static_cast<My_Enums::ItemType>(selectedTabIndex);
-    const std::shared_ptr<DataItem> previous = hobo->itemsWear()[static_cast<std::size_t>(selectedTabIndex)];
-    hobo->ItemWear(type, slot.dataItem);
-    // A swap: the worn item takes the new one's cell.
-    if (previous && previous->dataInited) AddSelectedSlot(*cell, previous);
-    else AddEmptySlot(*cell);
+    const std::shared_ptr<DataItem> item = slot.dataItem;  // the cell's drawing goes as he puts it on
+    if (!hobo || !inventory || !inventory->ItemWear(*hobo, item)) return;
     SetUpPanelSlotEmptyOrEquipedItem();
-    SortAllCellsInItemsTab(selectedTabIndex);
     ClothChangedUpdateHuman(*hobo);
-    ItemEquipped.Invoke();
 }
 
 void ThisPanelItems::ItemWearUndo(const std::shared_ptr<DataItem>& item) {
     ThisHuman* hobo = SelectedHuman();
-    if (!hobo || !item) return;
-    // Only the item he still wears comes off.
-    if (hobo->itemsWear()[static_cast<std::size_t>(selectedTabIndex)] != item) return;
-    if (!TryAddItem(item, false, nullptr)) return;
-    SortAllCellsInItemsTab(selectedTabIndex);
+    if (!hobo || !inventory || !inventory->ItemWearUndo(*hobo, item)) return;
     UnselectSelectedSlot();
-    hobo->ItemWearUndo(static_cast<My_Enums::ItemType>(selectedTabIndex));
     ClothChangedUpdateHuman(*hobo);
 }
 
@@ -573,108 +519,24 @@ void ThisPanelItems::SetUpTokensButtonUsage(ThisPanelItem_Locekd& cell) {
 }
 
 void ThisPanelItems::BuySlotByCans(ThisPanelItem_Locekd& cell) {
-    if (cell.priceType != Money::Prices::cans) return;
+    const int id = cell.cellId;
+    const Inventory::Cell* lock = inventory ? inventory->Find(id) : nullptr;
+    if (!lock || lock->kind != Inventory::Kind::locked || lock->lock.priceType != Money::Prices::cans) return;
+    const int price = lock->lock.priceValue;
     ManagerResource* resource = Static_Managers::ManagerResource();
     // Checked again as it pays: the cans may have gone since the button was set.
-    if (!resource || !resource->Pay("can", static_cast<float>(cell.priceValue), "item_slot")) {
+    if (!resource || !resource->Pay("can", static_cast<float>(price), "item_slot")) {
         SetSlotAvaliableForBuy(cell);
         return;
     }
-    UnlockSlot(cell);
-}
-
-void ThisPanelItems::BuyItemSlotApply(ThisPanelItem_Locekd& cell) {
-    cell.adsVatched = std::min(cell.adsVatched + 1, cell.priceValue);
-    if (cell.adsVatched >= cell.priceValue) {
-        UnlockSlot(cell);
-        return;
-    }
-    SetSlotAvaliableForBuy(cell);
-}
-
-void ThisPanelItems::UnlockSlot(ThisPanelItem_Locekd& cell) {
-    GameObject* holder = CellOf(cell);
-    if (!holder) return;
-    AddEmptySlot(*holder);
-    SortAllCellsInItemsTab(selectedTabIndex);
+    inventory->UnlockSlot(id);
     UnselectSelectedSlot();
 }
 
-// ---- Save ---------------------------------------------------------------------------------------
-
-DataItems ThisPanelItems::ItemsData() const {
-    DataItems data;
-    data.tabsWithSelectedSlots.resize(TABS_COUNT);
-    data.tabsWithLockedSlots.resize(TABS_COUNT);
-    data.tabsWithEmptySlots.assign(TABS_COUNT, 0);
-    for (int t = 0; t < TABS_COUNT; ++t) {
-        if (!panelCellItems[t]) continue;
-        for (const auto& cell : panelCellItems[t]->cells) {
-            if (auto* item = ThisPanelItems_Cells::Content<ThisPanelItem_Selected>(cell.Get()))
-                data.tabsWithSelectedSlots[t].push_back(item->dataItem);
-            else if (ThisPanelItems_Cells::Content<ThisPanelItem_Empty>(cell.Get()))
-                ++data.tabsWithEmptySlots[t];
-            else if (auto* lock = ThisPanelItems_Cells::Content<ThisPanelItem_Locekd>(cell.Get()))
-                data.tabsWithLockedSlots[t].push_back(lock->dataLocked());
-        }
-    }
-    return data;
-}
-
-namespace {
-// Why a saved layout cannot be rebuilt, or empty when it can; items are mended on the way.
-std::string LayoutProblem(DataItems& data, const FactoryItems* factory) {
-    constexpr int tabs = ThisPanelItems::TABS_COUNT;
-    if (data.tabsWithSelectedSlots.size() != tabs || data.tabsWithLockedSlots.size() != tabs ||
-        data.tabsWithEmptySlots.size() != tabs)
-        return "it does not have three tabs";
-    for (int t = 0; t < tabs; ++t) {
-        const std::string tab = "tab " + std::to_string(t);
-        const auto& items = data.tabsWithSelectedSlots[t];
-        const auto& locked = data.tabsWithLockedSlots[t];
-        const int empty = data.tabsWithEmptySlots[t];
-        if (empty < 0 || items.size() > ThisPanelItems::ITEMS_COUNT || locked.size() > ThisPanelItems::ITEMS_COUNT ||
-            static_cast<long>(items.size()) + static_cast<long>(locked.size()) + empty != ThisPanelItems::ITEMS_COUNT)
-            return tab + " does not make " + std::to_string(ThisPanelItems::ITEMS_COUNT) + " cells";
-        for (const auto& item : items) {
-            if (!item || !item->dataInited || static_cast<int>(item->slotType) != t) return tab + " holds an item of another tab or none";
-            if (factory) {
-                if (const std::string problem = factory->MendItem(*item); !problem.empty()) return tab + ": " + problem;
-            }
-        }
-        for (const DataLocked& lock : locked) {
-            const int type = static_cast<int>(lock.priceType);
-            if (type != static_cast<int>(Money::Prices::cans) && type != static_cast<int>(Money::Prices::tokens))
-                return tab + " has a locked cell of price type " + std::to_string(type);
-            if (lock.priceValue < 1) return tab + " has a locked cell of price " + std::to_string(lock.priceValue);
-        }
-    }
-    return {};
-}
-}  // namespace
-
-void ThisPanelItems::RebuildItemsPanel(const DataItems& itemsData) {
-    DataItems data = itemsData;
-    if (const std::string problem = LayoutProblem(data, factoryItems.Get()); !problem.empty()) {
-        platform::Log::Error("The saved inventory is not used (" + problem + "); it starts as in a new game.");
-        ClearAllCells();
-        Init();
-        for (int t = 0; t < TABS_COUNT; ++t) SortAllCellsInItemsTab(t);
-        return;
-    }
-    ClearAllCells();
-    for (int t = 0; t < TABS_COUNT; ++t) {
-        if (!panelCellItems[t]) continue;
-        const auto& cells = panelCellItems[t]->cells;
-        std::size_t next = 0;
-        for (const auto& item : data.tabsWithSelectedSlots[t])
-            if (next < cells.size() && cells[next]) AddSelectedSlot(*cells[next++], item);
-        for (int i = 0; i < data.tabsWithEmptySlots[t]; ++i)
-            if (next < cells.size() && cells[next]) AddEmptySlot(*cells[next++]);
-        for (DataLocked lock : data.tabsWithLockedSlots[t]) {
-            lock.adsVatched = std::clamp(lock.adsVatched, 0, lock.priceValue - 1);
-            if (next < cells.size() && cells[next]) AddLockedSlot(*cells[next++], lock);
-        }
-        SortAllCellsInItemsTab(t);
-    }
+void ThisPanelItems::BuyItemSlotApply(ThisPanelItem_Locekd& cell) {
+    const int id = cell.cellId;
+    if (!inventory || !inventory->BuyItemSlotApply(id)) return;
+    // The last payment unlocks it, and its drawing goes.
+    if (inventory->Find(id)) SetSlotAvaliableForBuy(cell);
+    else UnselectSelectedSlot();
 }

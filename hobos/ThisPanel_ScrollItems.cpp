@@ -1,5 +1,9 @@
 #include "hobos/ThisPanel_ScrollItems.h"
 
+#include <memory>
+#include <stdexcept>
+
+#include "hobos/Inventory.h"
 #include "hobos/ThisPanelItemCells.h"
 #include "hobos/ThisPanelItemInfo.h"
 #include "hobos/ThisPanelItems.h"
@@ -9,27 +13,22 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-void ThisPanel_ScrollItems::AddLoot(std::shared_ptr<DataItem> item) {
-    if (!item) return;
-    itemLoot.push_back(std::move(item));
-    ItemAdded.Invoke();
-    if (lootInfoOnUI) lootInfoOnUI->SetActive(true);
-    WriteCount();
+void ThisPanel_ScrollItems::Init() {
+    if (!inventory) throw std::runtime_error("The loot list's page has no inventory.");
+    lootChanged = inventory->loot.Changed.Subscribe([this] { DrawBadge(); });
+    DrawBadge();
 }
 
-void ThisPanel_ScrollItems::AddLoot(const std::vector<std::shared_ptr<DataItem>>& loot) {
-    for (const auto& item : loot) AddLoot(item);
-}
-
-void ThisPanel_ScrollItems::WriteCount() {
-    if (textLootCount) textLootCount->SetText(std::to_string(itemLoot.size()));
+void ThisPanel_ScrollItems::DrawBadge() {
+    if (!inventory) return;
+    if (lootInfoOnUI) lootInfoOnUI->SetActive(inventory->loot.Marked());
+    if (textLootCount) textLootCount->SetText(std::to_string(inventory->loot.Items().size()));
 }
 
 void ThisPanel_ScrollItems::ShowLoot() {
     ClearAll();
     SetUpItems();
     SetUpItemsEmpty();
-    WriteCount();
 }
 
 void ThisPanel_ScrollItems::ClearAll() {
@@ -37,25 +36,30 @@ void ThisPanel_ScrollItems::ClearAll() {
 }
 
 void ThisPanel_ScrollItems::SetUpItems() {
-    if (!content) return;
-    for (std::size_t i = 0; i < itemLoot.size(); ++i) {
+    if (!content || !inventory) return;
+    const ItemList& items = inventory->loot.Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
         platform::GameObject& cell = platform::World::Get().Instantiate(templateItem, &content->transform());
         platform::ui::RectTransform::Of(cell).SetSizeDelta({CELL_SIZE, CELL_SIZE});
         RotateElementToPlayer(cell);
         SetUpItemNumber(cell, static_cast<int>(i) + 1);
         auto* item = cell.GetComponent<ThisPanelItem_Selected>();
         if (!item) continue;
-        item->SetUpItem(itemLoot[i]);
+        item->SetUpItem(items[i]);
         if (item->button)
             item->tapAction = item->button->onClick.Subscribe([this, item] {
-                if (panelItemsInfo) panelItemsInfo->PanelOpen(*item, itemLoot, [this] { ShowLoot(); });
+                if (!panelItemsInfo) return;
+                const platform::Ref<Inventory> owner = inventory;
+                panelItemsInfo->PanelOpen(
+                    *item, [owner](const std::shared_ptr<DataItem>& sold) { return owner && owner->loot.Remove(sold); },
+                    [this] { ShowLoot(); });
             });
     }
 }
 
 void ThisPanel_ScrollItems::SetUpItemsEmpty() {
-    if (!content) return;
-    for (int i = static_cast<int>(itemLoot.size()); i < SHOW_ITEMS; ++i) {
+    if (!content || !inventory) return;
+    for (int i = static_cast<int>(inventory->loot.Items().size()); i < SHOW_ITEMS; ++i) {
         platform::GameObject& cell = platform::World::Get().Instantiate(templateEmpty, &content->transform());
         platform::ui::RectTransform::Of(cell).SetSizeDelta({CELL_SIZE, CELL_SIZE});
         RotateElementToPlayer(cell);
@@ -73,12 +77,16 @@ void ThisPanel_ScrollItems::RotateElementToPlayer(platform::GameObject& element)
 }
 
 void ThisPanel_ScrollItems::CollectLoot() {
-    if (itemLoot.empty() || !panelItems) return;
-    platform::GameObject* from = content && content->transform().ChildCount() > 0
-                                     ? &content->transform().GetChild(0)->gameObject()
-                                     : &gameObject();
+    if (!inventory || inventory->loot.Items().empty() || !panelItems) return;
+    const std::shared_ptr<DataItem> item = inventory->loot.Items().front();
+    const platform::GameObject& from = content && content->transform().ChildCount() > 0
+                                           ? content->transform().GetChild(0)->gameObject()
+                                           : gameObject();
     // The inventory holds the item from this moment; only its picture flies.
-    if (!panelItems->TryAddItem(itemLoot.front(), false, from)) return;
-    itemLoot.erase(itemLoot.begin());
+    if (!inventory->CollectLoot()) {
+        panelItems->AnimationAddItemFail(static_cast<int>(item->slotType));
+        return;
+    }
+    panelItems->ShowItemArrival(item, from);
     ShowLoot();
 }

@@ -1,32 +1,29 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "hobos/DataItem.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "platform/events/Hook.h"
+#include "platform/events/Subscription.h"
 
+class Inventory;
 class ThisPanelItemInfo;
 class ThisPanelItems;
 namespace platform::ui {
 class Text;
 }
 
-// The loot list: found items waiting, oldest first, to be moved one by one into the inventory or
-// sold. While loot waits, a badge on the main screen says so.
+// The loot list's page: the inventory's waiting finds, oldest first, each looked at or sold in the
+// info popup, and the button that moves the oldest in. While loot came in unseen, a badge on the
+// main screen says how much waits.
 class ThisPanel_ScrollItems : public platform::Component {
 public:
     static constexpr int SHOW_ITEMS = 4;  // the least number of cells shown
     static constexpr float CELL_SIZE = 100;
 
-    static inline platform::Hook<> ItemAdded;  // every item that enters the list
-
-    std::vector<std::shared_ptr<DataItem>> itemLoot;
     // Editor-set.
+    platform::Ref<Inventory> inventory;
     platform::Ref<platform::GameObject> content;
     std::string templateItem, templateEmpty, templateNumber;
     platform::Ref<platform::GameObject> lootInfoOnUI;
@@ -34,10 +31,11 @@ public:
     platform::Ref<ThisPanelItems> panelItems;
     platform::Ref<ThisPanelItemInfo> panelItemsInfo;
 
-    void AddLoot(std::shared_ptr<DataItem> item);
-    void AddLoot(const std::vector<std::shared_ptr<DataItem>>& loot);
+    // Draws the badge as the loot stands and from then on as it changes.
+    void Init();
     void ShowLoot();
-    // Moves the oldest item into the first free cell of its tab; with the tab full it stays first.
+    // The oldest find into the first free cell of its tab, its picture flying there; with the tab
+    // full it stays first and the tab's locks shake.
     void CollectLoot();
 
     void ClearAll();
@@ -47,5 +45,7 @@ public:
     void RotateElementToPlayer(platform::GameObject& element) const;
 
 private:
-    void WriteCount();
+    void DrawBadge();
+
+    platform::Subscription lootChanged;
 };

@@ -7,11 +7,9 @@
 #include "framework/content/ContentDataTable.h"
 #include "framework/registries/Static_Factories.h"
 #include "framework/registries/Static_Managers.h"
-#include "framework/registries/Static_Panels.h"
 #include "hobos/DataItem.h"
 #include "hobos/FactoryItems.h"
-#include "hobos/ThisPanelItems.h"
-#include "hobos/ThisPanel_ScrollItems.h"
+#include "hobos/Inventory.h"
 #include "platform/render/SpriteLibrary.h"
 #include "shelter/ManagerResource.h"
 
@@ -51,15 +49,14 @@ ItemReward::ItemReward(const std::string& itemRarity, const std::string& itemTyp
     if (!dataItem) throw std::runtime_error("The item factory made no " + itemRarity + " " + itemType + ".");
     name = dataItem->slotName;
     if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    img = platform::SpriteLibrary::Get().Find("Graphics/Panel_Items/Items_Small/" + dataItem->slotItemSpriteName);
+    img = FactoryItems::LoadImageSmall(dataItem->slotItemSpriteName);
 }
 
 void ItemReward::Apply() {
-    ThisPanelItems* panel = Static_Panels::s_panelItems.Get();
-    if (!panel) throw std::runtime_error("Item rewards need the items panel.");
-    if (panel->TryAddItem(dataItem, true, nullptr)) return;
-    if (!panel->panelScroolItems) throw std::runtime_error("Item rewards need the loot list.");
-    panel->panelScroolItems->AddLoot(dataItem);
+    Inventory* inventory = Static_Managers::Inventory();
+    if (!inventory) throw std::runtime_error("Item rewards need the inventory.");
+    // A full tab sends it to the loot list.
+    if (!inventory->TryAddItem(dataItem, true)) inventory->loot.Add(dataItem);
 }
 
 std::string AmountText(float value) {

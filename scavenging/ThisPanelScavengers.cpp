@@ -253,7 +253,15 @@ void ThisPanelScavengers::SetUpScavengerDropedItems(ThisHuman& human) {
         if (!view->button) continue;
         view->tapAction = view->button->onClick.Subscribe([this, view, hobo] {
             if (m_isClosing || !hobo || !panelItemsInfo) return;
-            panelItemsInfo->PanelOpen(*view, hobo->slotOutside.foundItems, [this, hobo] {
+            const auto take = [hobo](const std::shared_ptr<DataItem>& sold) {
+                if (!hobo) return false;
+                auto& found = hobo->slotOutside.foundItems;
+                const auto it = std::ranges::find(found, sold);
+                if (it == found.end()) return false;
+                found.erase(it);
+                return true;
+            };
+            panelItemsInfo->PanelOpen(*view, take, [this, hobo] {
                 if (hobo) hobo->SetUpHeadFogCansAndItems();
                 SetUpScavengerPanel();
             });

@@ -12,6 +12,7 @@
 #include "framework/widgets/ThisButtonAdd.h"
 #include "framework/widgets/ThisTabItem.h"
 #include "hobos/FactoryItems.h"
+#include "hobos/Inventory.h"
 #include "hobos/ThisPanelItemCells.h"
 #include "hobos/ThisPanelItemInfo.h"
 #include "hobos/ThisPanelItems.h"
@@ -75,7 +76,7 @@ void RegisterItemPictures(platform::SpriteLibrary& library, const ContentDataTab
     for (int type = 0; type < FactoryItems::ITEM_TYPES; ++type)
         for (int stat = 0; stat < 5; ++stat) {
             const ContentRow* row = items.GetRow("item_" + std::to_string(type) + "_" + std::to_string(stat));
-            const std::string name = std::string(ThisPanelItem_Selected::PATH_ITEM_SMALL) + row->at("itemSpriteSmall").ToText();
+            const std::string name = std::string(FactoryItems::PATH_ITEM_SMALL) + row->at("itemSpriteSmall").ToText();
             if (library.Find(name)) continue;
             const Color c = STAT_COLOURS[static_cast<std::size_t>(stat)];
             library.Add(name, Picture(64, [&](float x, float y) {
@@ -216,7 +217,7 @@ std::vector<Transform*> MainGameItems::Build(const ContentLibrary& content, Game
     const ContentDataTable& items = content.Table("items");
     FactoryItems::ValidateItems(items);
     const ContentDataTable& locks = content.Table("lockedItemsData");
-    ThisPanelItems::ValidateLockedItems(locks);
+    Inventory::ValidateLockedItems(locks);
     platform::SpriteLibrary& library = world.GetService<platform::SpriteLibrary>();
     RegisterItemPictures(library, items);
     RegisterTemplates(world);
@@ -225,6 +226,12 @@ std::vector<Transform*> MainGameItems::Build(const ContentLibrary& content, Game
     factory.colorRarity = RARITY_COLOURS;
     factory.itemsData = &items;
     if (auto* factories = parts.managers->gameObject().GetComponent<Static_Factories>()) factories->factoryItems = &factory;
+
+    auto& inventory = parts.managers->gameObject().AddComponent<Inventory>();
+    inventory.lockedItemsData = &locks;
+    inventory.factoryItems = &factory;
+    inventory.Init();
+    parts.managers->inventory = &inventory;
 
     ThisPanelItemInfo& info = BuildInfoPopup(hud);
 
@@ -236,8 +243,7 @@ std::vector<Transform*> MainGameItems::Build(const ContentLibrary& content, Game
     auto& box = Element("Box", view.transform(), Anchor::Centre(), {0, 40}, {1020, 1420});
     box.gameObject().tag = "UI";
     panel.m_dissapearEffect = &ScaleInAndOut(view.gameObject(), box.gameObject());
-    panel.lockedItemsData = &locks;
-    panel.factoryItems = &factory;
+    panel.inventory = &inventory;
     panel.templateItem = CELL_ITEM;
     panel.templateEmpty = CELL_EMPTY;
     panel.templateLocked = CELL_LOCKED;
@@ -280,7 +286,7 @@ std::vector<Transform*> MainGameItems::Build(const ContentLibrary& content, Game
     for (int t = 0; t < 3; ++t) {
         auto& grid = Element("Cells" + std::to_string(t), gridPage.transform(), Anchor::Top(), {0, -120}, {4 * 180, 3 * 180});
         auto& cells = grid.gameObject().AddComponent<ThisPanelItems_Cells>();
-        for (int i = 0; i < ThisPanelItems::ITEMS_COUNT; ++i) {
+        for (int i = 0; i < Inventory::ITEMS_COUNT; ++i) {
             const Vector2 at{-270.0f + 180.0f * static_cast<float>(i % 4), -90.0f - 180.0f * static_cast<float>(i / 4)};
             cells.cells.emplace_back(&Element("Cell" + std::to_string(i), grid.transform(), Anchor::Top(), at, {CELL, CELL}).gameObject());
         }
@@ -338,6 +344,7 @@ std::vector<Transform*> MainGameItems::Build(const ContentLibrary& content, Game
     auto& layout = list.gameObject().AddComponent<platform::ui::GridLayoutGroup>();
     layout.cellSize = {ThisPanel_ScrollItems::CELL_SIZE * 1.5f, ThisPanel_ScrollItems::CELL_SIZE * 1.5f};
     layout.spacing = {30, 30};
+    loot.inventory = &inventory;
     loot.content = &list.gameObject();
     loot.templateItem = CELL_ITEM;
     loot.templateEmpty = CELL_EMPTY;
@@ -368,7 +375,6 @@ std::vector<Transform*> MainGameItems::Build(const ContentLibrary& content, Game
     badge.raycastTarget = false;
     loot.textLootCount = &Label("Count", badge.transform(), Anchor::Stretch(), {}, {}, "0", 36);
     loot.lootInfoOnUI = &badge.gameObject();
-    panel.lootInfoOnUI = &badge.gameObject();
     badge.gameObject().SetActive(false);
 
     if (auto* panels = parts.managers->gameObject().GetComponent<Static_Panels>()) panels->panelItems = &panel;
@@ -387,11 +393,11 @@ void MainGameItems::RunCommand(const std::vector<std::string>& words) {
     } catch (const std::exception&) {
         count = 0;
     }
-    ThisPanelItems* panel = Static_Panels::s_panelItems.Get();
+    Inventory* inventory = Static_Managers::Inventory();
     FactoryItems* factory = Static_Factories::s_factoryItems.Get();
-    if (count < 1 || count > 100 || !panel || !factory || !panel->panelScroolItems) {
+    if (count < 1 || count > 100 || !inventory || !factory) {
         platform::Log::Error("loot: the count must be a whole number from 1 to 100, in the main scene.");
         return;
     }
-    for (int i = 0; i < count; ++i) panel->panelScroolItems->AddLoot(factory->ItemCreate(words[1], words[2]));
+    for (int i = 0; i < count; ++i) inventory->loot.Add(factory->ItemCreate(words[1], words[2]));
 }

@@ -7,17 +7,15 @@
 #include "framework/content/ContentLibrary.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
-#include "framework/registries/Static_Panels.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "framework/widgets/UIAppearEffectScaleUp.h"
 #include "hobos/FactoryItems.h"
 #include "hobos/ManagerObjectHumans.h"
+#include "hobos/Inventory.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisPanelAllHobos.h"
 #include "hobos/ThisPanelAllHobosShow.h"
 #include "hobos/ThisPanelItemInfo.h"
-#include "hobos/ThisPanel_ScrollItems.h"
-#include "hobos/ThisPanelItems.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -310,12 +308,10 @@ void MainGameScavenging::Build(const ContentLibrary& content, GameScenes::MainGa
     if (listRoot->GetParent() == &hud) root.transform().SetSiblingIndex(listRoot->GetSiblingIndex());
 
     // What a scavenger brings back goes to the loot list; kept on the trip while there is none.
-    const auto* panels = managers.gameObject().GetComponent<Static_Panels>();
-    ThisPanelItems* inventory = panels ? panels->panelItems.Get() : nullptr;
-    const platform::Ref<ThisPanel_ScrollItems> loot = inventory ? inventory->panelScroolItems.Get() : nullptr;
-    ThisHuman::addLoot = [loot](const std::vector<std::shared_ptr<DataItem>>& found) {
-        if (!loot) return false;
-        loot->AddLoot(found);
+    const platform::Ref<Inventory> inventory = managers.inventory;
+    ThisHuman::addLoot = [inventory](const std::vector<std::shared_ptr<DataItem>>& found) {
+        if (!inventory) return false;
+        inventory->loot.Add(found);
         return true;
     };
 

@@ -12,8 +12,8 @@
 #include "framework/rebuild/SaveIdCheck.h"
 #include "framework/registries/Static_Factories.h"
 #include "framework/registries/Static_Managers.h"
-#include "framework/registries/Static_Panels.h"
 #include "hobos/FactoryItems.h"
+#include "hobos/Inventory.h"
 #include "hobos/ManagerEventsAlcohol.h"
 #include "hobos/ManagerEventsTabaco.h"
 #include "hobos/ThisFire.h"
@@ -24,8 +24,6 @@
 #include "hobos/ManagerSpawn.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisHumanBody.h"
-#include "hobos/ThisPanelItems.h"
-#include "hobos/ThisPanel_ScrollItems.h"
 #include "hobos/Whereabouts.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -114,24 +112,23 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
 }
 
 void ManagerRebuildAll::RebuildItems(const DataAll& all) {
-    ThisPanelItems* items = Static_Panels::s_panelItems.Get();
-    if (!items) return;
+    Inventory* inventory = Static_Managers::Inventory();
+    if (!inventory) return;
     const DataItems& saved = all.dataItems;
     // A file from before the inventory was saved keeps the new game's layout.
     if (!saved.tabsWithSelectedSlots.empty() || !saved.tabsWithLockedSlots.empty() || !saved.tabsWithEmptySlots.empty())
-        items->RebuildItemsPanel(saved);
-    ThisPanel_ScrollItems* loot = items->panelScroolItems.Get();
-    if (!loot) return;
+        inventory->RebuildItems(saved);
     const FactoryItems* factory = Static_Factories::s_factoryItems.Get();
+    ItemList loot;
     for (const auto& item : all.dataPanelItems.items) {
         const std::string problem = !item || !item->dataInited ? "it is no item" : factory ? factory->MendItem(*item) : "";
         if (!problem.empty()) {
             platform::Log::Error("A saved loot entry is left out: " + problem + ".");
             continue;
         }
-        loot->AddLoot(item);
+        loot.push_back(item);
     }
-    if (loot->lootInfoOnUI) loot->lootInfoOnUI->SetActive(all.dataPanelItems.itemsNotificationUI && !loot->itemLoot.empty());
+    inventory->loot.Restore(std::move(loot), all.dataPanelItems.itemsNotificationUI);
 }
 
 SaveValueCheck::Limits ManagerRebuildAll::Limits() const {

@@ -15,6 +15,7 @@ class ManagerLootboxes;
 class ManagerEventsTabaco;
 class ManagerQueue;
 class ManagerBuildMode;
+class Inventory;
 
 // The editor-set references of Static_Managers.
 struct Static_ManagersFields {
@@ -30,6 +31,7 @@ struct Static_ManagersFields {
     platform::Ref<::ManagerEventsTabaco> managerEventsTobacco;
     platform::Ref<::ManagerQueue> managerQueue;
     platform::Ref<::ManagerBuildMode> managerBuildMode;
+    platform::Ref<::Inventory> inventory;
 };
 
 // Publishes the main managers when created, so that others can read them from their
@@ -51,6 +53,7 @@ public:
     static ::ManagerEventsTabaco* ManagerEventsTobacco() { return current ? current->managerEventsTobacco.Get() : nullptr; }
     static ::ManagerQueue* ManagerQueue() { return current ? current->managerQueue.Get() : nullptr; }
     static ::ManagerBuildMode* ManagerBuildMode() { return current ? current->managerBuildMode.Get() : nullptr; }
+    static ::Inventory* Inventory() { return current ? current->inventory.Get() : nullptr; }
 
 private:
     static inline platform::Ref<Static_Managers> current;

@@ -13,10 +13,8 @@
 #include "framework/rebuild/ManagerRebuildAll.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/save/SaveFile.h"
-#include "framework/registries/Static_Panels.h"
 #include "hobos/ManagerEventsAlcohol.h"
-#include "hobos/ThisPanelItems.h"
-#include "hobos/ThisPanel_ScrollItems.h"
+#include "hobos/Inventory.h"
 #include "hobos/ManagerEventsTabaco.h"
 #include "hobos/ThisFire.h"
 #include "hobos/ThisPlacesFire.h"
@@ -222,10 +220,9 @@ DataMap ManagerSaveLoad::PrepareMap() const {
 
 void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
     all.dataMap = PrepareMap();
-    if (const ThisPanelItems* items = Static_Panels::s_panelItems.Get()) {
-        all.dataItems = items->ItemsData();
-        if (const ThisPanel_ScrollItems* loot = items->panelScroolItems.Get())
-            all.dataPanelItems = {loot->itemLoot, loot->lootInfoOnUI && loot->lootInfoOnUI->IsActiveSelf()};
+    if (const Inventory* inventory = Static_Managers::Inventory()) {
+        all.dataItems = inventory->ItemsData();
+        all.dataPanelItems = {inventory->loot.Items(), inventory->loot.Marked()};
     }
     if (managerQueue)
         for (const ManagerQueue::QueueSpace& space : managerQueue->queue)

@@ -14,8 +14,7 @@
 #include "hobos/ManagerEventsTabaco.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ThisHuman.h"
-#include "hobos/ThisPanelItems.h"
-#include "hobos/ThisPanel_ScrollItems.h"
+#include "hobos/Inventory.h"
 #include "progression/ManagerLootboxes.h"
 #include "progression/quests/AllQuestsProgress.h"
 #include "progression/quests/Quest.h"
@@ -113,7 +112,7 @@ public:
 
 private:
     void Subscribe(const QuestSources&) override {
-        Keep(ThisPanelItems::ItemEquipped.Subscribe([this] { CheckForDressUpProgress(); }));
+        Keep(Inventory::ItemEquipped.Subscribe([this] { CheckForDressUpProgress(); }));
     }
     void CheckForDressUpProgress() {
         if (!Open()) return;
@@ -163,8 +162,8 @@ class QuestManagerVerifyQuestOrganizeParty final : public Checker<QuestType::Org
 
 class QuestManagerVerifyQuestCollectItems final : public Checker<QuestType::GetItems> {
     void Subscribe(const QuestSources&) override {
-        Keep(ThisPanelItems::ItemAdded.Subscribe([this] { CheckForItemCollecQuestProgress(); }));
-        Keep(ThisPanel_ScrollItems::ItemAdded.Subscribe([this] { CheckForItemCollecQuestProgress(); }));
+        Keep(Inventory::ItemAdded.Subscribe([this] { CheckForItemCollecQuestProgress(); }));
+        Keep(LootList::ItemAdded.Subscribe([this] { CheckForItemCollecQuestProgress(); }));
     }
     void CheckForItemCollecQuestProgress() {
         if (Open()) Count(1);

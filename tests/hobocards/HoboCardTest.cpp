@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "hobos/FactoryItems.h"
 #include "hobos/ManagerFeaturesBlocker.h"
 #include "hobos/Static_Variables.h"
-#include "hobos/ThisPanelItemCells.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -24,7 +24,7 @@ protected:
         item->slotRarity = rarity;
         item->slotStats = {{People::Stats::alcohol, alcohol}};
         item->slotItemSpriteName = "test_jacket";
-        const std::string picture = std::string(ThisPanelItem_Selected::PATH_ITEM_SMALL) + item->slotItemSpriteName;
+        const std::string picture = std::string(FactoryItems::PATH_ITEM_SMALL) + item->slotItemSpriteName;
         if (!platform::SpriteLibrary::Get().Find(picture))
             platform::SpriteLibrary::Get().Add(picture, platform::Image{1, 1, {255, 255, 255, 255}});
         item->slotBackColorHex = "3366CC";

@@ -9,8 +9,7 @@
 #include "hobos/ManagerEventsTabaco.h"
 #include "hobos/ThisFire.h"
 #include "hobos/ThisHuman.h"
-#include "hobos/ThisPanelItems.h"
-#include "hobos/ThisPanel_ScrollItems.h"
+#include "hobos/Inventory.h"
 #include "hobos/ThisPlacesFire.h"
 #include "progression/ManagerLootboxes.h"
 #include "scavenging/ThisStreet.h"
@@ -79,8 +78,8 @@ TEST_F(QuestSceneTest, CountingCheckersAddWhatTheirHooksBring) {
         {"OrganizeParty", nlohmann::json::object(), [] { Static_Managers::ManagerEventsAlcohol()->PartyStarted.Invoke(); }, 1},
         {"GetItems", nlohmann::json::object(),
          [] {
-             ThisPanelItems::ItemAdded.Invoke();
-             ThisPanel_ScrollItems::ItemAdded.Invoke();
+             Inventory::ItemAdded.Invoke();
+             LootList::ItemAdded.Invoke();
          },
          2},
         {"GoScavengingTime", nlohmann::json::object(),
@@ -199,10 +198,10 @@ TEST_F(QuestSceneTest, StateCheckersRecountTheSheltersHobos) {
     worn[0] = WornItem(My_Enums::ItemType::hat, 0);
     worn[1] = std::make_shared<DataItem>();  // an empty slot record is no item
     first->itemsWear(worn);
-    ThisPanelItems::ItemEquipped.Invoke();
+    Inventory::ItemEquipped.Invoke();
     EXPECT_EQ(Progress(QuestType::DressHobosUp), 1);
     second->itemsWear({WornItem(My_Enums::ItemType::hat, 0), nullptr, nullptr});
-    ThisPanelItems::ItemEquipped.Invoke();
+    Inventory::ItemEquipped.Invoke();
     EXPECT_EQ(Progress(QuestType::DressHobosUp), 2);
     EXPECT_EQ(Waiting(), 4);
 }

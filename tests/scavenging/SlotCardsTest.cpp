@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "framework/registries/Static_Factories.h"
-#include "framework/registries/Static_Panels.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/FactoryItems.h"
+#include "hobos/Inventory.h"
 #include "hobos/ThisPanelItemCells.h"
 #include "hobos/ThisPanelItemInfo.h"
-#include "hobos/ThisPanelItems.h"
-#include "hobos/ThisPanel_ScrollItems.h"
 #include "scavenging/ManagerScavengers.h"
 #include "scavenging/ScavengePreparingPanel.h"
 #include "scavenging/ScavengersAssignButtonView.h"
@@ -217,8 +216,9 @@ TEST_F(SlotCardsTest, FoundItemsShowInCellsSellThereAndGoToTheLootList) {
     FrameAfter(1);
     ASSERT_TRUE(AtTheBackDoor(worker));
     FactoryItems* factory = Static_Factories::s_factoryItems.Get();
-    ThisPanel_ScrollItems* loot = Static_Panels::s_panelItems->panelScroolItems.Get();
-    ASSERT_TRUE(factory && loot && popup->panelItemsInfo);
+    const Inventory* inventory = Static_Managers::Inventory();
+    ASSERT_TRUE(factory && inventory && popup->panelItemsInfo);
+    const LootList& loot = inventory->loot;
     const auto cells = [this] {
         std::pair<int, int> count{0, 0};
         for (platform::Transform* cell : popup->contentDropedItems->transform().Children()) {
@@ -259,7 +259,7 @@ TEST_F(SlotCardsTest, FoundItemsShowInCellsSellThereAndGoToTheLootList) {
 
     // Collect takes the cans first, then the items into the loot list, then offers a resend.
     const std::shared_ptr<DataItem> kept = worker.slotOutside.foundItems[0];
-    const std::size_t lootBefore = loot->itemLoot.size();
+    const std::size_t lootBefore = loot.Items().size();
     cans = income->currentCans;
     popup->CollectCans();
     EXPECT_EQ(income->currentCans, cans + 5);
@@ -267,8 +267,8 @@ TEST_F(SlotCardsTest, FoundItemsShowInCellsSellThereAndGoToTheLootList) {
     EXPECT_TRUE(worker.headFogItems->IsActiveSelf()) << "the items icon once the cans are in";
     popup->CollectCans();
     EXPECT_TRUE(worker.slotOutside.foundItems.empty());
-    ASSERT_EQ(loot->itemLoot.size(), lootBefore + 1);
-    EXPECT_EQ(loot->itemLoot.back(), kept);
+    ASSERT_EQ(loot.Items().size(), lootBefore + 1);
+    EXPECT_EQ(loot.Items().back(), kept);
     EXPECT_TRUE(popup->midButtonResend->gameObject().IsActiveSelf());
 }
 

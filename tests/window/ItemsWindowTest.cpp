@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Panels.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "framework/widgets/ThisTabItem.h"
 #include "framework/camera/ManagerCamera.h"
+#include "hobos/Inventory.h"
 #include "hobos/ThisAngle.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisHumanBody.h"
@@ -51,7 +53,8 @@ protected:
 TEST_F(ItemsWindowTest, LootGoesIntoTheInventoryIsWornTakenOffAndSold) {
     MainGameItems::RunCommand({"loot", "epic", "jacket"});
     MainGameItems::RunCommand({"loot", "common", "hat", "2"});
-    ASSERT_EQ(loot->itemLoot.size(), 3u);
+    const LootList& found = Static_Managers::Inventory()->loot;
+    ASSERT_EQ(found.Items().size(), 3u);
     Play(0.3);
     Save("items-badge.png");
     EXPECT_TRUE(loot->lootInfoOnUI->IsActiveSelf());
@@ -77,7 +80,7 @@ TEST_F(ItemsWindowTest, LootGoesIntoTheInventoryIsWornTakenOffAndSold) {
     Tap(Middle(*world().Find("ButtonCollect")));
     ASSERT_NE(ItemAt(1, 0), nullptr);
     EXPECT_EQ(ItemAt(1, 0)->slotRarity, My_Enums::ItemRarity::epic);
-    EXPECT_EQ(loot->itemLoot.size(), 2u);
+    EXPECT_EQ(found.Items().size(), 2u);
     panel->TabShow(1);
     Play(0.3);
     Save("items-in-tab.png");
