@@ -49,7 +49,7 @@ void AttackManager::ManageAttackConditions() {
 platform::Random& AttackManager::Rng() const { return random ? *random : platform::Random::Shared(); }
 
 bool AttackManager::Send(AttackGameEvent::AttackGameEventData data, ThisRoom& room, bool concurrently) {
-    ShelterAttackManager* manager = ShelterAttackManager::Instance();
+    ShelterAttackManager* manager = Static_Managers::ShelterAttackManager();
     if (!manager) return false;
     manager->PositionConcurrently = concurrently;
     data.Room = &room.gameObject();
@@ -60,7 +60,7 @@ bool AttackManager::Send(AttackGameEvent::AttackGameEventData data, ThisRoom& ro
 }
 
 bool AttackManager::ShelterAttacked() {
-    const ShelterAttackManager* manager = ShelterAttackManager::Instance();
+    const ShelterAttackManager* manager = Static_Managers::ShelterAttackManager();
     return manager && manager->IsShelterAttacked;
 }
 
@@ -78,6 +78,6 @@ ThisRoom* AttackManager::RoomInAttackOrder(bool last) {
 }
 
 ThisRoom* AttackManager::FreeTarget() {
-    if (!ShelterAttackManager::Instance() || ShelterAttacked()) return nullptr;
+    if (!Static_Managers::ShelterAttackManager() || ShelterAttacked()) return nullptr;
     return GetRoomToAttack();
 }

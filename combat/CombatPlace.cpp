@@ -8,6 +8,7 @@
 #include "combat/Fighter.h"
 #include "combat/RoomCombatController.h"
 #include "combat/ShelterAttackManager.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
@@ -17,7 +18,7 @@ constexpr int ALLY_TURNS = 20;
 constexpr float PLACE_WON_WAIT = 1.5f;
 
 bool Simulated() {
-    const ShelterAttackManager* manager = ShelterAttackManager::Instance();
+    const ShelterAttackManager* manager = Static_Managers::ShelterAttackManager();
     return manager && manager->IsSimulated;
 }
 }  // namespace
@@ -111,7 +112,7 @@ platform::Routine CombatPlace::RunCombatSequence(std::vector<Step> attackQueue) 
     const platform::Ref<CombatPlace> self = this;
     if (!Simulated())
         co_await platform::WaitUntil([] {
-            const ShelterAttackManager* manager = ShelterAttackManager::Instance();
+            const ShelterAttackManager* manager = Static_Managers::ShelterAttackManager();
             return !manager || !manager->IsChangingRoomInProgress;
         });
     for (const Step& step : attackQueue) {
@@ -181,7 +182,7 @@ platform::Routine CombatPlace::PlaceWon(platform::Ref<Fighter> winner) {
     RoomCombatController* controller = self ? CurrentRoomCombatController.Get() : nullptr;
     if (!controller) co_return;
     if (controller->AreAllOpponentsDefeated(other)) {
-        if (ShelterAttackManager* manager = ShelterAttackManager::Instance()) manager->HandleWinningFighters(winnerType);
+        if (ShelterAttackManager* manager = Static_Managers::ShelterAttackManager()) manager->HandleWinningFighters(winnerType);
         co_return;
     }
     if (!Simulated()) co_await platform::WaitSeconds(PLACE_WON_WAIT);

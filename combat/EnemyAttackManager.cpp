@@ -9,6 +9,7 @@
 #include "combat/ShelterAttackManager.h"
 #include "combat/WeightedRandomKey.h"
 #include "framework/content/ContentDataTable.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerFeaturesBlocker.h"
 #include "platform/core/Log.h"
 #include "shelter/ThisRoom.h"
@@ -52,7 +53,7 @@ void EnemyAttackManager::MapEnemyAttackData() {
 
 std::vector<std::pair<FighterType, int>> EnemyAttackManager::EnemyTypeWithWeights() const {
     std::vector<std::pair<FighterType, int>> weights;
-    const ManagerFeaturesBlocker* gate = ManagerFeaturesBlocker::Instance();
+    const ManagerFeaturesBlocker* gate = Static_Managers::ManagerFeaturesBlocker();
     if (!gate) return weights;
     const int hobos = TotalHobos();
     for (const EnemyData& row : _enemyData)
@@ -84,7 +85,7 @@ ThisRoom* EnemyAttackManager::GetRoomToAttack() { return RoomInAttackOrder(true)
 bool EnemyAttackManager::FireAttackEvent() {
     ThisRoom* room = FreeTarget();
     if (!room) return false;
-    ShelterAttackManager* manager = ShelterAttackManager::Instance();
+    ShelterAttackManager* manager = Static_Managers::ShelterAttackManager();
     auto keys = ExtensionMethods::GetWeightedRandomKey(EnemyTypeWithWeights(), Rng());
     const EnemyData* drawn = keys.empty() ? nullptr : RowOf(keys.Next());
     if (!drawn) {
@@ -111,7 +112,7 @@ bool EnemyAttackManager::FireAttackEvent() {
 void EnemyAttackManager::SimulateAttack(const std::vector<std::shared_ptr<FighterStats>>& fighters) {
     ThisRoom* room = FreeTarget();
     if (!room) return;
-    ShelterAttackManager* manager = ShelterAttackManager::Instance();
+    ShelterAttackManager* manager = Static_Managers::ShelterAttackManager();
     AttackGameEvent::AttackGameEventData data;
     data.IsSimulated = true;
     // Every saved animal comes back as its own kind.

@@ -2,6 +2,7 @@
 
 #include "combat/CombatSlot.h"
 #include "combat/ShelterAttackManager.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -15,7 +16,7 @@ void Fighter::OnCreate() {
 }
 
 bool Fighter::IsSimulated() {
-    const ShelterAttackManager* manager = ShelterAttackManager::Instance();
+    const ShelterAttackManager* manager = Static_Managers::ShelterAttackManager();
     return manager && manager->IsSimulated;
 }
 

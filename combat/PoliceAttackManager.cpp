@@ -38,7 +38,7 @@ void PoliceAttackManager::MapEnemyAttackData() {
 }
 
 int PoliceAttackManager::PartySize() {
-    const ManagerEventsAlcohol* party = ManagerEventsAlcohol::Instance();
+    const ManagerEventsAlcohol* party = Static_Managers::ManagerEventsAlcohol();
     return party ? party->GetCurrentPartySize() : 0;
 }
 
@@ -53,7 +53,7 @@ bool PoliceAttackManager::IsPartyStarted() {
 }
 
 bool PoliceAttackManager::CanBeAttacked() const {
-    const ManagerFeaturesBlocker* gate = ManagerFeaturesBlocker::Instance();
+    const ManagerFeaturesBlocker* gate = Static_Managers::ManagerFeaturesBlocker();
     return gate && gate->GetIsFeatureIsUnlocked(Feature::PoliceAttack) && !ShelterAttacked() && IsPartyStarted();
 }
 
@@ -73,7 +73,7 @@ ThisRoom* PoliceAttackManager::GetRoomToAttack() { return RoomInAttackOrder(fals
 bool PoliceAttackManager::FireAttackEvent() {
     ThisRoom* room = FreeTarget();
     if (!room) return false;
-    ShelterAttackManager* manager = ShelterAttackManager::Instance();
+    ShelterAttackManager* manager = Static_Managers::ShelterAttackManager();
     AttackGameEvent::AttackGameEventData data;
     data.ObjectsToSpawn = CalculateCombatUnits(manager->Templates(), TotalHobos());
     if (data.ObjectsToSpawn.empty()) {
@@ -86,7 +86,7 @@ bool PoliceAttackManager::FireAttackEvent() {
 void PoliceAttackManager::SimulateAttack(const std::vector<std::shared_ptr<FighterStats>>& fighters) {
     ThisRoom* room = FreeTarget();
     if (!room) return;
-    ShelterAttackManager* manager = ShelterAttackManager::Instance();
+    ShelterAttackManager* manager = Static_Managers::ShelterAttackManager();
     AttackGameEvent::AttackGameEventData data;
     for (const auto& fighter : fighters) {
         const auto stats = fighter ? manager->FighterStatsTemplateDictionary.find(fighter->Id)

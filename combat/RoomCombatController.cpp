@@ -8,6 +8,7 @@
 #include "combat/Fighter.h"
 #include "combat/HoboFighter.h"
 #include "combat/ShelterAttackManager.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ThisHuman.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
@@ -19,7 +20,7 @@
 namespace {
 constexpr float MAX_ENEMY_GAP = 1.5f;
 
-ShelterAttackManager* Manager() { return ShelterAttackManager::Instance(); }
+ShelterAttackManager* Manager() { return Static_Managers::ShelterAttackManager(); }
 bool Simulated() { return Manager() && Manager()->IsSimulated; }
 
 CombatSlot* FirstEmptySlot(const CombatPlace& place, SlotGroup side) {

@@ -92,18 +92,19 @@ std::string ShelterAttackManager::LoadEnemyObject(const std::string& objectName)
 }
 
 void ShelterAttackManager::OnCreate() {
-    if (instance && instance != this) {
+    ShelterAttackManager* surviving = Static_Managers::ShelterAttackManager();
+    if (surviving && surviving != this) {
         // A later scene brought its own copy: the surviving one stays, and fights in this scene.
-        instance->EnterNewScene();
+        surviving->EnterNewScene();
         platform::World::Get().Destroy(&gameObject());
         return;
     }
-    instance = this;
+    Static_Managers::Publish(*this);
     platform::World::Get().DontDestroyOnLoad(gameObject());
 }
 
 void ShelterAttackManager::OnFirstFrame() {
-    if (instance != this) return;
+    if (Static_Managers::ShelterAttackManager() != this) return;
     if (enemyStats) FighterStats = MapFighterStats(*enemyStats);
     for (const FighterStatsTemplate& t : FighterStats) FighterStatsTemplateDictionary[t.Id] = t;
     if (auto* animals = gameObject().GetComponentInChildren<EnemyAttackManager>(true))
@@ -119,7 +120,7 @@ void ShelterAttackManager::Wire() {
     Unwire();
     if (ManagerBuilding* building = Static_Managers::ManagerBuilding())
         takenOver = building->RoomTakenOver.Subscribe([this](ThisRoom& old, ThisRoom& now) { OnRoomTakenOver(old, now); });
-    if (GameEventBus* found = GameEventBus::GetInstance()) {
+    if (GameEventBus* found = Static_Managers::GameEventBus()) {
         found->Register(GameEventType::ATTACK, GameEventCallback::Bind(this, &ShelterAttackManager::OnBeingAttacked));
         bus = found;
     }
@@ -141,10 +142,6 @@ void ShelterAttackManager::EnterNewScene() {
     FighterStatsList.clear();
     lostRooms.clear();
     Wire();
-}
-
-void ShelterAttackManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 std::vector<platform::GameObject*> ShelterAttackManager::Defenders(const ThisRoom& room) {

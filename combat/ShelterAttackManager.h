@@ -27,8 +27,6 @@ public:
     // Enemy and nest templates live in this folder.
     static constexpr const char* PrefabsPath = "Combat/";
 
-    static ShelterAttackManager* Instance() { return instance; }
-
     // Whether an enemy or nest template of this name exists under the combat folder.
     using HasTemplate = std::function<bool(const std::string& name)>;
     // The enemy stats table, in table order. Fails naming the table, row and column on a row that
@@ -60,7 +58,6 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     // A combat place's side won the whole room: the hobos end the attack, enemies move on.
     void HandleWinningFighters(EnemyType enemyType);
@@ -86,7 +83,6 @@ private:
     void FinishCombatInShelter(platform::Vector3 leavePosition);
     void ClearEnemyObjects();
 
-    static inline ShelterAttackManager* instance = nullptr;
     std::vector<FighterStatsTemplate> FighterStats;
     platform::Vector3 _exitPosition;
     // Rooms of this attack that could not be positioned: the fight does not come back to them.

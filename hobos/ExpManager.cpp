@@ -32,11 +32,7 @@ void ExpManager::OnCreate() {
     if (required.empty())
         throw std::runtime_error("Content table \"" + m_expRequiredData->name + "\" has no \"requiredExp\" row.");
     m_expRequired = std::move(required);
-    instance = this;
-}
-
-void ExpManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Static_Managers::Publish(*this);
 }
 
 void ExpManager::OnFrame() {

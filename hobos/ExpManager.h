@@ -26,8 +26,6 @@ public:
     static constexpr float REWARD_DELAY = 0.2f;
     static constexpr float REWARD_FLIGHT_TIME = 0.54f;
 
-    static ExpManager* Instance() { return instance; }
-
     // Editor-set: the settings row and the table of one "requiredExp" row per level.
     const ContentDataRow* m_settings = nullptr;
     const ContentDataTable* m_expRequiredData = nullptr;
@@ -37,7 +35,6 @@ public:
 
     // Reads the settings and the requirements; fails naming the table when they do not fit.
     void OnCreate() override;
-    void OnDestroy() override;
     // Points are gathered only on a valid game clock.
     void OnFrame() override;
 
@@ -54,8 +51,6 @@ public:
 
 private:
     platform::Routine CansReward(platform::Ref<platform::GameObject> hobo);
-
-    static inline ExpManager* instance = nullptr;
 
     std::vector<int> m_expRequired;  // element i: the requirement of level i + 1
     float m_minutesToGetExpPoint = 0;

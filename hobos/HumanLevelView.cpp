@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/audio/ManagerSounds.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ThisHuman.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr float LEVEL_UP_SCALE = 1.7f;
 
 void PlaySound(ManagerSounds::Sound sound) {
-    if (ManagerSounds* sounds = ManagerSounds::GetInstance()) sounds->PlaySound(sound);
+    if (ManagerSounds* sounds = Static_Managers::ManagerSounds()) sounds->PlaySound(sound);
 }
 
 platform::Color Lerp(platform::Color a, platform::Color b, float t) {

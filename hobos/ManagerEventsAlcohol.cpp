@@ -43,15 +43,11 @@ void ManagerEventsAlcohol::ValidateSettings(const ContentDataTable& settings) {
 }
 
 void ManagerEventsAlcohol::OnCreate() {
-    instance = this;
+    Static_Managers::Publish(*this);
     if (!settingsData) throw std::runtime_error("ManagerEventsAlcohol has no settings.");
     ValidateSettings(*settingsData);
     pillTimeM = settingsData->SettingValue("pillTimeM").ToFloat();
     eventAlcoholRatio = settingsData->SettingValue("eventAlcoholCapRatio").ToFloat();
-}
-
-void ManagerEventsAlcohol::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void ManagerEventsAlcohol::OnFirstFrame() {
@@ -90,7 +86,7 @@ void ManagerEventsAlcohol::TickPillUsedTime() {
 }
 
 void ManagerEventsAlcohol::EventAlcoholDecision() {
-    const ManagerFeaturesBlocker* gates = ManagerFeaturesBlocker::Instance();
+    const ManagerFeaturesBlocker* gates = Static_Managers::ManagerFeaturesBlocker();
     if (!gates || !gates->GetIsFeatureIsUnlocked(Feature::Party) || !barAlcohol) return;
     const float n = barAlcohol->normalizedCurrentStock();
     if (n < 1) {

@@ -23,8 +23,6 @@ class ThisRoomBedroom;
 // party's size. Runs while the game clock is valid.
 class ManagerEventsAlcohol : public platform::Component {
 public:
-    static ManagerEventsAlcohol* Instance() { return instance; }
-
     std::vector<platform::Ref<ThisHuman>> humansOnParty;   // in joining order (saved)
     std::vector<platform::Ref<ThisHuman>> humansPillUsed;  // (saved)
     platform::Hook<> PartyStarted;
@@ -48,7 +46,6 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
-    void OnDestroy() override;
 
     // Party-goers plus pill users.
     int GetCurrentPartySize() const;
@@ -80,5 +77,4 @@ private:
 
     bool partyRunning = false;
     platform::Subscription takenOver;
-    static inline ManagerEventsAlcohol* instance = nullptr;
 };

@@ -31,7 +31,7 @@ void ManagerEventsTabaco::ValidateSettings(const ContentDataTable& settings) {
 }
 
 void ManagerEventsTabaco::OnCreate() {
-    instance = this;
+    Static_Managers::Publish(*this);
     if (!settingsData) throw std::runtime_error("ManagerEventsTabaco has no settings.");
     const ContentDataTable& s = *settingsData;
     ValidateSettings(s);
@@ -43,10 +43,6 @@ void ManagerEventsTabaco::OnCreate() {
     _decreaseHpByFire = s.SettingValue("decreaseHpByFire").ToFloat();
     _decreaseHpByFireTimeSec = s.SettingValue("decreaseHpByFireTimeSec").ToFloat();
     _waitForFireTimeSec = s.SettingValue("waitForFireTimeM").ToFloat() * 60;
-}
-
-void ManagerEventsTabaco::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void ManagerEventsTabaco::OnFirstFrame() {
@@ -96,7 +92,7 @@ void ManagerEventsTabaco::HumansTakeDamage(float dt) {
 }
 
 void ManagerEventsTabaco::EventTabacoDecision(float dt) {
-    const ManagerFeaturesBlocker* gates = ManagerFeaturesBlocker::Instance();
+    const ManagerFeaturesBlocker* gates = Static_Managers::ManagerFeaturesBlocker();
     if (!gates || !gates->GetIsFeatureIsUnlocked(Feature::FireInBuildings)) return;
     _lastFireTry += dt;
     if (_lastFireTry < _fireFrequencyTimeSec) return;

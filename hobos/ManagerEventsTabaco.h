@@ -22,8 +22,6 @@ class ThisRoom;
 // at most).
 class ManagerEventsTabaco : public platform::Component {
 public:
-    static ManagerEventsTabaco* Instance() { return instance; }
-
     std::vector<platform::Ref<ThisRoom>> roomsInFire;  // pending or burning, in the order set on fire
     platform::Hook<> FireStarted;
     // A room's fire went out after hobos fought it or water was poured on it.
@@ -56,7 +54,6 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
-    void OnDestroy() override;
 
     // The room smoulders (or, instant, catches at once) and joins the list.
     void MakeFireInRoom(ThisRoom& room, bool instant);
@@ -74,5 +71,4 @@ private:
     void OnRoomTakenOver(ThisRoom& old, ThisRoom& now);
 
     platform::Subscription takenOver;
-    static inline ManagerEventsTabaco* instance = nullptr;
 };

@@ -9,7 +9,7 @@
 #include "hobos/ManagerObjectHumans.h"
 
 void ManagerFeaturesBlocker::OnCreate() {
-    instance = this;
+    Static_Managers::Publish(*this);
     if (!m_settings) throw std::runtime_error("ManagerFeaturesBlocker has no settings.");
     const ContentRow& row = m_settings->data;
     m_notificationsRequiredHoboCount = row["notificationsRequired"].ToInt();
@@ -20,10 +20,6 @@ void ManagerFeaturesBlocker::OnCreate() {
     m_policeAttacksRequiredHoboCount = row["policeAttackRequired"].ToInt();
     m_crocodileAttacksRequiredHoboCount = row["crocodileAttackRequired"].ToInt();
     m_deletingHobosFromQueueRequiredHoboCount = row["deletingFromQueueRequired"].ToInt();
-}
-
-void ManagerFeaturesBlocker::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 bool ManagerFeaturesBlocker::GetIsFeatureIsUnlocked(Feature feature) const {

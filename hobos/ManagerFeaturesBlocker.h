@@ -23,8 +23,6 @@ enum class Feature : std::int32_t {
 // entrance queue does not count). Each call counts again, so a feature locks again when hobos go.
 class ManagerFeaturesBlocker : public platform::Component {
 public:
-    static ManagerFeaturesBlocker* Instance() { return instance; }
-
     // Editor-set: the row of required hobo counts.
     const ContentDataRow* m_settings = nullptr;
 
@@ -38,7 +36,6 @@ public:
     int m_deletingHobosFromQueueRequiredHoboCount = 0;
 
     void OnCreate() override;
-    void OnDestroy() override;
 
     // A value that names no feature is unlocked.
     bool GetIsFeatureIsUnlocked(Feature feature) const;
@@ -46,5 +43,4 @@ public:
     int GetLevelToUnlockAnimalAttack(FighterType animalType) const;
 
 private:
-    static inline ManagerFeaturesBlocker* instance = nullptr;
 };

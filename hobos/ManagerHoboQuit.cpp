@@ -11,12 +11,12 @@
 #include "platform/math/Random.h"
 
 void ManagerHoboQuit::OnFirstFrame() {
-    if (!m_managerMoods) m_managerMoods = ManagerMoods::Instance();
+    if (!m_managerMoods) m_managerMoods = Static_Managers::ManagerMoods();
     if (!m_managerObjectHumans) m_managerObjectHumans = Static_Managers::ManagerObjectHumans();
 }
 
 void ManagerHoboQuit::TryMakeHoboQuit() {
-    const ManagerFeaturesBlocker* blocker = ManagerFeaturesBlocker::Instance();
+    const ManagerFeaturesBlocker* blocker = Static_Managers::ManagerFeaturesBlocker();
     if (!blocker || !blocker->GetIsFeatureIsUnlocked(Feature::HobosLeavingWhenBadMood)) return;
     if (!m_managerMoods || !m_managerMoods->GetHobosCanQuit()) return;
     const float roll = platform::Random::Shared().Range(0.0f, 100.0f);

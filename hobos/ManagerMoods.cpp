@@ -46,17 +46,13 @@ void ManagerMoods::ValidateSettings(const ContentDataRow& settings, const Conten
 }
 
 void ManagerMoods::OnCreate() {
-    instance = this;
+    Static_Managers::Publish(*this);
     if (!m_mainMoodSettings || !m_moodsData) throw std::runtime_error("ManagerMoods has no settings.");
     ValidateSettings(*m_mainMoodSettings, *m_moodsData);
     LoadMainSettingsFromAsset();
     CreateMoodsQueue();
     SortMoodsQueue();
     LoadStartMoodLevel();
-}
-
-void ManagerMoods::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void ManagerMoods::OnFirstFrame() {

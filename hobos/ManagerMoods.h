@@ -32,8 +32,6 @@ public:
     };
     static constexpr std::size_t BANDS = 5;
 
-    static ManagerMoods* Instance() { return instance; }
-
     // Editor-set.
     platform::Ref<ManagerHoboQuit> m_managerHoboQuit;  // asked after every tick
     // "tickPower", "tickIntervalSeconds", "hoboQuitBaseChance", "hoboQuitChanceIncrease", "startMoodLevel".
@@ -62,7 +60,6 @@ public:
     static void ValidateSettings(const ContentDataRow& settings, const ContentDataTable& moods);
 
     void OnCreate() override;
-    void OnDestroy() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
@@ -97,5 +94,4 @@ private:
 
     std::size_t m_currentIndex = BANDS;  // none before the first selection
 
-    static inline ManagerMoods* instance = nullptr;
 };

@@ -44,7 +44,7 @@ void ManagerObjectHumans::MoveTo(ThisHuman& human, HumanList& list) {
         income->UpdateHumansCount();
     }
     HoboCountGameEvent e(GetTotalHumansCount());
-    if (GameEventBus* bus = GameEventBus::GetInstance()) bus->Dispatch(e);
+    if (GameEventBus* bus = Static_Managers::GameEventBus()) bus->Dispatch(e);
 }
 
 bool ManagerObjectHumans::AnyHumanAtRoomPavement(const ThisRoom& room) const {

@@ -6,6 +6,7 @@
 #include "framework/clock/ManagerTime.h"
 #include "framework/content/ContentDataTable.h"
 #include "framework/events/PlainGameEvents.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerMoods.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ThisHuman.h"
@@ -54,13 +55,9 @@ void ManagerSpawn::ValidateSettings(const ContentDataTable& table) {
 }
 
 void ManagerSpawn::OnCreate() {
-    instance = this;
+    Static_Managers::Publish(*this);
     lastSpawnTime = 0;
     spawnFails = 0;
-}
-
-void ManagerSpawn::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void ManagerSpawn::OnFirstFrame() {
@@ -69,7 +66,7 @@ void ManagerSpawn::OnFirstFrame() {
     spawnTimeS = static_cast<std::int64_t>(Setting(*settings, "spawnTimeM") * 60.0f);
     _spawnChance = Setting(*settings, "spawnChance");
     _spawnChanceIncrease = Setting(*settings, "spawnChanceIncrease");
-    if (!m_managerMoods) m_managerMoods = ManagerMoods::Instance();
+    if (!m_managerMoods) m_managerMoods = Static_Managers::ManagerMoods();
 }
 
 float ManagerSpawn::HoboSpawnRate() const {

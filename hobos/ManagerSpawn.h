@@ -14,8 +14,6 @@ class ManagerQueue;
 // every failed roll. The time the game was closed turns into arrivals straight into the queue.
 class ManagerSpawn : public platform::Component {
 public:
-    static ManagerSpawn* Instance() { return instance; }
-
     // Editor-set.
     platform::Ref<platform::GameObject> allHumans;   // parent of new hobos
     platform::Ref<platform::GameObject> spawnPlace;  // where walking arrivals appear
@@ -34,7 +32,6 @@ public:
     static void ValidateSettings(const ContentDataTable& table);
 
     void OnCreate() override;
-    void OnDestroy() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
@@ -56,5 +53,4 @@ public:
 private:
     ManagerQueue& Queue() const;
 
-    static inline ManagerSpawn* instance = nullptr;
 };

@@ -53,7 +53,7 @@ void ThisHuman::OnFrame() {
 
 void ThisHuman::TryDisplayLevelUpButton() {
     if (!m_levelUpView) return;
-    const ExpManager* exp = ExpManager::Instance();
+    const ExpManager* exp = Static_Managers::ExpManager();
     const bool standing = work || (inQueueBack() && agent && Arrived(*agent));
     const bool show =
         exp && CurrentExp >= exp->ExpRequired(Level) && !IsAttacked && isAlive && !m_wannaQuit && standing;
@@ -209,7 +209,7 @@ bool ThisHuman::SkipHumanClick() const { return angle && angle->angleGoes; }
 void ThisHuman::HumanClickAction() {
     Picked.Invoke(*this, true);
     if (!IsLevelUpButtonShown())
-        if (ManagerSounds* sounds = ManagerSounds::GetInstance())
+        if (ManagerSounds* sounds = Static_Managers::ManagerSounds())
             sounds->PlaySound(gender == People::Gender::female ? ManagerSounds::Sound::FEMALE_HEY
                                                                : ManagerSounds::Sound::MALE_HEY);
     HumanSelect();

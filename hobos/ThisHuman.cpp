@@ -120,7 +120,7 @@ void ThisHuman::InitName() {
 }
 
 int ThisHuman::StatsCap() const {
-    const ExpManager* exp = ExpManager::Instance();
+    const ExpManager* exp = Static_Managers::ExpManager();
     if (!exp) throw std::runtime_error("No ExpManager: the stat cap of the hobo '" + humanName + "' is unknown.");
     return exp->StatsCap(Level);
 }

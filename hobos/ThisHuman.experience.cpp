@@ -1,6 +1,8 @@
 #include <stdexcept>
 
 #include "framework/clock/ManagerTime.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Objects.h"
 #include "hobos/ExpManager.h"
 #include "hobos/ThisHuman.h"
 #include "scavenging/ThisStreet.h"
@@ -18,7 +20,7 @@ void Show(const platform::Ref<platform::GameObject>& object, bool show) {
 }
 
 ExpManager& Exp(const std::string& humanName) {
-    ExpManager* exp = ExpManager::Instance();
+    ExpManager* exp = Static_Managers::ExpManager();
     if (!exp) throw std::runtime_error("No ExpManager: the experience of the hobo '" + humanName + "' is unknown.");
     return *exp;
 }
@@ -33,7 +35,7 @@ void ThisHuman::CalculateIfShoulEarnExp() {
     const bool earning =
         myRoom && (myRoom->GetComponent<ThisRoomProduction>() || (kind && kind->roomId == Rooms::Room::warehouse_0));
     // On a trip he learns on the way out only.
-    const ThisStreet* street = ThisStreet::Instance();
+    const ThisStreet* street = Static_Objects::s_street.Get();
     const bool outside = street && street->IsOutside(gameObject()) &&
                          StartedEarningExpAt < slotOutside.startTimestamp + slotOutside.oneWayTime;
     m_shouldEarnExp = (earning || outside) && CurrentExp < Exp(humanName).ExpRequired(Level);

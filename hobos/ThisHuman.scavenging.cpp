@@ -1,6 +1,7 @@
 #include "framework/clock/ManagerTime.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Objects.h"
 #include "hobos/ThisHuman.h"
 #include "scavenging/FactoryLogs.h"
 #include "scavenging/ThisStreet.h"
@@ -14,7 +15,7 @@ void ThisHuman::CollectCans() {
     trip.foundCans = 0;
     ManagerResource* resource = Static_Managers::ManagerResource();
     if (resource) resource->CollectCansUIFromGlobal(transform().GetPosition(), cans, 1.0f);
-    const ThisStreet* street = ThisStreet::Instance();
+    const ThisStreet* street = Static_Objects::s_street.Get();
     if (street && street->factoryLogs) trip.allInfo.push_back({time, true, street->factoryLogs->CreateLogCansCollect(time, cans)});
     SetUpHeadFogCansAndItems();
 }

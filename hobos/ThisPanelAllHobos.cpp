@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "framework/camera/ManagerCamera.h"
+#include "framework/registries/Static_Panels.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "framework/widgets/UIAppearEffectBase.h"
 #include "hobos/ManagerObjectHumans.h"
@@ -32,8 +33,8 @@ std::vector<ThisPanelHoboStats*> ThisPanelAllHobos::Cards() const {
 }
 
 void ThisPanelAllHobos::ShowPanel() {
-    if (ThisPanelHoboStats* single = ThisPanelHoboStats::Instance()) single->ButtonClosePanel();
-    if (ThisPanelRoom* room = ThisPanelRoom::Instance(); room && room->IsShown()) room->PanelClose();
+    if (ThisPanelHoboStats* single = Static_Panels::s_hoboCard.Get()) single->ButtonClosePanel();
+    if (ThisPanelRoom* room = Static_Panels::s_panelRoom.Get(); room && room->IsShown()) room->PanelClose();
     DeleteAllCards();
     AddAllCards();
     if (emptyNote) emptyNote->SetActive(Cards().empty());

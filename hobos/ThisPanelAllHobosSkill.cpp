@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/audio/ManagerSounds.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ThisPanelAllHobos.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -24,7 +25,7 @@ void ThisPanelAllHobosSkill::SetSkill(int indexStat) {
     if (textSkill) textSkill->SetText(statNames[static_cast<std::size_t>(indexStat)]);
     if (panelAllHobos) panelAllHobos->SortCardsBySkill(indexStat);
     PanelClose();
-    if (ManagerSounds* sounds = ManagerSounds::GetInstance()) sounds->PlaySound(ManagerSounds::Sound::OPEN);
+    if (ManagerSounds* sounds = Static_Managers::ManagerSounds()) sounds->PlaySound(ManagerSounds::Sound::OPEN);
 }
 
 void ThisPanelAllHobosSkill::PanelOpenClose() {

@@ -2,6 +2,7 @@
 
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/GameObject.h"
@@ -9,12 +10,8 @@
 #include "services/analytics/Analytics.h"
 
 ThisPanelGetRidOf::ThisPanelGetRidOf() {
-    instance = this;
+    Static_Panels::s_panelGetRidOf = this;  // known while still hidden and not created
     goAwayAsked = ThisHuman::GoAwayAsked.Subscribe([this](ThisHuman& sentAway) { OpenPanel(sentAway); });
-}
-
-ThisPanelGetRidOf::~ThisPanelGetRidOf() {
-    if (instance == this) instance = nullptr;
 }
 
 void ThisPanelGetRidOf::OnCreate() {

@@ -14,13 +14,9 @@ class Button;
 // The yes-or-no popup that sends a hobo of the entrance queue away.
 class ThisPanelGetRidOf : public platform::Component {
 public:
-    // The scene's popup; known while still hidden and not created.
-    static ThisPanelGetRidOf* Instance() { return instance; }
-
     // Listens for the hobos' go-away icons from the start: hidden, it is not created before it
     // first opens.
     ThisPanelGetRidOf();
-    ~ThisPanelGetRidOf() override;
     ThisPanelGetRidOf(const ThisPanelGetRidOf&) = delete;
     ThisPanelGetRidOf& operator=(const ThisPanelGetRidOf&) = delete;
 
@@ -42,5 +38,4 @@ private:
     platform::Subscription noClick;
     platform::Subscription yesClick;
     platform::Subscription goAwayAsked;
-    static inline ThisPanelGetRidOf* instance = nullptr;
 };

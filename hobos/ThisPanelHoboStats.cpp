@@ -6,6 +6,8 @@
 
 #include "framework/camera/ManagerCamera.h"
 #include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Objects.h"
 #include "framework/widgets/UIAppearEffectBase.h"
 #include "hobos/ExpManager.h"
 #include "hobos/ManagerEventsAlcohol.h"
@@ -32,12 +34,6 @@ using platform::GameObject;
 
 namespace {
 
-template <class T>
-T* FindOn(const char* objectName) {
-    GameObject* object = platform::World::Get().Find(objectName);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
 void Show(const platform::Ref<platform::ui::Button>& button, bool show) {
     if (button) button->gameObject().SetActive(show);
 }
@@ -57,11 +53,6 @@ void SetSlider(const platform::Ref<platform::ui::Slider>& slider, float value, f
 ThisPanelHoboStats::ThisPanelHoboStats() { cards.push_back(this); }
 
 ThisPanelHoboStats::~ThisPanelHoboStats() { std::erase(cards, this); }
-
-ThisPanelHoboStats* ThisPanelHoboStats::Instance() {
-    const auto single = std::find_if(cards.begin(), cards.end(), [](const ThisPanelHoboStats* c) { return !c->listCard; });
-    return single == cards.end() ? nullptr : *single;
-}
 
 void ThisPanelHoboStats::OnCreate() {
     Init();
@@ -85,10 +76,10 @@ void ThisPanelHoboStats::OnPartyChanged(ThisHuman& hobo, bool joined) {
 void ThisPanelHoboStats::OnDestroy() { ReleasePortrait(); }
 
 void ThisPanelHoboStats::Init() {
-    managerUI = FindOn<ManagerUI>("UI");
-    managerIncome = FindOn<ManagerIncome>("ManagerScripts");
-    managerCamera = FindOn<ManagerCamera>("ManagerCamera");
-    managerObjectRooms = FindOn<ManagerObjectRooms>("ManagerObjectScripts");
+    managerUI = Static_Managers::ManagerUI();
+    managerIncome = Static_Managers::ManagerIncome();
+    managerCamera = Static_Managers::ManagerCamera();
+    managerObjectRooms = Static_Managers::ManagerObjectRooms();
     // The single card ends assign mode once a hobo is in; one fetched from the back-door queue
     // is shown as he is now.
     if (!listCard)
@@ -179,7 +170,7 @@ void ThisPanelHoboStats::PanelReload() {
 }
 
 void ThisPanelHoboStats::UpdateStatsAll(const ThisHuman& hobo) {
-    const ExpManager* exp = ExpManager::Instance();
+    const ExpManager* exp = Static_Managers::ExpManager();
     if (!exp) throw std::runtime_error("No ExpManager: the hobo card cannot show the stat caps.");
     const int cap = exp->StatsCap(hobo.Level);
     const std::string capText = std::to_string(cap);
@@ -204,7 +195,7 @@ void ThisPanelHoboStats::UpdateStatsAll(const ThisHuman& hobo) {
 void ThisPanelHoboStats::ShowButtons(GameObject& shown) {
     // Sending out is offered while the scavengers' cards are shown, for a hobo who may go.
     const ThisHuman* candidate = shown.GetComponent<ThisHuman>();
-    const ThisGoOut* door = ThisGoOut::Instance();
+    const ThisGoOut* door = Static_Objects::s_goOut.Get();
     const ScavengersGroupView* group = door && door->panelScavengers ? door->panelScavengers->GroupView() : nullptr;
     Show(m_streetAssignButton, ScavengersGroupView::ViewIsVisible && candidate && group &&
                                    ThisPanelScavengers::MayGoOut(*candidate, *group));
@@ -263,7 +254,7 @@ void ThisPanelHoboStats::SwapButtons(bool assign) {
 
 void ThisPanelHoboStats::ShowHeadFogGoAway(GameObject* shown, bool show) {
     // Sending queued hobos away opens only once the shelter has grown a little.
-    const ManagerFeaturesBlocker* gates = ManagerFeaturesBlocker::Instance();
+    const ManagerFeaturesBlocker* gates = Static_Managers::ManagerFeaturesBlocker();
     if (!gates || !gates->GetIsFeatureIsUnlocked(Feature::DeletingHobosFromQueue)) return;
     const ThisHuman* hobo = shown ? shown->GetComponent<ThisHuman>() : nullptr;
     if (!hobo || !hobo->headFogGoAway) return;
@@ -333,14 +324,14 @@ void ThisPanelHoboStats::ButtonRoom() {
     if (hobo->inStreet() || hobo->inQueueBack()) {
         if (managerCamera && managerObjectRooms) managerCamera->ChangeToObjectCM(managerObjectRooms->goOut.Get(), false);
         // His trip's card, in the scavengers popup.
-        if (ThisGoOut* door = ThisGoOut::Instance(); door && door->panelScavengers) {
+        if (ThisGoOut* door = Static_Objects::s_goOut.Get(); door && door->panelScavengers) {
             ButtonClosePanel();
             door->panelScavengers->PanelOpen();
             if (ScavengersGroupView* group = door->panelScavengers->GroupView()) group->SelectSlotWithHuman(hobo->gameObject());
         }
         return;
     }
-    if (ThisPanelHoboStats* single = Instance()) single->ShowPanel(*human);
+    if (ThisPanelHoboStats* single = Static_Panels::s_hoboCard.Get()) single->ShowPanel(*human);
     if (managerCamera) managerCamera->ChangeToObjectCM(hobo->GetCameraFocusPoint(), true);
 }
 

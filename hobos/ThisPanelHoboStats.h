@@ -38,10 +38,6 @@ public:
 
     // The street-assign button: the card whose hobo goes into the scavenging slot being filled.
     static inline platform::Hook<ThisPanelHoboStats&> PanelSelected;
-    // The scene's own card, the one a tap on a hobo opens (list cards are never it). Known from
-    // the start, while the card is still hidden and so not yet created.
-    static ThisPanelHoboStats* Instance();
-
     ThisPanelHoboStats();
     ~ThisPanelHoboStats() override;
     ThisPanelHoboStats(const ThisPanelHoboStats&) = delete;
@@ -74,7 +70,7 @@ public:
     void OnDestroy() override;
     void OnFrame() override;
 
-    // Finds the managers by their objects' names.
+    // Reads the managers from the registry.
     void Init();
     bool IsShown() const { return gameObject().IsActiveInHierarchy(); }
     bool IsClosing() const { return closer.IsClosing(); }

@@ -7,6 +7,7 @@
 #include "framework/camera/ManagerCamera.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/audio/ManagerSounds.h"
+#include "framework/registries/Static_Panels.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "framework/widgets/ThisTabItem.h"
 #include "framework/widgets/UIAppearEffectBase.h"
@@ -36,7 +37,7 @@ constexpr int TABS_COUNT = Inventory::TABS_COUNT;
 constexpr std::array<const char*, TABS_COUNT> TAB_NAMES{"HATS", "JACKETS", "TROUSERS"};
 
 void PlaySound(ManagerSounds::Sound sound) {
-    if (ManagerSounds* sounds = ManagerSounds::GetInstance()) sounds->PlaySound(sound);
+    if (ManagerSounds* sounds = Static_Managers::ManagerSounds()) sounds->PlaySound(sound);
 }
 
 void SetInteractable(platform::ui::Button* button, bool value) {
@@ -163,10 +164,10 @@ ThisHuman* ThisPanelItems::SelectedHuman() const {
 void ThisPanelItems::PanelOpen() {
     if (IsShown() && !IsClosing() && !selectedHumanPanel) return;
     if (!selectedHumanPanel) {
-        if (ThisPanelHoboStats* card = ThisPanelHoboStats::Instance(); card && card->gameObject().IsActiveSelf())
+        if (ThisPanelHoboStats* card = Static_Panels::s_hoboCard.Get(); card && card->gameObject().IsActiveSelf())
             card->ButtonClosePanel();
-        if (ThisPanelSchool* school = ThisPanelSchool::Instance()) school->PanelClose();
-        if (ThisPanelRoom* room = ThisPanelRoom::Instance()) room->PanelClose();
+        if (ThisPanelSchool* school = Static_Panels::s_panelSchool.Get()) school->PanelClose();
+        if (ThisPanelRoom* room = Static_Panels::s_panelRoom.Get()) room->PanelClose();
         TabShow(0);
     }
     if (!_managerCamera) _managerCamera = Static_Managers::ManagerCamera();
@@ -499,7 +500,7 @@ void ThisPanelItems::SetSlotAvaliableForBuy(ThisPanelItem_Locekd& cell) {
         detail.buttonAdd->button->SetInteractable(true);
         detail.add = detail.buttonAdd->button->onClick.Subscribe([this, target] {
             if (!Answerable() || !target) return;
-            ManagerTokens* tokens = ManagerTokens::GetInstance();
+            ManagerTokens* tokens = Static_Managers::ManagerTokens();
             if (!tokens) return;
             tokens->PayFor("BuySlot", &target->gameObject(), [self = platform::Ref<ThisPanelItems>(this), target] {
                 if (self && target) self->BuyItemSlotApply(*target);

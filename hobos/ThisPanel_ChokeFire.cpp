@@ -4,6 +4,7 @@
 
 #include "framework/camera/ManagerCamera.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/ThisFire.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -27,7 +28,7 @@ void ThisPanel_ChokeFire::OnWaterAsked(ThisFire& asked) {
         PanelOpen(asked);
         return;
     }
-    if (ThisPanel_MaterialBuy* buy = ThisPanel_MaterialBuy::Instance()) buy->PanelOpen(Rooms::Material::water);
+    if (ThisPanel_MaterialBuy* buy = Static_Panels::s_panelMaterialBuy.Get()) buy->PanelOpen(Rooms::Material::water);
 }
 
 void ThisPanel_ChokeFire::PanelOpen(ThisFire& served) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "framework/content/ContentDataTable.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
 #include "platform/render/SpriteLibrary.h"
@@ -31,7 +32,7 @@ bool InGroup(const ContentRow& row, const std::string& group) {
 } // namespace
 
 void ManagerLootboxes::OnCreate() {
-    instance = this;
+    Static_Managers::Publish(*this);
     numberOfDraws.clear();
     lootboxesVisualData.clear();
     if (!lootboxesData) return;
@@ -42,10 +43,6 @@ void ManagerLootboxes::OnCreate() {
         if (!lootboxesVisualData.emplace(row["id"].ToText(), std::move(visual)).second)
             throw std::runtime_error("The lootboxes table holds " + row["id"].ToText() + " twice.");
     }
-}
-
-void ManagerLootboxes::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 bool ManagerLootboxes::Tried(const ContentRow& candidate) {

@@ -41,10 +41,7 @@ public:
     platform::Hook<const ContentRow&, const RewardList&, bool> showLootboxRewards;
     platform::Hook<const RewardList&> showRewards;
 
-    static ManagerLootboxes* Instance() { return instance; }
-
     void OnCreate() override;
-    void OnDestroy() override;
 
     // Draws, shows, then credits at once: the reveal only plays what is already the player's.
     void OpenLootbox(const std::string& lootboxId, bool lockagain);
@@ -63,7 +60,6 @@ public:
     void RestoreDraws(const std::vector<std::optional<std::string>>& ids, const std::vector<int>& values);
 
 private:
-    static inline ManagerLootboxes* instance = nullptr;
     std::map<std::string, LootboxVisualData> lootboxesVisualData;
 
     RewardList Draw(const ContentRow& row, std::size_t limit);

@@ -55,7 +55,7 @@ std::string TargetProblem(const std::string& action, const std::string& target, 
 }  // namespace
 
 void ManagerTutorial::OnCreate() {
-    instance = this;
+    Static_Managers::Publish(*this);
     currentStep = FINISHED_STEP;
     tutorial.reset();
     SettingsView::tutorialRunning = [] { return !NoTutorialRunning(); };
@@ -63,9 +63,18 @@ void ManagerTutorial::OnCreate() {
 
 void ManagerTutorial::OnDestroy() {
     if (listening)
-        if (GameEventBus* bus = GameEventBus::GetInstance())
+        if (GameEventBus* bus = Static_Managers::GameEventBus())
             bus->Unregister(GameEventType::HOBO_COUNT_CHANGE, GameEventCallback::Bind(this, &ManagerTutorial::HumanCountChanged));
-    if (instance == this) instance = nullptr;
+}
+
+bool ManagerTutorial::NoTutorialRunning() {
+    const ManagerTutorial* tutorial = Static_Managers::ManagerTutorial();
+    return !tutorial || tutorial->TutorialFinished();
+}
+
+bool ManagerTutorial::UsageLocked() {
+    const ManagerTutorial* tutorial = Static_Managers::ManagerTutorial();
+    return tutorial && tutorial->IsUsageLocked();
 }
 
 bool ManagerTutorial::IsUsageLocked() const {
@@ -94,7 +103,7 @@ void ManagerTutorial::InitTutorial(std::optional<std::string> tutorialId, int st
         return;
     }
     if (!listening)
-        if (GameEventBus* bus = GameEventBus::GetInstance()) {
+        if (GameEventBus* bus = Static_Managers::GameEventBus()) {
             bus->Register(GameEventType::HOBO_COUNT_CHANGE, GameEventCallback::Bind(this, &ManagerTutorial::HumanCountChanged));
             listening = true;
         }

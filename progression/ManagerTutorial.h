@@ -52,15 +52,13 @@ public:
     // The step after the last completed step that moves the resume point; saved.
     int stepToSave = FINISHED_STEP;
 
-    // The manager of the running scene, or null.
-    static ManagerTutorial* Instance() { return instance; }
     // No tutorial runs: none has started, the last one has ended, or tutorials are off.
     bool TutorialFinished() const { return stepToSave == FINISHED_STEP; }
     // What the back key asks: a scene without a tutorial manager has no tutorial running.
-    static bool NoTutorialRunning() { return !instance || instance->TutorialFinished(); }
+    static bool NoTutorialRunning();
     // Stocks are not used while a tutorial that says so runs; otherwise they are.
     bool IsUsageLocked() const;
-    static bool UsageLocked() { return instance && instance->IsUsageLocked(); }
+    static bool UsageLocked();
 
     // The running tutorial, or the last one that ran; none before any has started. Saved.
     const std::optional<std::string>& currentTutorial() const { return tutorial; }
@@ -121,7 +119,6 @@ private:
     void PublishUsage() const;
     void CloseOpenPopups();
 
-    static inline ManagerTutorial* instance = nullptr;
     std::optional<std::string> tutorial;
     std::optional<std::vector<const ContentRow*>> currentTutorialSteps;
     int currentStep = FINISHED_STEP;

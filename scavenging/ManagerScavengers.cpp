@@ -10,7 +10,7 @@
 #include "shelter/ManagerResource.h"
 
 void ManagerScavengers::OnCreate() {
-    instance = this;
+    Static_Managers::Publish(*this);
     if (!m_settings || !m_slotInfo) throw std::runtime_error("The scavenger slots have no settings or slot table.");
     const ContentDataRow& settings = *m_settings;
     m_unlockedSlots = settings.data["unlockedSlots"].ToInt();
@@ -21,10 +21,6 @@ void ManagerScavengers::OnCreate() {
     m_slotValute.clear();
     for (const ContentRow& row : m_slotInfo->data) m_slotPrices.push_back(row["unlockPrice"].ToInt());
     for (const ContentRow& row : m_slotInfo->data) m_slotValute.push_back(row["unlockValute"].ToText());
-}
-
-void ManagerScavengers::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 int ManagerScavengers::UnlockCost() const {

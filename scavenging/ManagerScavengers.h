@@ -14,8 +14,6 @@ class ContentDataTable;
 // order, and the trip length from a hobo's street stat and the supplies he takes along.
 class ManagerScavengers : public platform::Component {
 public:
-    static ManagerScavengers* Instance() { return instance; }
-
     // Editor-set.
     const ContentDataRow* m_settings = nullptr;  // "unlockedSlots", "timeFrom...InMinutes"
     const ContentDataTable* m_slotInfo = nullptr;  // "unlockPrice", "unlockValute", in buying order
@@ -33,7 +31,6 @@ public:
     static inline platform::Hook<> SlotsLoaded;
 
     void OnCreate() override;
-    void OnDestroy() override;
 
     int TotalSlots() const { return m_unlockedSlots + static_cast<int>(m_slotPrices.size()); }
     int UnlockedSlots() const { return m_unlockedSlots; }
@@ -50,5 +47,4 @@ public:
     bool UnlockNewSlot();
 
 private:
-    static inline ManagerScavengers* instance = nullptr;
 };

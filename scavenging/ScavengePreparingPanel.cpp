@@ -47,13 +47,13 @@ void ScavengePreparingPanel::OnCreate() {
 }
 
 void ScavengePreparingPanel::OnEnable() {
-    if (GameEventBus* bus = GameEventBus::GetInstance())
+    if (GameEventBus* bus = Static_Managers::GameEventBus())
         bus->Register(GameEventType::RESOURCE, GameEventCallback::Bind(this, &ScavengePreparingPanel::OnResource));
     UpdateView();
 }
 
 void ScavengePreparingPanel::OnDisable() {
-    if (GameEventBus* bus = GameEventBus::GetInstance())
+    if (GameEventBus* bus = Static_Managers::GameEventBus())
         bus->Unregister(GameEventType::RESOURCE, GameEventCallback::Bind(this, &ScavengePreparingPanel::OnResource));
 }
 
@@ -112,7 +112,7 @@ std::string ScavengePreparingPanel::TimeText(float minutes) {
 
 std::string ScavengePreparingPanel::GetTimeText() const {
     const ScavengersAssignButtonView* card = m_groupView ? m_groupView->CurrentScavengerAssignButton() : nullptr;
-    const ManagerScavengers* slots = ManagerScavengers::Instance();
+    const ManagerScavengers* slots = Static_Managers::ManagerScavengers();
     if (!card || !slots) return "";
     return TimeText(slots->GetScavengingMinutes(card->GetAssignedScavengerStreetLevel(), m_alcohol, m_tabaco));
 }
@@ -120,7 +120,7 @@ std::string ScavengePreparingPanel::GetTimeText() const {
 void ScavengePreparingPanel::SendScavenger() {
     ScavengersAssignButtonView* card = m_groupView ? m_groupView->CurrentScavengerAssignButton() : nullptr;
     ManagerIncome* income = Static_Managers::ManagerIncome();
-    const ManagerScavengers* slots = ManagerScavengers::Instance();
+    const ManagerScavengers* slots = Static_Managers::ManagerScavengers();
     if (!card || !income || !slots || card->SlotState() != ScavengingSlotState::Preparing || !card->Human()) return;
     // He may have started fighting, partying or died since he was put on the card.
     const ThisHuman* hobo = card->Human()->GetComponent<ThisHuman>();

@@ -4,6 +4,7 @@
 
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Objects.h"
 #include "hobos/ThisHuman.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -62,7 +63,7 @@ void ScavengersAssignButtonView::RemoveScavenger() {
 
 void ScavengersAssignButtonView::SendScavenger(float minutes) {
     platform::GameObject* human = Human();
-    ThisStreet* street = ThisStreet::Instance();
+    ThisStreet* street = Static_Objects::s_street.Get();
     if (!human || !street || m_slotState != ScavengingSlotState::Preparing) return;
     street->StartScavenging(*human, minutes, false);
     m_slotState = ScavengingSlotState::Sent;

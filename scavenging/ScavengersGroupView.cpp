@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisPanelHoboStats.h"
 #include "platform/core/Log.h"
@@ -18,7 +19,7 @@ void ScavengersGroupView::OnCreate() {
     hoboPicked = ThisPanelHoboStats::PanelSelected.Subscribe([this](ThisPanelHoboStats& card) { AssignHoboToSlot(card); });
     cardPressed = ScavengersAssignButtonView::ButtonPressed.Subscribe(
         [this](ScavengersAssignButtonView& card) { OpenCorrectWindow(card); });
-    ManagerScavengers* slots = ManagerScavengers::Instance();
+    ManagerScavengers* slots = Static_Managers::ManagerScavengers();
     if (!slots) throw std::runtime_error("The scavenger cards have no slot manager.");
     slotBought = ManagerScavengers::SlotUnlocked.Subscribe([this](int index) { UnlockSlotAt(index); });
     slotsLoaded = ManagerScavengers::SlotsLoaded.Subscribe([this] { UpdateSlotsLockStatus(); });
@@ -107,12 +108,12 @@ void ScavengersGroupView::UnlockSlotAt(int index) {
     if (!card) return;
     if (auto* assign = m_assignView ? m_assignView->GetComponent<ScavengeAssignPanel>() : nullptr) assign->ScaleUpOnNextEnable();
     card->SetLocked(false);
-    const ManagerScavengers* slots = ManagerScavengers::Instance();
+    const ManagerScavengers* slots = Static_Managers::ManagerScavengers();
     card->PlayUnlockAnimation(slots ? static_cast<const platform::Object&>(slots->gameObject()) : gameObject());
 }
 
 void ScavengersGroupView::UpdateSlotsLockStatus() {
-    const ManagerScavengers* slots = ManagerScavengers::Instance();
+    const ManagerScavengers* slots = Static_Managers::ManagerScavengers();
     if (!slots) return;
     const int open = slots->UnlockedSlots() + slots->BoughtUnlockedSlots();
     for (std::size_t i = 0; i < m_scavengersAssignButtons.size(); ++i)

@@ -20,14 +20,14 @@ void ScavengersUnlockSlotView::OnCreate() {
 void ScavengersUnlockSlotView::OnEnable() { SetView(); }
 
 bool ScavengersUnlockSlotView::Affordable() const {
-    const ManagerScavengers* slots = ManagerScavengers::Instance();
+    const ManagerScavengers* slots = Static_Managers::ManagerScavengers();
     const ManagerResource* resource = Static_Managers::ManagerResource();
     return slots && resource && slots->AnySlotToBuy() &&
            resource->Get(slots->UnlockValute()) >= static_cast<float>(slots->UnlockCost());
 }
 
 void ScavengersUnlockSlotView::SetView() {
-    const ManagerScavengers* slots = ManagerScavengers::Instance();
+    const ManagerScavengers* slots = Static_Managers::ManagerScavengers();
     const ManagerResource* resource = Static_Managers::ManagerResource();
     if (!slots || !resource) return;
     if (slots->AnySlotToBuy()) {
@@ -41,14 +41,14 @@ void ScavengersUnlockSlotView::UnlockSlot() {
     const bool affordable = Affordable();
     if (m_unlockButton) m_unlockButton->SetInteractable(affordable);
     if (!affordable) return;
-    ManagerScavengers* slots = ManagerScavengers::Instance();
+    ManagerScavengers* slots = Static_Managers::ManagerScavengers();
     if (!slots || !slots->UnlockNewSlot()) return SetView();
     if (m_unlockButton) m_unlockButton->SetInteractable(false);
     PlayUnlockAnimation();
 }
 
 void ScavengersUnlockSlotView::PlayUnlockAnimation() {
-    const ManagerScavengers* slots = ManagerScavengers::Instance();
+    const ManagerScavengers* slots = Static_Managers::ManagerScavengers();
     if (!m_imageGroup || !m_unlockButton || !slots) return SetView();
     platform::Transform& group = m_imageGroup->transform();
     platform::Transform& button = m_unlockButton->transform();

@@ -4,6 +4,8 @@
 #include "framework/helpers/Conversion.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Objects.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/ThisGhost.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisPanelHoboStats.h"
@@ -20,13 +22,13 @@ namespace {
 ManagerCamera* Camera() { return Static_Managers::ManagerCamera(); }
 
 void CloseHoboCard() {
-    if (ThisPanelHoboStats* card = ThisPanelHoboStats::Instance()) card->ButtonClosePanel();
+    if (ThisPanelHoboStats* card = Static_Panels::s_hoboCard.Get()) card->ButtonClosePanel();
 }
 
 }  // namespace
 
 void ThisGoOut::OnCreate() {
-    instance = this;
+    Static_Objects::s_goOut = this;
     if (!trigger) return;
     platform::Ref<platform::GameObject> door = &gameObject();
     entered = trigger->entered.Subscribe([door](platform::BoxCollider& other) {
@@ -37,10 +39,6 @@ void ThisGoOut::OnCreate() {
         auto* ghost = other.gameObject().GetComponent<ThisGhost>();
         if (ghost && ghost->room == door) ghost->room = nullptr;
     });
-}
-
-void ThisGoOut::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void ThisGoOut::OnMouseDownManual() {

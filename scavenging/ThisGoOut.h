@@ -18,8 +18,6 @@ class TriggerVolume;
 // the dragged hobo on it puts him on the first free slot card.
 class ThisGoOut : public platform::Component, public TouchReceiver {
 public:
-    static ThisGoOut* Instance() { return instance; }
-
     // Editor-set.
     platform::Ref<platform::GameObject> selected;  // the highlight, with its ThisRoomSelect
     platform::Ref<ThisPanelScavengers> panelScavengers;
@@ -30,7 +28,6 @@ public:
     bool available = false;  // the verdict of the last highlight
 
     void OnCreate() override;
-    void OnDestroy() override;
 
     void OnMouseDownManual() override;
     void OnMouseDragManual() override;
@@ -50,5 +47,4 @@ private:
 
     platform::Subscription entered;
     platform::Subscription left;
-    static inline ThisGoOut* instance = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "framework/helpers/Conversion.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Objects.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "framework/widgets/UIAppearEffectBase.h"
 #include "hobos/ThisHuman.h"
@@ -57,7 +58,7 @@ void ThisPanelScavengers::OnCreate() {
             clicks[i] = (*wiring[i].first)->onClick.Subscribe([this, action = wiring[i].second] {
                 if (!m_isClosing) action();
             });
-    if (ThisStreet* street = ThisStreet::Instance())
+    if (ThisStreet* street = Static_Objects::s_street.Get())
         advanced = street->TripsAdvanced.Subscribe([this] {
             if (IsOpen()) SetUpScavengerPanel();
         });
@@ -201,7 +202,7 @@ void ThisPanelScavengers::UpdateCardsStatus() {
 
 void ThisPanelScavengers::SetUpButtonReturning(const SlotOutside& trip) {
     const ManagerIncome* income = Static_Managers::ManagerIncome();
-    const ManagerTokens* tokens = ManagerTokens::GetInstance();
+    const ManagerTokens* tokens = Static_Managers::ManagerTokens();
     const int held = income ? income->currentTokens() : 0;
     std::string text = "SPEED UP  <sprite=" + std::to_string(held > 0 ? 1 : 0) + ">";
     if (tokens && trip.GetReturnTime(ManagerTime::Now()) > tokens->finalSpeedUpInterval) text += "+ 50%";
@@ -332,7 +333,7 @@ void ThisPanelScavengers::BlockRecallButtonForShortTime() {
 
 void ThisPanelScavengers::ScavengerReturn() {
     ThisHuman* human = CurrentHuman();
-    ThisStreet* street = ThisStreet::Instance();
+    ThisStreet* street = Static_Objects::s_street.Get();
     if (!human || !street) return;
     street->ScevengerReturn(*human);
     SetUpScavengerPanel();
@@ -340,8 +341,8 @@ void ThisPanelScavengers::ScavengerReturn() {
 
 void ThisPanelScavengers::SpeedUp() {
     ThisHuman* human = CurrentHuman();
-    ManagerTokens* tokens = ManagerTokens::GetInstance();
-    const ThisStreet* street = ThisStreet::Instance();
+    ManagerTokens* tokens = Static_Managers::ManagerTokens();
+    const ThisStreet* street = Static_Objects::s_street.Get();
     // Paid only for a trip on its way back.
     if (!human || !tokens || !street || !street->IsOutside(human->gameObject()) || !human->slotOutside.returns) return;
     tokens->SpeedUpScavengersTime(*human);

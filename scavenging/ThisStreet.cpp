@@ -7,6 +7,8 @@
 #include "framework/content/ContentDataTable.h"
 #include "framework/events/GameEventBus.h"
 #include "framework/events/PlainGameEvents.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Objects.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerQueueBack.h"
 #include "hobos/ThisHuman.h"
@@ -27,11 +29,7 @@ ThisHuman* HumanOf(const platform::Ref<platform::GameObject>& object) {
 
 }  // namespace
 
-void ThisStreet::OnCreate() { instance = this; }
-
-void ThisStreet::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void ThisStreet::OnCreate() { Static_Objects::s_street = this; }
 
 void ThisStreet::ValidateEvents(const ContentDataTable& table) {
     if (table.data.empty()) throw std::runtime_error("The timed trip events need at least one row.");
@@ -196,7 +194,7 @@ void ThisStreet::ReturnHumanToShelterQueue(ThisHuman& human) {
     human.SetUpHeadFogCansAndItems();
     HoboReturnGameEvent event;
     event.SetFocusTarget(human.GetCameraFocusPoint());
-    if (GameEventBus* bus = GameEventBus::GetInstance()) bus->Dispatch(event);
+    if (GameEventBus* bus = Static_Managers::GameEventBus()) bus->Dispatch(event);
 }
 
 const FactoryLogs& ThisStreet::Logs() const {

@@ -24,8 +24,6 @@ public:
     static constexpr int SECS_IN_MINUTE = 60;
     static constexpr int NO_MORE_EVENTS = -1;
 
-    static ThisStreet* Instance() { return instance; }
-
     // Hobos on a trip, outward or returning, in the order they left.
     const std::vector<platform::Ref<platform::GameObject>>& peopleOutside() const { return _peopleOutside; }
     // A trip ended at the back door: its one-way time in whole minutes, rounded half up.
@@ -45,7 +43,6 @@ public:
     const ContentDataTable* events = nullptr;  // "timeInM", "chance", "cansMin", "cansMax", in rising time
 
     void OnCreate() override;
-    void OnDestroy() override;
     void OnFrame() override;
     // Fails unless the timed events have a row and rise in time; checked as the scene is built.
     static void ValidateEvents(const ContentDataTable& table);
@@ -76,6 +73,5 @@ private:
     void UpdateDependenciesPeople();
     const FactoryLogs& Logs() const;
 
-    static inline ThisStreet* instance = nullptr;
     std::vector<platform::Ref<platform::GameObject>> _peopleOutside;
 };

@@ -86,7 +86,7 @@ void MainGameCombat::Build(const ContentLibrary& content, ManagerBuilding& build
 }
 
 bool MainGameCombat::StartAttack(const std::string& kind, int count) {
-    ShelterAttackManager* manager = ShelterAttackManager::Instance();
+    ShelterAttackManager* manager = Static_Managers::ShelterAttackManager();
     auto refuse = [&](const std::string& why) {
         platform::Log::Error("No attack of " + kind + ": " + why);
         return false;

@@ -137,7 +137,7 @@ void MainGameFire::Build(const ContentLibrary& content, GameScenes::MainGamePart
     ManagerEventsTabaco::ValidateSettings(settings);
     auto& tabaco = parts.managers->gameObject().AddComponent<ManagerEventsTabaco>();
     tabaco.settingsData = &settings;
-    parts.managers->managerEventsTobacco = &tabaco;
+    parts.tabaco = &tabaco;
 }
 
 void MainGameFire::Equip(platform::World& world, GameObject& room, Rooms::Room kind, float width, float height) {

@@ -10,6 +10,7 @@
 #include "framework/hud/ManagerUI.h"
 #include "framework/hud/ThisPanelBottomBar.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "framework/settings/UseButtonOnKeyPress.h"
 #include "framework/widgets/ScaleToFit.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
@@ -204,6 +205,7 @@ ThisPanelHoboStats& BuildSingleCard(Transform& hud) {
     AddScaleEffects(card.gameObject(), box.gameObject(), card.m_dissapearEffect);
     card.gameObject().SetActive(false);
     card.ListenForHobos();
+    Static_Panels::s_hoboCard = &card;  // known from the start, while still hidden and so not yet created
     return card;
 }
 

@@ -251,7 +251,7 @@ ThisPanel_Materials& BuildMaterialList(Transform& hud, ThisPanelTopMain& top, Ma
         // The popup shows the tokens in the first entry's place: the list rolls first, at once.
         OnClick(plus, [&list, kind = material] {
             list.PanelClose(true);
-            if (ThisPanel_MaterialBuy* buy = ThisPanel_MaterialBuy::Instance()) buy->PanelOpen(kind);
+            if (ThisPanel_MaterialBuy* buy = Static_Panels::s_panelMaterialBuy.Get()) buy->PanelOpen(kind);
         });
         if (material == Rooms::Material::water) {
             counter.arrow = &Icon(entry.transform(), GameIcons::ChevronDown, {-14, 0}, 72, right).gameObject();

@@ -206,7 +206,7 @@ Transform& MainGameLootbox::Build(const ContentLibrary& content, GameScenes::Mai
     blend.gameObject().SetActive(false);
     panel.whiteBlend = &blend;
 
-    panel.lootboxes = parts.managers->managerLootboxes;
+    panel.lootboxes = parts.lootboxes;
     view.gameObject().SetActive(false);
     return root.transform();
 }

@@ -13,7 +13,7 @@ void MainGameParty::Build(const ContentLibrary& content, GameScenes::MainGamePar
     ManagerEventsAlcohol::ValidateSettings(settings);
     auto& alcohol = parts.managers->gameObject().AddComponent<ManagerEventsAlcohol>();
     alcohol.settingsData = &settings;
-    parts.managers->managerEventsAlcohol = &alcohol;
+    parts.alcohol = &alcohol;
 }
 
 void MainGameParty::Equip(platform::GameObject& room, Rooms::Room kind) {

@@ -164,9 +164,9 @@ Transform& MainGameQuests::Build(const ContentLibrary& content, GameScenes::Main
     manager.m_lootboxesItems = &content.Table("lootboxesItems");
     manager.m_lootboxesData = &content.Table("lootboxes");
     manager.sources.building = parts.managers->managerBuilding;
-    manager.sources.lootboxes = parts.managers->managerLootboxes;
-    manager.sources.alcohol = parts.managers->managerEventsAlcohol;
-    manager.sources.tabaco = parts.managers->managerEventsTobacco;
+    manager.sources.lootboxes = parts.lootboxes;
+    manager.sources.alcohol = parts.alcohol;
+    manager.sources.tabaco = parts.tabaco;
     manager.sources.humans = parts.managers->managerObjectHumans;
 
     // The window: a backlight that closes it and the box with the scrolled cards.

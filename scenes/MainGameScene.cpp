@@ -179,7 +179,7 @@ void GameScenes::BuildMainGameManagers(const ContentLibrary& content, MainGamePa
     auto& lootboxes = scripts.AddComponent<ManagerLootboxes>();
     lootboxes.lootboxesData = &content.Table("lootboxes");
     lootboxes.lootboxesItemsData = &content.Table("lootboxesItems");
-    parts.managers->managerLootboxes = &lootboxes;
+    parts.lootboxes = &lootboxes;
     MainGameShop::BuildManager(content, parts);
     MainGameServices::Build(content, parts);
 }

@@ -18,13 +18,13 @@ public:
     platform::Ref<ManagerRateUs> rateUs;
 
     void OnCreate() override {
-        if (GameEventBus* bus = GameEventBus::GetInstance()) {
+        if (GameEventBus* bus = Static_Managers::GameEventBus()) {
             bus->Register(GameEventType::LOAD_DONE, GameEventCallback::Bind(this, &ReviewPromptEvents::LoadDone));
             bus->Register(GameEventType::HOBO_COUNT_CHANGE, GameEventCallback::Bind(this, &ReviewPromptEvents::CountChanged));
         }
     }
     void OnDestroy() override {
-        if (GameEventBus* bus = GameEventBus::GetInstance()) {
+        if (GameEventBus* bus = Static_Managers::GameEventBus()) {
             bus->Unregister(GameEventType::LOAD_DONE, GameEventCallback::Bind(this, &ReviewPromptEvents::LoadDone));
             bus->Unregister(GameEventType::HOBO_COUNT_CHANGE, GameEventCallback::Bind(this, &ReviewPromptEvents::CountChanged));
         }

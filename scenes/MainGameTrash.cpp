@@ -252,7 +252,7 @@ Popup BuildPopup(const ContentLibrary& content, Transform& hud) {
 
 platform::Transform& MainGameTrash::Build(const ContentLibrary& content, GameScenes::MainGameParts& parts, Transform& hud,
                                           int buttonsEnd) {
-    if (ManagerLootboxes* lootboxes = parts.managers->managerLootboxes.Get()) lootboxes->trashCansData = &content.Table("trashCans");
+    if (ManagerLootboxes* lootboxes = parts.lootboxes.Get()) lootboxes->trashCansData = &content.Table("trashCans");
     const Popup popup = BuildPopup(content, hud);
 
     auto& chainObject = platform::World::Get().CreateGameObject("ManagerTrashSearch");

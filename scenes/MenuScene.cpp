@@ -2,6 +2,7 @@
 #include "framework/audio/SoundFolder.h"
 #include "framework/clock/ManagerTime.h"
 #include "framework/content/ContentLibrary.h"
+#include "framework/registries/Static_Managers.h"
 #include "framework/save/SaveFile.h"
 #include "framework/settings/SettingsManager.h"
 #include "framework/startup/ManagerMenuUI.h"
@@ -22,7 +23,7 @@ void GameScenes::BuildMenu(const ContentLibrary& content, const LaunchSettings& 
     platform::World& world = platform::World::Get();
 
     // The clock lives from here on, so that it is running before the main scene's first frame.
-    if (!ManagerTime::Instance()) {
+    if (!Static_Managers::ManagerTime()) {
         auto& clock = world.CreateGameObject("ManagerTime").AddComponent<ManagerTime>();
         clock.allowLocalTime = settings.localClock;
         clock.ntpServer = settings.ntpServer;
@@ -31,7 +32,7 @@ void GameScenes::BuildMenu(const ContentLibrary& content, const LaunchSettings& 
 
     world.CreateGameObject("SetTargetFrames").AddComponent<SetTargetFrames>();
     // The social start-up, once per run: it reports the app's activation at start and every resume.
-    if (!FBInit::Instance()) world.CreateGameObject("FBInit").AddComponent<FBInit>();
+    if (!Static_Managers::FBInit()) world.CreateGameObject("FBInit").AddComponent<FBInit>();
 
     // The music plays from the menu on, at the player's settings.
     SoundFolder::Configure(world.CreateGameObject("ManagerSounds").AddComponent<ManagerSounds>(),

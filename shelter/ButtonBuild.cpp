@@ -3,6 +3,7 @@
 #include "framework/events/GameEventBus.h"
 #include "framework/events/HoboCountGameEvent.h"
 #include "framework/events/ResourceGameEvent.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -12,7 +13,7 @@
 #include "shelter/ThisCardBuild.h"
 
 void ButtonBuild::OnFirstFrame() {
-    GameEventBus* bus = GameEventBus::GetInstance();
+    GameEventBus* bus = Static_Managers::GameEventBus();
     if (!bus) return;
     bus->Register(GameEventType::RESOURCE, GameEventCallback::Bind(this, &ButtonBuild::OnCurrencyChanged));
     bus->Register(GameEventType::HOBO_COUNT_CHANGE, GameEventCallback::Bind(this, &ButtonBuild::OnHumanCountChanged));

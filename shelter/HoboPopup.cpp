@@ -1,6 +1,7 @@
 #include "shelter/HoboPopup.h"
 
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisPanelHoboStats.h"
@@ -37,6 +38,6 @@ void HoboPopup::SendRemoved(const char* place) {
 }
 
 void HoboPopup::OnClosed() {
-    if (ThisPanelHoboStats* card = ThisPanelHoboStats::Instance()) card->ButtonClosePanel();
+    if (ThisPanelHoboStats* card = Static_Panels::s_hoboCard.Get()) card->ButtonClosePanel();
     human.Reset();
 }

@@ -5,6 +5,7 @@
 #include "framework/events/GameEventBus.h"
 #include "framework/events/ResourceGameEvent.h"
 #include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -74,7 +75,7 @@ bool ManagerBuildMode::BuildHere(const std::vector<int>& x, const std::vector<in
     preBuildCard = nullptr;
     managerBuilding->BuildRoom(x, y, card->roomId, 1, replace);
     ResourceGameEvent paid("can", static_cast<float>(-price), static_cast<float>(managerIncome->currentCans));
-    if (auto* bus = GameEventBus::GetInstance()) bus->Dispatch(paid);
+    if (auto* bus = Static_Managers::GameEventBus()) bus->Dispatch(paid);
     Analytics::Analytics::CreateEvent("currency_can_spend", 2)
         .AddParam("value", price)
         .AddParam("place", "build")
@@ -84,7 +85,7 @@ bool ManagerBuildMode::BuildHere(const std::vector<int>& x, const std::vector<in
         .AddParam("value", card->buildedRooms() + 1)
         .Send();
     card->buildedRooms(card->buildedRooms() + 1);
-    if (auto* sounds = ManagerSounds::GetInstance()) {
+    if (auto* sounds = Static_Managers::ManagerSounds()) {
         sounds->PlaySound(ManagerSounds::Sound::BUILD);
         sounds->PlaySound(ManagerSounds::Sound::BUY);
     }

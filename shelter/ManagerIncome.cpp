@@ -50,7 +50,7 @@ std::string General(float value) {
 }
 
 void Dispatch(GameEvent& e) {
-    if (GameEventBus* bus = GameEventBus::GetInstance()) bus->Dispatch(e);
+    if (GameEventBus* bus = Static_Managers::GameEventBus()) bus->Dispatch(e);
 }
 
 }  // namespace

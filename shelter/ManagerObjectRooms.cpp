@@ -63,7 +63,7 @@ std::vector<ThisRoom*> ManagerObjectRooms::GetRoomsWithAliveHobos() const {
 
 std::vector<ThisRoom*> ManagerObjectRooms::GetRoomWithAliveHobosWithoutFire() const {
     std::vector<ThisRoom*> rooms;
-    const ManagerEventsTabaco* fires = ManagerEventsTabaco::Instance();
+    const ManagerEventsTabaco* fires = Static_Managers::ManagerEventsTobacco();
     for (ThisRoom* room : GetRoomsWithAliveHobos())
         if (std::find(rooms.begin(), rooms.end(), room) == rooms.end() && !(fires && fires->IsInFire(*room)))
             rooms.push_back(room);

@@ -76,7 +76,7 @@ void ManagerResource::Add(const std::string& resource, float value, const std::s
     else if (resource == "token") income.currentTokens(Whole(value) + income.currentTokens());
     else if (resource == "can") {
         if (value > 0)
-            if (ManagerSounds* sounds = ManagerSounds::GetInstance()) sounds->PlaySound(ManagerSounds::Sound::CANS);
+            if (ManagerSounds* sounds = Static_Managers::ManagerSounds()) sounds->PlaySound(ManagerSounds::Sound::CANS);
         income.ChangeCansValue(Whole(value));
     } else if (resource == "alcohol") income.currentAlcohol(income.currentAlcohol() + value);
     else if (resource == "tabacco") income.currentTabaco(income.currentTabaco() + value);
@@ -85,7 +85,7 @@ void ManagerResource::Add(const std::string& resource, float value, const std::s
 
     ResourceGameEvent e(resource, value, Get(resource));
     ManagerObjectRooms::FocusOnMaker(e);
-    if (GameEventBus* bus = GameEventBus::GetInstance()) bus->Dispatch(e);
+    if (GameEventBus* bus = Static_Managers::GameEventBus()) bus->Dispatch(e);
     if (!source.empty())
         Analytics::Analytics::CreateEvent("currency_" + resource + (value < 0 ? "_spend" : "_acquire"), 2)
             .AddParam("value", static_cast<double>(std::abs(value)))
@@ -180,10 +180,10 @@ void ManagerResource::CollectCans(platform::Vector3 point, int amount, float mov
         .AddParam("place", place)
         .Send();
     ResourceGameEvent gained("can", static_cast<float>(amount), static_cast<float>(income.currentCans));
-    if (auto* bus = GameEventBus::GetInstance()) bus->Dispatch(gained);
+    if (auto* bus = Static_Managers::GameEventBus()) bus->Dispatch(gained);
     if (ManagerUI* hub = Static_Managers::ManagerUI())
         hub->FlyIcon("MaterialUI/Cans", point, hub->TopBarIcon("can"), moveTime);
-    if (auto* sounds = ManagerSounds::GetInstance()) sounds->PlaySound(ManagerSounds::Sound::CANS);
+    if (auto* sounds = Static_Managers::ManagerSounds()) sounds->PlaySound(ManagerSounds::Sound::CANS);
 }
 
 void ManagerResource::CollectCansUIFromCanvas(platform::Vector3 point, int amount, float moveTime) {
@@ -208,7 +208,7 @@ void ManagerResource::CollectMaterialFromCanvas(Rooms::Material material, int am
         .AddParam("place", "side_panel")
         .Send();
     ResourceGameEvent gained(resource, static_cast<float>(amount), static_cast<float>(now));
-    if (auto* bus = GameEventBus::GetInstance()) bus->Dispatch(gained);
+    if (auto* bus = Static_Managers::GameEventBus()) bus->Dispatch(gained);
     ManagerUI* hub = Static_Managers::ManagerUI();
     platform::Ref<ManagerIncome> counters = &income;
     // The counter shows the new stock as the icon lands; at once with no hub to fly it.

@@ -5,6 +5,8 @@
 #include "framework/content/ContentDataTable.h"
 #include "framework/events/GameEventBus.h"
 #include "framework/events/ResourceGameEvent.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Objects.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/GameObject.h"
 #include "scavenging/ThisStreet.h"
@@ -13,17 +15,13 @@
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisRoomProduction.h"
 
-void ManagerTokens::OnCreate() { instance = this; }
-
-void ManagerTokens::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void ManagerTokens::OnCreate() { Static_Managers::Publish(*this); }
 
 void ManagerTokens::OnFirstFrame() {
     const ContentRow* row = settings ? settings->GetRow("finalSpeedUpInterval") : nullptr;
     if (!row) throw std::runtime_error("The economy settings have no row \"finalSpeedUpInterval\".");
     finalSpeedUpInterval = (*row)["value"].ToLong();
-    if (ManagerIronSource* ads = ManagerIronSource::Instance())
+    if (ManagerIronSource* ads = Static_Managers::ManagerIronSource())
         rewards = ads->RewardGranted.Subscribe([this](const std::string& name) { ApplyRevard(name); });
 }
 
@@ -59,7 +57,7 @@ void ManagerTokens::TokenOrWatchAd(const std::string& placementName) {
     }
     income.currentTokens(income.currentTokens() - 1);
     ResourceGameEvent e("token", -1, static_cast<float>(income.currentTokens()));
-    if (GameEventBus* bus = GameEventBus::GetInstance()) bus->Dispatch(e);
+    if (GameEventBus* bus = Static_Managers::GameEventBus()) bus->Dispatch(e);
     Analytics::Analytics::CreateEvent("currency_token_spend", 2)
         .AddParam("value", 1)
         .AddParam("place", placementName)
@@ -69,7 +67,7 @@ void ManagerTokens::TokenOrWatchAd(const std::string& placementName) {
 }
 
 void ManagerTokens::WatchAdd(const std::string& placementName) {
-    ManagerIronSource* ads = ManagerIronSource::Instance();
+    ManagerIronSource* ads = Static_Managers::ManagerIronSource();
     if (ads && ads->IsRewardedVideoAvailable() && ads->ShowRewardedVideo(placementName)) {
         const auto it = remembered.find(placementName);
         if (it != remembered.end()) awaitingReward[placementName].push_back(it->second);
@@ -109,7 +107,7 @@ void ManagerTokens::SpeedUpRoomProductionTime(ThisRoomProduction& room) {
 void ManagerTokens::SpeedUpScavengersTime(ThisHuman& human) {
     platform::Ref<ThisHuman> target = &human;
     PayFor("SpeedUpScavenger", &human.gameObject(), [this, target] {
-        if (ThisStreet* street = ThisStreet::Instance(); street && target) street->SpeedUp(*target, finalSpeedUpInterval);
+        if (ThisStreet* street = Static_Objects::s_street.Get(); street && target) street->SpeedUp(*target, finalSpeedUpInterval);
     });
 }
 

@@ -28,8 +28,6 @@ public:
     static constexpr int SECS_IN_MIN = 60;
     using Effect = std::function<void()>;
 
-    static ManagerTokens* GetInstance() { return instance; }
-
     platform::Ref<ManagerIncome> managerIncome;
     const ContentDataTable* settings = nullptr;  // "finalSpeedUpInterval"
     std::int64_t finalSpeedUpInterval = 0;       // seconds
@@ -38,7 +36,6 @@ public:
     platform::Hook<> roomProductionSpedUp;
 
     void OnCreate() override;
-    void OnDestroy() override;
     void OnFirstFrame() override;
 
     // The entry of a placement paid with a token or a video ("SpeedUpLearn", "SpeedUpRoom",
@@ -89,5 +86,4 @@ private:
     // Per placement, the actions whose videos are showing, oldest first.
     std::map<std::string, std::deque<Remembered>> awaitingReward;
     platform::Subscription rewards;
-    static inline ManagerTokens* instance = nullptr;
 };

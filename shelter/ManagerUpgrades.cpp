@@ -10,11 +10,7 @@
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ThisRoom.h"
 
-void ManagerUpgrades::OnCreate() { instance = this; }
-
-void ManagerUpgrades::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void ManagerUpgrades::OnCreate() { Static_Managers::Publish(*this); }
 
 const ContentRow* ManagerUpgrades::RowOf(const ThisRoom& room) const {
     return upgradesData ? upgradesData->GetRow(Rooms::RoomName(room.roomId)) : nullptr;

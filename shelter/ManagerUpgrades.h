@@ -17,8 +17,6 @@ class ManagerUpgrades : public platform::Component {
 public:
     static constexpr float CONFETTI_SECONDS = 2;
 
-    static ManagerUpgrades* GetInstance() { return instance; }
-
     const ContentDataTable* upgradesData = nullptr;  // by kind: "max_level", "base_price"
     // Templates played on an upgraded room: entry size - 1 for a room of that size.
     std::vector<std::string> upgradeConfettis;
@@ -26,7 +24,6 @@ public:
     platform::Hook<ThisRoom&> upgradePanelRequested;
 
     void OnCreate() override;
-    void OnDestroy() override;
 
     // False for a kind without a row.
     bool IsUpgradeAvailable(const ThisRoom& room) const;
@@ -43,5 +40,4 @@ private:
     const ContentRow* RowOf(const ThisRoom& room) const;
     void PlayConfetti(ThisRoom& room);
 
-    static inline ManagerUpgrades* instance = nullptr;
 };

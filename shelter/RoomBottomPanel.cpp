@@ -1,6 +1,7 @@
 #include "shelter/RoomBottomPanel.h"
 
 #include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Panels.h"
 #include "platform/core/GameObject.h"
 #include "shelter/ThisRoom.h"
 
@@ -13,12 +14,12 @@ ThisRoom* RoomBottomPanel::SelectedRoom() const {
 
 void RoomBottomPanel::ShowInPlaceOfBar() {
     if (view) view->SetActive(true);
-    if (ThisPanelBottomBar* bar = ThisPanelBottomBar::GetInstance()) bar->PanelClose(source);
+    if (ThisPanelBottomBar* bar = Static_Panels::s_panelBottomBar.Get()) bar->PanelClose(source);
 }
 
 void RoomBottomPanel::HideAndGiveBarBack() {
     HideView();
-    if (ThisPanelBottomBar* bar = ThisPanelBottomBar::GetInstance()) bar->PanelOpen(source);
+    if (ThisPanelBottomBar* bar = Static_Panels::s_panelBottomBar.Get()) bar->PanelOpen(source);
 }
 
 void RoomBottomPanel::HideView() {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Objects.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
@@ -158,7 +159,7 @@ void ForEachFiledRoom(F&& f) {
 }  // namespace
 
 void Rooms::HumanAssignRoomsShow(const ThisHuman& human) {
-    if (ThisGoOut* door = ThisGoOut::Instance()) door->HumanAssignShow(&human);
+    if (ThisGoOut* door = Static_Objects::s_goOut.Get()) door->HumanAssignShow(&human);
     ForEachFiledRoom([&](ThisRoom& room) {
         room.HumanAssignShow(human);
         // A collect panel would hide the highlight; it comes back with the front sign.
@@ -169,7 +170,7 @@ void Rooms::HumanAssignRoomsShow(const ThisHuman& human) {
 }
 
 void Rooms::HumanAssignRoomsHide() {
-    if (ThisGoOut* door = ThisGoOut::Instance()) door->HumanAssignHide();
+    if (ThisGoOut* door = Static_Objects::s_goOut.Get()) door->HumanAssignHide();
     ForEachFiledRoom([](ThisRoom& room) {
         room.HumanAssignHide();
         room.RoomFrontPanelSet();

@@ -8,6 +8,7 @@
 #include "framework/camera/ManagerCamera.h"
 #include "framework/content/ContentDataTable.h"
 #include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Panels.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "framework/widgets/UIAppearEffectBase.h"
 #include "hobos/ThisPanelHoboStats.h"
@@ -152,9 +153,9 @@ void ThisPanelBuilding::ShowOrHideBuildingPanel() {
     if (scrollRect) scrollRect->SetEnabled(true);
     CheckAndAllowForBuying();
     // The panel takes the screen: what was open under it goes.
-    if (ThisPanelHoboStats* card = ThisPanelHoboStats::Instance(); card && card->IsShown()) card->ButtonClosePanel();
-    if (ThisPanelRoom* room = ThisPanelRoom::Instance(); room && room->IsShown()) room->PanelClose();
-    if (ThisPanelSchool* school = ThisPanelSchool::Instance(); school && school->IsShown()) school->PanelClose();
+    if (ThisPanelHoboStats* card = Static_Panels::s_hoboCard.Get(); card && card->IsShown()) card->ButtonClosePanel();
+    if (ThisPanelRoom* room = Static_Panels::s_panelRoom.Get(); room && room->IsShown()) room->PanelClose();
+    if (ThisPanelSchool* school = Static_Panels::s_panelSchool.Get(); school && school->IsShown()) school->PanelClose();
 }
 
 void ThisPanelBuilding::ClosePanel() {

@@ -2,6 +2,7 @@
 
 #include "framework/camera/ManagerCamera.h"
 #include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Managers.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "hobos/ManagerEventsTabaco.h"
 #include "platform/core/GameObject.h"
@@ -57,7 +58,7 @@ void ThisPanelDestroyBuilding::HidePanel() {
 
 void ThisPanelDestroyBuilding::ButtonAction(const Action& action) {
     // Unset, it is the main scene's one.
-    if (ManagerTokens* tokens = managerTokens ? managerTokens.Get() : ManagerTokens::GetInstance())
+    if (ManagerTokens* tokens = managerTokens ? managerTokens.Get() : Static_Managers::ManagerTokens())
         tokens->DestroyBuilding(action);
 }
 

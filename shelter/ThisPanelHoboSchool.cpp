@@ -1,6 +1,8 @@
 #include "shelter/ThisPanelHoboSchool.h"
 
 #include "framework/helpers/Conversion.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/ExpManager.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/GameObject.h"
@@ -28,7 +30,7 @@ int ThisPanelHoboSchool::Tokens() const {
 
 void ThisPanelHoboSchool::SetUp() {
     ThisHuman* hobo = human.Get();
-    const ExpManager* exp = ExpManager::Instance();
+    const ExpManager* exp = Static_Managers::ExpManager();
     if (!hobo || !exp) return;
     click = {};
     const int lvl = ThisHuman::StatOf(hobo->stats(), stat);
@@ -105,7 +107,7 @@ void ThisPanelHoboSchool::SpeedUp() {
         ThisRoomSchool* room = school ? school->GetComponent<ThisRoomSchool>() : nullptr;
         if (!h || !room || h->room().Get() != school.Get()) return;
         room->SpeedUpHoboLearnApply(*h);
-        if (ThisPanelSchool* panel = ThisPanelSchool::Instance(); panel && panel->IsShown())
+        if (ThisPanelSchool* panel = Static_Panels::s_panelSchool.Get(); panel && panel->IsShown())
             panel->PanelUpdateAllData();
     });
 }

@@ -4,6 +4,7 @@
 #include "framework/helpers/Conversion.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "framework/settings/SettingsView.h"
 #include "framework/widgets/PanelRows.h"
 #include "framework/widgets/ThisButtonAdd.h"
@@ -53,7 +54,7 @@ std::string WaitingText(const ThisRoomProduction& production) {
 }  // namespace
 
 void ThisPanelRoom::OnCreate() {
-    instance = this;
+    Static_Panels::s_panelRoom = this;
     if (buttonDestroy) destroyClick = buttonDestroy->onClick.Subscribe([this] { Destroy(); });
     roomSelected = ThisRoom::RoomSelected.Subscribe(
         [this](ThisRoom& room, bool selected) { OnRoomSelected(room, selected); });
@@ -70,12 +71,8 @@ void ThisPanelRoom::OnRoomSelected(const ThisRoom& room, bool selected) {
     if (!selected || room.IsPassage()) return PanelClose();
     if (!room.electricity() || room.HasFire() || Rooms::GetRoomPurpose(room.roomId) == Rooms::Purpose::school) return;
     // The school gives the bottom bar back as it closes; closed first, the room panel hides it again.
-    if (ThisPanelSchool* school = ThisPanelSchool::Instance(); school && school->IsShown()) school->PanelClose();
+    if (ThisPanelSchool* school = Static_Panels::s_panelSchool.Get(); school && school->IsShown()) school->PanelClose();
     PanelOpen();
-}
-
-void ThisPanelRoom::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void ThisPanelRoom::OnFirstFrame() {
@@ -98,7 +95,7 @@ void ThisPanelRoom::OnFrame() {
 
 ManagerTokens* ThisPanelRoom::Payments() const {
     // Unset, it is the main scene's one, published once the scene is made.
-    return managerTokens ? managerTokens.Get() : ManagerTokens::GetInstance();
+    return managerTokens ? managerTokens.Get() : Static_Managers::ManagerTokens();
 }
 
 int ThisPanelRoom::Tokens() const {

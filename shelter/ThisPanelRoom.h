@@ -39,8 +39,6 @@ public:
     static constexpr const char* CLOCK_ICON = "Graphics/Icons_Square/clock";
     static constexpr const char* NO_TIME = "---";
 
-    static ThisPanelRoom* Instance() { return instance; }
-
     // Tab templates: child 0 holds an image, a child named "Text" the tab's text.
     std::string tabStandard, tabTime;
     platform::Ref<platform::ui::Button> buttonDestroy;
@@ -58,7 +56,6 @@ public:
     platform::Ref<ThisPanelDestroyBuilding> panelDestroyBuilding;
 
     void OnCreate() override;
-    void OnDestroy() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
@@ -105,5 +102,4 @@ private:
     platform::Subscription batchReady;
     platform::Subscription collected;
     void OnRoomSelected(const ThisRoom& room, bool selected);
-    static inline ThisPanelRoom* instance = nullptr;
 };

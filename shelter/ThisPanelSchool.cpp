@@ -5,6 +5,7 @@
 #include "framework/camera/ManagerCamera.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "framework/widgets/PanelRows.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "hobos/ManagerObjectHumans.h"
@@ -22,7 +23,7 @@
 #include "shelter/ThisRoom.h"
 
 void ThisPanelSchool::OnCreate() {
-    instance = this;
+    Static_Panels::s_panelSchool = this;
     if (buttonDestroy) destroyClick = buttonDestroy->onClick.Subscribe([this] { Destroy(); });
     roomSelected = ThisRoom::RoomSelected.Subscribe(
         [this](ThisRoom& room, bool selected) { OnRoomSelected(room, selected); });
@@ -35,10 +36,6 @@ void ThisPanelSchool::OnRoomSelected(const ThisRoom& room, bool selected) {
         PanelOpen();
     else if (IsShown())
         PanelClose();
-}
-
-void ThisPanelSchool::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void ThisPanelSchool::OnFirstFrame() {
@@ -90,7 +87,7 @@ void ThisPanelSchool::PanelSetUpAllData() {
         auto* row = world.Instantiate(cardPrefab, &content->transform()).GetComponent<ThisPanelHoboSchool>();
         if (!row) throw std::runtime_error("The school row template \"" + cardPrefab + "\" makes no row.");
         // Unset, it is the main scene's one, published once the scene is made.
-        row->managerTokens = managerTokens ? managerTokens.Get() : ManagerTokens::GetInstance();
+        row->managerTokens = managerTokens ? managerTokens.Get() : Static_Managers::ManagerTokens();
         row->stat = stat;
         row->lastTokens = ThisButtonAdd::INIT_LAST_TOKENS;
         row->human = human;

@@ -29,8 +29,6 @@ class ThisPanelSchool : public RoomBottomPanel {
 public:
     ThisPanelSchool() : RoomBottomPanel(ThisPanelBottomBar::Source::SCHOOL_PANEL) {}
 
-    static ThisPanelSchool* Instance() { return instance; }
-
     platform::Ref<platform::ui::Text> textName;
     platform::Ref<platform::ui::Text> textCount;
     platform::Ref<platform::ui::Button> buttonDestroy;
@@ -44,7 +42,6 @@ public:
     platform::Ref<ScrollSwipeHandler> swipeHandler;
 
     void OnCreate() override;
-    void OnDestroy() override;
     void OnFirstFrame() override;
 
     // Opens the panel for the hub's selected room.
@@ -66,5 +63,4 @@ private:
     platform::Subscription refresh;
     platform::Subscription roomSelected;
     void OnRoomSelected(const ThisRoom& room, bool selected);
-    static inline ThisPanelSchool* instance = nullptr;
 };

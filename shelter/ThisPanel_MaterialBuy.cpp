@@ -20,9 +20,8 @@
 #include "shelter/ManagerResource.h"
 #include "shelter/ThisPanel_Materials.h"
 
-ThisPanel_MaterialBuy::~ThisPanel_MaterialBuy() {
-    if (instance == this) instance = nullptr;
-}
+// Known from the start, while the popup is still hidden and so not yet created.
+ThisPanel_MaterialBuy::ThisPanel_MaterialBuy() { Static_Panels::s_panelMaterialBuy = this; }
 
 void ThisPanel_MaterialBuy::ValidateSettings(const ContentDataTable& settings) {
     for (const char* key : {"priceWater", "pricePill"})
@@ -86,7 +85,7 @@ void ThisPanel_MaterialBuy::ButtonBuy() {
             PanelShake();
             return;
         }
-        if (ThisPanelHoboStats* card = ThisPanelHoboStats::Instance(); card && card->gameObject().IsActiveSelf())
+        if (ThisPanelHoboStats* card = Static_Panels::s_hoboCard.Get(); card && card->gameObject().IsActiveSelf())
             card->ButtonClosePanel();
         PanelClose();
         shop->PanelShow("single_token");

@@ -23,9 +23,6 @@ public:
     static constexpr int MIN_BUY = 1;
     static constexpr int MAX_BUY = 99;
 
-    // The scene's popup; known while still hidden and so not yet created.
-    static ThisPanel_MaterialBuy* Instance() { return instance; }
-
     platform::Ref<platform::ui::Text> textMaterialCount;
     platform::Ref<platform::ui::Image> imageMaterial;
     platform::Ref<platform::ui::Text> textButtonBuy;
@@ -43,8 +40,7 @@ public:
     int priceWater = 0;
     int pricePill = 0;
 
-    ThisPanel_MaterialBuy() { instance = this; }
-    ~ThisPanel_MaterialBuy() override;
+    ThisPanel_MaterialBuy();
     ThisPanel_MaterialBuy(const ThisPanel_MaterialBuy&) = delete;
     ThisPanel_MaterialBuy& operator=(const ThisPanel_MaterialBuy&) = delete;
 
@@ -68,5 +64,4 @@ private:
     void OnClosed() override;
 
     platform::Subscription buyClick, upClick, downClick;
-    static inline ThisPanel_MaterialBuy* instance = nullptr;
 };

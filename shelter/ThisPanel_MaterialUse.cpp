@@ -5,6 +5,7 @@
 
 #include "framework/content/ContentDataTable.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "framework/settings/SettingsView.h"
 #include "hobos/ManagerEventsAlcohol.h"
 #include "hobos/ThisHuman.h"
@@ -61,7 +62,7 @@ void ThisPanel_MaterialUse::OnMaterialAsked(ThisHuman& asking, Rooms::Material m
         PanelOpen(material, asking);
         return;
     }
-    if (ThisPanel_MaterialBuy* buy = ThisPanel_MaterialBuy::Instance()) buy->PanelOpen(material);
+    if (ThisPanel_MaterialBuy* buy = Static_Panels::s_panelMaterialBuy.Get()) buy->PanelOpen(material);
 }
 
 void ThisPanel_MaterialUse::PanelOpen(Rooms::Material material, ThisHuman& target) {
@@ -86,7 +87,7 @@ void ThisPanel_MaterialUse::ButtonUse() {
     if (target && stock && *stock > 0) {
         if (pill) {
             // He may have left the party, or died, while the popup was open: then no pill is spent.
-            ManagerEventsAlcohol* alcohol = ManagerEventsAlcohol::Instance();
+            ManagerEventsAlcohol* alcohol = Static_Managers::ManagerEventsAlcohol();
             used = alcohol && alcohol->HumanUsePill(*target);
         } else if (target->isAlive && target->hpCurrent() < target->hpMax()) {
             target->HealHP(waterHealValue);

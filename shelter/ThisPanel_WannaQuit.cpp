@@ -42,7 +42,7 @@ void ThisPanel_WannaQuit::ButtonYes() {
     }
     income->ChangeCansValue(-COST_STAY);
     ResourceGameEvent news("can", -COST_STAY, static_cast<float>(income->currentCans));
-    if (GameEventBus* bus = GameEventBus::GetInstance()) bus->Dispatch(news);
+    if (GameEventBus* bus = Static_Managers::GameEventBus()) bus->Dispatch(news);
     Analytics::Analytics::CreateEvent("currency_can_spend", 2)
         .AddParam("value", COST_STAY)
         .AddParam("place", "hobo_quit")

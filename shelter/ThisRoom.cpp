@@ -156,7 +156,7 @@ void ThisRoom::PlaceAtOnce(ThisHuman& human, platform::GameObject& place) {
 
 void ThisRoom::AssignHuman(ThisHuman& human) {
     if (IsRoomAttacked || !Rooms::IsRoomAssignable(roomId) || IsHumanInRoom(human)) return;
-    if (ManagerSounds* sounds = ManagerSounds::GetInstance())
+    if (ManagerSounds* sounds = Static_Managers::ManagerSounds())
         sounds->PlaySound(human.gender == People::Gender::female ? ManagerSounds::Sound::FEMALE_OK
                                                                  : ManagerSounds::Sound::MALE_OK);
     const bool fromBackQueue = human.inQueueBack();
@@ -197,7 +197,7 @@ bool ThisRoom::MoveHumanHere(ThisHuman& human, bool instant, bool swapHobos) {
     ThisRoom* old = Whereabouts::ToRoom(human, &gameObject(), Static_Managers::ManagerObjectHumans());
     const bool fightMovesOn = old && old->IsRoomAttacked && old->DefenderLeft(human, swapHobos);
     if (fightMovesOn && old->roomCombatController)
-        if (ShelterAttackManager* attack = ShelterAttackManager::Instance())
+        if (ShelterAttackManager* attack = Static_Managers::ShelterAttackManager())
             attack->MoveFightFrom(*old->roomCombatController, true);
     if (auto* agent = human.gameObject().GetComponent<platform::NavMeshAgent>()) agent->SetEnabled(true);
 

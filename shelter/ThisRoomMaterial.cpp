@@ -89,7 +89,7 @@ platform::Tween Fade(platform::ui::Image& image, float to, float duration) {
 }
 
 void Dispatch(GameEvent& e) {
-    if (GameEventBus* bus = GameEventBus::GetInstance()) bus->Dispatch(e);
+    if (GameEventBus* bus = Static_Managers::GameEventBus()) bus->Dispatch(e);
 }
 
 ManagerIncome& Income() {
@@ -255,7 +255,7 @@ void ThisRoomMaterial::CollectMaterial_1x() {
 void ThisRoomMaterial::CollectMaterial_2x() {
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->SwallowTouch();
     if (IsCapScrapFull(true) || !thisRoomProduction || !thisRoomProduction->complete) return;
-    ManagerTokens* tokens = ManagerTokens::GetInstance();
+    ManagerTokens* tokens = Static_Managers::ManagerTokens();
     if (!tokens) return;
     platform::Ref<ThisRoomMaterial> self = this;
     const std::uint32_t batch = thisRoomProduction->batchSerial();
@@ -306,7 +306,7 @@ void ThisRoomMaterial::CollectMaterial(int collectAmmount) {
     Dispatch(gained);
     // A fresh batch of drink or smokes lifts the mood at once.
     if (kind.material == Rooms::Material::alcohol || kind.material == Rooms::Material::tabaco)
-        if (ManagerMoods* moods = ManagerMoods::Instance()) moods->ForceTick();
+        if (ManagerMoods* moods = Static_Managers::ManagerMoods()) moods->ForceTick();
 
     Analytics::Analytics::CreateEvent("currency_can_acquire", 2).AddParam("value", cans).AddParam("place", "room").Send();
     ResourceGameEvent bonus("can", static_cast<float>(cans), static_cast<float>(income.currentCans));
@@ -356,7 +356,7 @@ platform::Routine ThisRoomMaterial::CollectAnimation(int collect) {
     const int count = GetCountCollectAnimations(collect);
     const ManagerUI* hub = Static_Managers::ManagerUI();
     GameObject* cansGoal = hub ? hub->TopBarIcon("can") : nullptr;
-    if (ManagerSounds* sounds = ManagerSounds::GetInstance()) sounds->PlaySound(ManagerSounds::Sound::CANS);
+    if (ManagerSounds* sounds = Static_Managers::ManagerSounds()) sounds->PlaySound(ManagerSounds::Sound::CANS);
     for (const auto* part : {&m_cansPanel, &m_button1, &m_resourcePanel, &m_button2})
         if (*part) {
             platform::Transform& t = (*part)->transform();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/content/ContentDataTable.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ExpManager.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisHumanHeadFogs.h"
@@ -33,7 +34,7 @@ float RoomFactor(const ContentDataTable& table, int roomLevel) {
 }
 
 int StatsCap(const ThisHuman& human) {
-    const ExpManager* exp = ExpManager::Instance();
+    const ExpManager* exp = Static_Managers::ExpManager();
     if (!exp) throw std::runtime_error("A school cannot teach without the experience rules.");
     return exp->StatsCap(human.Level);
 }
@@ -138,7 +139,7 @@ bool ThisRoomSchool::IsHumanInWorkPhysically(const ThisHuman& human) const {
 
 void ThisRoomSchool::SpeedUpHoboLearnApply(ThisHuman& human) {
     SetRoomStat();
-    const ManagerTokens* tokens = ManagerTokens::GetInstance();
+    const ManagerTokens* tokens = Static_Managers::ManagerTokens();
     if (!tokens) return;
     const float progress = human.learn[roomStat];
     const float next = tokens->SpeedUpProgress(progress, GetLearnTimeSec(ThisHuman::StatOf(human.stats(), roomStat)));

@@ -3,6 +3,7 @@
 #include "framework/camera/ManagerCamera.h"
 #include "framework/hud/ThisPanelToolTip.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "framework/settings/SettingsView.h"
 #include "framework/widgets/UIAppearEffectBase.h"
 #include "hobos/ThisPanelHoboStats.h"
@@ -36,9 +37,9 @@ void ThisTooltip::TipShow() {
     panel = &copy;
     if (backlight) backlight->gameObject().SetActive(true);
     StartRoutine(UpdatePosition());
-    if (ThisPanelRoom* room = ThisPanelRoom::Instance()) room->PanelClose();
-    if (ThisPanelSchool* school = ThisPanelSchool::Instance()) school->PanelClose();
-    if (ThisPanelHoboStats* card = ThisPanelHoboStats::Instance(); card && card->gameObject().IsActiveSelf())
+    if (ThisPanelRoom* room = Static_Panels::s_panelRoom.Get()) room->PanelClose();
+    if (ThisPanelSchool* school = Static_Panels::s_panelSchool.Get()) school->PanelClose();
+    if (ThisPanelHoboStats* card = Static_Panels::s_hoboCard.Get(); card && card->gameObject().IsActiveSelf())
         card->ButtonClosePanel();
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->ChangeToMainCM();
 }

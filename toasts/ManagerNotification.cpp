@@ -6,6 +6,7 @@
 #include "framework/content/ContentDataTable.h"
 #include "framework/events/GameEvent.h"
 #include "framework/events/GameEventBus.h"
+#include "framework/registries/Static_Managers.h"
 #include "framework/settings/SettingsManager.h"
 #include "hobos/ManagerFeaturesBlocker.h"
 #include "platform/core/GameObject.h"
@@ -29,7 +30,7 @@ void ManagerNotification::OnFirstFrame() {
     lastTriggerTimes.clear();
     pending.clear();
     startTime = Now();
-    bus = GameEventBus::GetInstance();
+    bus = Static_Managers::GameEventBus();
     if (!bus) {
         platform::Log::Error("The toasts have no event bus to listen to.");
         return;
@@ -61,8 +62,8 @@ void ManagerNotification::Listen(GameEventType type, GameEventCallback callback)
 }
 
 bool ManagerNotification::Allowed() const {
-    const ManagerFeaturesBlocker* features = ManagerFeaturesBlocker::Instance();
-    const SettingsManager* preferences = SettingsManager::Instance();
+    const ManagerFeaturesBlocker* features = Static_Managers::ManagerFeaturesBlocker();
+    const SettingsManager* preferences = Static_Managers::SettingsManager();
     return features && features->GetIsFeatureIsUnlocked(Feature::Notifications) && preferences &&
            preferences->Notification();
 }

@@ -6,6 +6,7 @@
 #include "framework/audio/ManagerSounds.h"
 #include "framework/events/GameEventBus.h"
 #include "framework/events/GameEventExtensions.h"
+#include "framework/registries/Static_Managers.h"
 
 namespace {
 bool PropertyIs(const GameEvent& e, const char* property, const char* expected) {
@@ -17,7 +18,7 @@ bool PropertyIs(const GameEvent& e, const char* property, const char* expected) 
 
 void GameEventSoundHandler::Register() {
     Unregister();
-    bus = GameEventBus::GetInstance();
+    bus = Static_Managers::GameEventBus();
     if (!bus) return;
     bus->Register(GameEventType::NEW_HOBO, GameEventCallback::Bind(this, &GameEventSoundHandler::OnNewHobo));
     bus->Register(GameEventType::ATTACK, GameEventCallback::Bind(this, &GameEventSoundHandler::OnAttack));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/audio/GameEventSoundHandler.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -17,7 +18,7 @@ ManagerSounds::ManagerSounds() = default;
 ManagerSounds::~ManagerSounds() = default;
 
 void ManagerSounds::OnCreate() {
-    instance = this;
+    Static_Managers::Publish(*this);
     musicSource = &gameObject().AddComponent<platform::AudioSource>();
     soundSource = &gameObject().AddComponent<platform::AudioSource>();
     SetMusicVolume(musicVolume);
@@ -32,7 +33,6 @@ void ManagerSounds::OnFirstFrame() {
 
 void ManagerSounds::OnDestroy() {
     if (eventSoundHandler) eventSoundHandler->Unregister();
-    if (instance == this) instance = nullptr;
 }
 
 void ManagerSounds::PlaySound(Sound sound) {

@@ -58,9 +58,6 @@ public:
     ManagerSounds();
     ~ManagerSounds() override;
 
-    // The manager of the running scene, or null.
-    static ManagerSounds* GetInstance() { return instance; }
-
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
@@ -76,8 +73,6 @@ public:
 
 private:
     platform::Routine PlayMusic();
-
-    static inline ManagerSounds* instance = nullptr;
 
     platform::Ref<platform::AudioSource> musicSource;
     platform::Ref<platform::AudioSource> soundSource;

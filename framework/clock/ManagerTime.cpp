@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "framework/clock/NtpPacket.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -26,22 +27,27 @@ double ManagerTime::StepSince(std::int64_t& last) {
 }
 
 std::int64_t ManagerTime::Now() {
-    if (!instance) throw std::logic_error("The game clock is read before ManagerTime exists.");
-    if (instance->lastSyncTime > 0)
-        return instance->lastSyncedTime +
-               static_cast<std::int64_t>(platform::Time::RealtimeSinceStartup() - instance->lastSyncTime);
+    const ManagerTime* clock = Static_Managers::ManagerTime();
+    if (!clock) throw std::logic_error("The game clock is read before ManagerTime exists.");
+    if (clock->lastSyncTime > 0)
+        return clock->lastSyncedTime +
+               static_cast<std::int64_t>(platform::Time::RealtimeSinceStartup() - clock->lastSyncTime);
     return platform::Time::UtcNowSeconds();
 }
 
-bool ManagerTime::IsValid() { return instance && (instance->lastSyncTime > 0 || instance->allowLocalTime); }
+bool ManagerTime::IsValid() {
+    const ManagerTime* clock = Static_Managers::ManagerTime();
+    return clock && (clock->lastSyncTime > 0 || clock->allowLocalTime);
+}
 
 platform::Hook<>& ManagerTime::OnUpdate() {
-    if (!instance) throw std::logic_error("ManagerTime does not exist.");
-    return instance->Updated;
+    ManagerTime* clock = Static_Managers::ManagerTime();
+    if (!clock) throw std::logic_error("ManagerTime does not exist.");
+    return clock->Updated;
 }
 
 void ManagerTime::OnCreate() {
-    instance = this;
+    Static_Managers::Publish(*this);
     lastSyncedTime = 0;
     lastSyncTime = 0;
     failedTries = 0;
@@ -49,10 +55,6 @@ void ManagerTime::OnCreate() {
 }
 
 void ManagerTime::OnFirstFrame() { TryUpdate(); }
-
-void ManagerTime::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void ManagerTime::TryUpdate() {
     if (allowLocalTime || timeUpdater.IsRunning() || lastSyncTime > 0) return;

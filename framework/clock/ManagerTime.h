@@ -30,7 +30,6 @@ public:
     platform::RoutineHandle timeUpdater;
     platform::Hook<> Updated;           // the synchronisation ended
 
-    static ManagerTime* Instance() { return instance; }
     // The synchronised time, or the device's UTC clock before that. Fails without an instance.
     static std::int64_t Now();
     static bool IsValid();
@@ -44,7 +43,6 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override;
 
     void TryUpdate();
     // One exchange: milliseconds since 1900, or 0 on any failure (logged). Blocking.
@@ -56,5 +54,4 @@ public:
 
 private:
     platform::Routine NTPTimeGetter();
-    static inline ManagerTime* instance = nullptr;
 };

@@ -5,11 +5,7 @@
 #include "framework/registries/Static_Managers.h"
 #include "platform/time/Time.h"
 
-void ManagerConnection::OnCreate() { instance = this; }
-
-void ManagerConnection::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void ManagerConnection::OnCreate() { Static_Managers::Publish(*this); }
 
 void ManagerConnection::OnFirstFrame() {
     updated = ManagerTime::OnUpdate().Subscribe([this] { UpdateConnectionStatus(); });

@@ -8,7 +8,6 @@
 // ConnectionLost raised for the connection panel.
 class ManagerConnection : public platform::Component {
 public:
-    static ManagerConnection* GetInstance() { return instance; }
     // Raised once the freeze is lifted (the connection panel closed): what was shown frozen, such
     // as the open collect panels, is set up again.
     static inline platform::Hook<> ConnectionBack;
@@ -17,12 +16,10 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override;
 
     static bool IsConnected();
     void UpdateConnectionStatus();
 
 private:
     platform::Subscription updated;
-    static inline ManagerConnection* instance = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "framework/clock/ManagerTime.h"
 #include "framework/connection/ManagerConnection.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -19,7 +20,7 @@ void ThisPanel_Connection::PanelOpen() {
 }
 
 void ThisPanel_Connection::ShowOfflineHint() {
-    const ManagerTime* clock = ManagerTime::Instance();
+    const ManagerTime* clock = Static_Managers::ManagerTime();
     if (offlineHint) offlineHint->SetActive(clock && clock->failedTries > 0);
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/events/GameEventBus.h"
+#include "framework/registries/Static_Managers.h"
 
 GameEvent& GameEvent::SetFocusTarget(platform::GameObject* target) {
     focusTarget = target;
@@ -10,7 +11,7 @@ GameEvent& GameEvent::SetFocusTarget(platform::GameObject* target) {
 }
 
 GameEvent& GameEvent::Dispatch() {
-    GameEventBus* bus = GameEventBus::GetInstance();
+    GameEventBus* bus = Static_Managers::GameEventBus();
     if (!bus) throw std::logic_error(std::string("No event bus to dispatch ") + GameEventTypeName(GetEventType()) + " on.");
     bus->Dispatch(*this);
     return *this;

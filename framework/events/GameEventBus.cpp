@@ -1,20 +1,11 @@
 #include "framework/events/GameEventBus.h"
 
 #include "framework/events/GameEvent.h"
-
-namespace {
-GameEventBus* instance = nullptr;
-}
-
-GameEventBus* GameEventBus::GetInstance() { return instance; }
+#include "framework/registries/Static_Managers.h"
 
 void GameEventBus::OnCreate() {
     for (int i = 0; i < GameEventTypeCount; ++i) callbacks[static_cast<GameEventType>(i)];
-    instance = this;
-}
-
-void GameEventBus::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Static_Managers::Publish(*this);
 }
 
 void GameEventBus::Register(GameEventType type, GameEventCallback callback) { callbacks.at(type).Add(std::move(callback)); }

@@ -13,10 +13,7 @@ class GameEvent;
 // order, every callback registered for the record's type.
 class GameEventBus : public platform::Component {
 public:
-    static GameEventBus* GetInstance();
-
     void OnCreate() override;
-    void OnDestroy() override;
 
     void Register(GameEventType type, GameEventCallback callback);
     void Unregister(GameEventType type, const GameEventCallback& callback);

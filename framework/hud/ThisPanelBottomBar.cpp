@@ -1,14 +1,11 @@
 #include "framework/hud/ThisPanelBottomBar.h"
 
+#include "framework/registries/Static_Panels.h"
 #include "framework/widgets/UIAppearEffectBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
 
-void ThisPanelBottomBar::OnCreate() { instance = this; }
-
-void ThisPanelBottomBar::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void ThisPanelBottomBar::OnCreate() { Static_Panels::s_panelBottomBar = this; }
 
 void ThisPanelBottomBar::PanelClose(Source source) {
     if (closeSource != Source::UNKNOWN) return;

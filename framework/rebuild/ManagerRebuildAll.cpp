@@ -12,6 +12,8 @@
 #include "framework/rebuild/SaveIdCheck.h"
 #include "framework/registries/Static_Factories.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Objects.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/FactoryItems.h"
 #include "hobos/Inventory.h"
 #include "hobos/ManagerEventsAlcohol.h"
@@ -67,7 +69,7 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     std::optional<ManagerIncome::UsageBatch> recount;
     if (managerIncome) recount.emplace(*managerIncome);
     // The slot cards' locks first, before any hobo is put on a card.
-    if (ManagerScavengers* slots = ManagerScavengers::Instance())
+    if (ManagerScavengers* slots = Static_Managers::ManagerScavengers())
         slots->LoadBoughtUnlockedSlots(all.scavengingData.BoughtUnlockedAssignSlots);
     if (managerQueue) managerQueue->DeleteAllQueue();
     DeleteOldHumans();
@@ -88,19 +90,19 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     if (managerMoods) managerMoods->LoadMood(all.dataMood.MoodLevel, all.dataMood.TicksOnThisLevel);
     for (const DataHuman& data : all.dataAllHumans)
         if (ThisHuman* human = Human(data.humanInstanceID)) human->RebuildHumansWannaQuit(data.wannaQuit);
-    if (ManagerTutorial* tutorial = ManagerTutorial::Instance())
+    if (ManagerTutorial* tutorial = Static_Managers::ManagerTutorial())
         all.dataTutorial ? tutorial->InitTutorial(all.dataTutorial->tutorial, all.dataTutorial->step)
                          : tutorial->InitTutorial(std::nullopt, ManagerTutorial::FINISHED_STEP);
     // At the lowest mood nobody arrived while the game was closed.
     if (managerSpawn && !(managerMoods && managerMoods->GetCurrentMoodLevel() == 0))
         managerSpawn->SpawnOffline(all.dataSpawn.exitGameTime, all.dataSpawn.spawnTimeInterval);
     RebuildResources(all);
-    if (QuestManager* quests = QuestManager::Instance(); quests && all.allQuestsProgress)
+    if (QuestManager* quests = Static_Managers::QuestManager(); quests && all.allQuestsProgress)
         quests->SetAllQuestsProgress(*all.allQuestsProgress);
     if (ManagerLootboxes* lootboxes = Static_Managers::ManagerLootboxes(); lootboxes && all.dataLootboxes)
         lootboxes->RestoreDraws(all.dataLootboxes->ids, all.dataLootboxes->values);
-    if (ManagerShop* shop = ManagerShop::Instance(); shop && all.dataShop) shop->RebuildSlots(*all.dataShop);
-    if (ManagerTrashSearch* trash = ManagerTrashSearch::Instance()) {
+    if (ManagerShop* shop = Static_Managers::ManagerShop(); shop && all.dataShop) shop->RebuildSlots(*all.dataShop);
+    if (ManagerTrashSearch* trash = Static_Managers::ManagerTrashSearch()) {
         if (const auto& saved = all.dataTrashSearch)
             trash->Restore(saved->trashCanId, saved->timeLeft, saved->leavingGameTime, saved->leavingGameDate);
         else
@@ -138,7 +140,7 @@ SaveValueCheck::Limits ManagerRebuildAll::Limits() const {
     if (hoboSettings) limits.initHPMax = hoboSettings->data["initHPMax"].ToFloat();
     // Before the load the mood stands at its start level.
     if (managerMoods) limits.startMood = managerMoods->GetCurrentMoodLevel();
-    if (const ManagerUpgrades* upgrades = ManagerUpgrades::GetInstance(); upgrades && upgrades->upgradesData)
+    if (const ManagerUpgrades* upgrades = Static_Managers::ManagerUpgrades(); upgrades && upgrades->upgradesData)
         for (int kind = 0; kind <= static_cast<int>(Room::metro); ++kind)
             if (const ContentRow* row = upgrades->upgradesData->GetRow(Rooms::RoomName(static_cast<Room>(kind))))
                 limits.maxRoomLevel[static_cast<Room>(kind)] = (*row)["max_level"].ToInt();
@@ -340,7 +342,7 @@ void ManagerRebuildAll::RebuildQueueBack(const DataAll& all) {
 }
 
 void ManagerRebuildAll::RebuildOutside(const DataAll& all) {
-    ThisStreet* street = ThisStreet::Instance();
+    ThisStreet* street = Static_Objects::s_street.Get();
     for (int id : all.dataOutside.people) {
         ThisHuman* human = Human(id);
         if (!human) continue;
@@ -471,7 +473,7 @@ void ManagerRebuildAll::RebuildResources(const DataAll& all) {
 }
 
 void ManagerRebuildAll::RebuildShelterAttack(const DataShelterAttack& attack) {
-    ShelterAttackManager* manager = ShelterAttackManager::Instance();
+    ShelterAttackManager* manager = Static_Managers::ShelterAttackManager();
     if (!manager) return;
     std::vector<std::shared_ptr<FighterStats>> fighters;
     for (const auto& saved : attack.FighterStatsList) {

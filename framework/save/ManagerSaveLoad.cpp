@@ -12,6 +12,7 @@
 #include "framework/events/PlainGameEvents.h"
 #include "framework/rebuild/ManagerRebuildAll.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Objects.h"
 #include "framework/save/SaveFile.h"
 #include "hobos/ManagerEventsAlcohol.h"
 #include "hobos/Inventory.h"
@@ -51,7 +52,7 @@ namespace {
 using Room = Rooms::Room;
 
 void Schedule(MobileNotificationType type, float seconds, bool allowMultiple) {
-    if (MobileNotificationsManager* phone = MobileNotificationsManager::Instance())
+    if (MobileNotificationsManager* phone = Static_Managers::MobileNotificationsManager())
         phone->ScheduleMobileNotification(type, seconds, allowMultiple);
 }
 
@@ -92,8 +93,8 @@ void ManagerSaveLoad::OnFirstFrame() {
         gameObject().SendMessage("LoadDone");
         MobileNotificationsManager::CancelAllNotifications();
     } else {
-        if (ManagerTutorial* tutorial = ManagerTutorial::Instance()) tutorial->InitTutorial(std::nullopt, 0);
-        if (ManagerTrashSearch* trash = ManagerTrashSearch::Instance()) trash->ResetTrashCanTimer();
+        if (ManagerTutorial* tutorial = Static_Managers::ManagerTutorial()) tutorial->InitTutorial(std::nullopt, 0);
+        if (ManagerTrashSearch* trash = Static_Managers::ManagerTrashSearch()) trash->ResetTrashCanTimer();
         // The queue starts by itself when the scene saw no save; a save found unusable here did not.
         if (managerQueue && !managerQueue->startQueueOnFirstFrame) managerQueue->InitStartQueue();
         platform::Log::Message("This is the first game, there is no save file.");
@@ -127,7 +128,7 @@ void ManagerSaveLoad::OnFocus(bool hasFocus) {
 
 void ManagerSaveLoad::OnQuit() {
     if (firstRun) return;
-    if (ManagerTrashSearch* trash = ManagerTrashSearch::Instance()) trash->Quitting.Invoke();
+    if (ManagerTrashSearch* trash = Static_Managers::ManagerTrashSearch()) trash->Quitting.Invoke();
     SaveAll();
 }
 
@@ -172,7 +173,7 @@ void ManagerSaveLoad::PrepareAllRooms(DataAll& all) {
 }
 
 void ManagerSaveLoad::PrepareAllHumans(DataAll& all) {
-    const std::int64_t now = ManagerTime::Instance() ? ManagerTime::Now() : 0;
+    const std::int64_t now = Static_Managers::ManagerTime() ? ManagerTime::Now() : 0;
     std::int64_t back = std::numeric_limits<std::int64_t>::max();
     ForEachChild<ThisHuman>(allHumans, [&](ThisHuman& human) {
         DataHuman& data = all.dataAllHumans.emplace_back();
@@ -230,10 +231,10 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
     if (managerQueueBack)
         for (const auto& human : managerQueueBack->queue())
             if (human) all.DataBackQueue.people.push_back(human->GetInstanceID());
-    if (const ThisStreet* street = ThisStreet::Instance())
+    if (const ThisStreet* street = Static_Objects::s_street.Get())
         for (const auto& human : street->peopleOutside())
             if (human) all.dataOutside.people.push_back(human->GetInstanceID());
-    if (const ManagerScavengers* slots = ManagerScavengers::Instance())
+    if (const ManagerScavengers* slots = Static_Managers::ManagerScavengers())
         all.scavengingData.BoughtUnlockedAssignSlots = slots->BoughtUnlockedSlots();
     if (managerIncome) {
         const ManagerIncome& income = *managerIncome;
@@ -281,7 +282,7 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
         all.dataSpawn.spawnTimeInterval = managerSpawn->SpawnTimeInterval();
         ScheduleSpawnNotifications(all.dataSpawn);
     }
-    if (ManagerShop* shop = ManagerShop::Instance()) all.dataShop = shop->SaveSlots();
+    if (ManagerShop* shop = Static_Managers::ManagerShop()) all.dataShop = shop->SaveSlots();
     else all.dataShop.reset();
     if (ManagerLootboxes* lootboxes = Static_Managers::ManagerLootboxes()) {
         all.dataLootboxes = DataLootboxes{};
@@ -292,15 +293,15 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
     } else {
         all.dataLootboxes.reset();
     }
-    if (ManagerTutorial* tutorial = ManagerTutorial::Instance())
+    if (ManagerTutorial* tutorial = Static_Managers::ManagerTutorial())
         all.dataTutorial = DataTutorial{tutorial->currentTutorial(), tutorial->stepToSave};
     else
         all.dataTutorial.reset();
-    if (QuestManager* quests = QuestManager::Instance())
+    if (QuestManager* quests = Static_Managers::QuestManager())
         all.allQuestsProgress = quests->AllQuestProgress();
     else
         all.allQuestsProgress.reset();
-    if (ManagerTrashSearch* trash = ManagerTrashSearch::Instance()) {
+    if (ManagerTrashSearch* trash = Static_Managers::ManagerTrashSearch()) {
         all.dataTrashSearch = DataTrashSearch{trash->CurrentTrashCanId, trash->CurrentTimeLeft, ManagerTime::Now(),
                                               ManagerTrashSearch::LocalNow()};
         // The can that waits for midnight is no find to call the player back for.
@@ -317,7 +318,7 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
     } else {
         all.dataResources.reset();
     }
-    if (ShelterAttackManager* attack = ShelterAttackManager::Instance())
+    if (ShelterAttackManager* attack = Static_Managers::ShelterAttackManager())
         for (const auto& stats : attack->FighterStatsList)
             if (stats) all.dataShelterAttack.FighterStatsList.push_back(*stats);
 }

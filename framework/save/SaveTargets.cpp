@@ -23,8 +23,8 @@ void SaveTargets::FillMissingTargets() {
     if (!managerQueueBack)
         if (ManagerObjectRooms* rooms = Static_Managers::ManagerObjectRooms(); rooms && rooms->street)
             managerQueueBack = rooms->street->GetComponent<ManagerQueueBack>();
-    if (!managerSpawn) managerSpawn = ManagerSpawn::Instance();
-    if (!managerMoods) managerMoods = ManagerMoods::Instance();
+    if (!managerSpawn) managerSpawn = Static_Managers::ManagerSpawn();
+    if (!managerMoods) managerMoods = Static_Managers::ManagerMoods();
     if (!managerEventsAlcohol) managerEventsAlcohol = Static_Managers::ManagerEventsAlcohol();
     if (!managerEventsTabaco) managerEventsTabaco = Static_Managers::ManagerEventsTobacco();
 }

@@ -5,6 +5,7 @@
 
 #include "framework/audio/ManagerSounds.h"
 #include "framework/helpers/Helpers.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/storage/Preferences.h"
 
 using platform::Preferences;
@@ -18,15 +19,11 @@ float Volume(float v) { return std::isnan(v) ? defaultVolume : std::clamp(v, 0.0
 }  // namespace
 
 void SettingsManager::OnCreate() {
-    instance = this;
+    Static_Managers::Publish(*this);
     LoadPrefs();
 }
 
 void SettingsManager::OnFirstFrame() { SetValuesOnSoundsManager(); }
-
-void SettingsManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void SettingsManager::SetSettings(bool soundsEnabled, float soundsVolume, bool musicEnabled, float musicVolume,
                                   bool notification) {
@@ -55,7 +52,7 @@ void SettingsManager::SavePrefs() {
 }
 
 void SettingsManager::SetValuesOnSoundsManager() {
-    ManagerSounds* sounds = ManagerSounds::GetInstance();
+    ManagerSounds* sounds = Static_Managers::ManagerSounds();
     if (!sounds) return;
     sounds->SetSoundVolume(SoundsVolume());
     sounds->SetMusicVolume(MusicVolume());

@@ -12,8 +12,6 @@ public:
     static constexpr const char* MUSIC_VOLUME_KEY = "musicVolume";
     static constexpr const char* NOTIFICATION_KEY = "notification";
 
-    static SettingsManager* Instance() { return instance; }
-
     bool SoundsEnabled() const { return m_soundsEnabled; }
     float SoundsVolumeRaw() const { return m_soundsVolume; }
     bool MusicEnabled() const { return m_musicEnabled; }
@@ -31,12 +29,9 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override;
 
 private:
     void SetValuesOnSoundsManager();
-
-    static inline SettingsManager* instance = nullptr;
 
     bool m_soundsEnabled = true;
     float m_soundsVolume = 0.5f;

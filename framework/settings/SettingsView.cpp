@@ -2,6 +2,7 @@
 
 #include "framework/camera/ManagerCamera.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "framework/settings/ExitGameView.h"
 #include "framework/settings/SettingsManager.h"
 #include "framework/widgets/UIAppearEffectBase.h"
@@ -13,19 +14,18 @@
 #include "platform/ui/Toggle.h"
 
 void SettingsView::SetEscapePressedThisFrame() {
-    if (instance) instance->m_escapePressedThisFrame = true;
+    if (SettingsView* view = Static_Panels::s_settingsView.Get()) view->m_escapePressedThisFrame = true;
 }
 
-void SettingsView::OnCreate() { instance = this; }
+void SettingsView::OnCreate() { Static_Panels::s_settingsView = this; }
 
 void SettingsView::OnDestroy() {
     // An edit made while the popup was open is kept when the scene goes.
     if (SettingsManager* s = settings.Get()) s->SavePrefs();
-    if (instance == this) instance = nullptr;
 }
 
 void SettingsView::OnFirstFrame() {
-    settings = SettingsManager::Instance();
+    settings = Static_Managers::SettingsManager();
     auto onClick = [this](const platform::Ref<platform::ui::Button>& button, auto action) {
         if (button) subscriptions.push_back(button->onClick.Subscribe(action));
     };

@@ -47,7 +47,6 @@ public:
     // The maker's site; the legal pages are below it.
     std::string m_siteAddress = "https://shelter-game.example";
 
-    static SettingsView* Instance() { return instance; }
     // Marks the back key as used in this frame, so that it does not open the popup.
     static void SetEscapePressedThisFrame();
     // Whether a tutorial runs and holds the back key. The tutorial, a layer above, hands
@@ -69,8 +68,6 @@ private:
     void OnSettingsEdited();
     void ShowSliderHandles();
     void HideView();
-
-    static inline SettingsView* instance = nullptr;
 
     platform::Ref<SettingsManager> settings;
     bool m_escapePressedThisFrame = false;

@@ -1,15 +1,12 @@
 #include "framework/widgets/ButtonRefusal.h"
 
+#include "framework/registries/Static_Panels.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-void HintLine::OnCreate() { instance = this; }
-
-void HintLine::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void HintLine::OnCreate() { Static_Panels::s_hintLine = this; }
 
 void HintLine::Show(const std::string& message) {
     shownMessage = message;
@@ -37,5 +34,5 @@ void ButtonRefusal::OnFrame() {
 void ButtonRefusal::OnPointerClick(platform::ui::PointerEventData&) {
     if (!button || button->IsInteractable() || !reason) return;
     const std::string why = reason();
-    if (HintLine* hint = HintLine::Instance(); hint && !why.empty()) hint->Show(why);
+    if (HintLine* hint = Static_Panels::s_hintLine.Get(); hint && !why.empty()) hint->Show(why);
 }

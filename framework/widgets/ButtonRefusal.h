@@ -24,17 +24,14 @@ public:
     platform::Ref<platform::GameObject> plate;  // shown with the message
     platform::Ref<platform::ui::Text> text;
 
-    static HintLine* Instance() { return instance; }
     void Show(const std::string& message);
     bool IsShown() const;
     const std::string& Message() const { return shownMessage; }
 
     void OnCreate() override;
-    void OnDestroy() override;
     void OnFrame() override;
 
 private:
-    static inline HintLine* instance = nullptr;
     std::string shownMessage;
     double hideAt = 0;
 };

@@ -1,6 +1,7 @@
 #include "framework/widgets/ButtonScaleUpOnMouseOver.h"
 
 #include "framework/audio/ManagerSounds.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"
@@ -36,7 +37,7 @@ void ButtonScaleUpOnMouseOver::OnPointerExit(platform::ui::PointerEventData&) {
 void ButtonScaleUpOnMouseOver::OnPointerUp(platform::ui::PointerEventData&) {
     if (!IsEffective()) return;
     ScaleDown();
-    if (ManagerSounds* sounds = ManagerSounds::GetInstance()) sounds->PlaySound(ManagerSounds::Sound::TAP);
+    if (ManagerSounds* sounds = Static_Managers::ManagerSounds()) sounds->PlaySound(ManagerSounds::Sound::TAP);
 }
 
 void ButtonScaleUpOnMouseOver::ScaleUp() {

@@ -1,5 +1,6 @@
 #include "framework/widgets/ThisButtonAdd.h"
 
+#include "framework/registries/Static_Managers.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Color.h"
 #include "platform/time/Time.h"
@@ -56,7 +57,7 @@ platform::Routine ThisButtonAdd::Check() {
         const double now = platform::Time::RealtimeSinceStartup();
         waited += now - last;
         last = now;
-        const ManagerIronSource* ads = ManagerIronSource::Instance();
+        const ManagerIronSource* ads = Static_Managers::ManagerIronSource();
         const bool available = ads && ads->IsRewardedVideoAvailable();
         if (available || waited > WAIT_FOR_ADD) {
             button->SetInteractable(available);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "framework/content/ContentRow.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -34,7 +35,7 @@ void GroupRewardView::SetView(const Quest& quest) {
             platform::Log::Error("A reward of the quest " + quest.Id() + " cannot be shown: " + e.what());
         }
     }
-    ManagerLootboxes* lootboxes = ManagerLootboxes::Instance();
+    ManagerLootboxes* lootboxes = Static_Managers::ManagerLootboxes();
     for (const std::string& id : quest.RewardsLootboxes()) {
         try {
             if (!lootboxes) throw std::runtime_error("no lootbox service");

@@ -1,12 +1,13 @@
 #include "progression/quests/QuestButtonView.h"
 
+#include "framework/registries/Static_Managers.h"
 #include "framework/widgets/UIAppearEffectScaleUp.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 #include "progression/quests/QuestManager.h"
 
-QuestManager* QuestButtonView::Manager() const { return m_questManager ? m_questManager.Get() : QuestManager::Instance(); }
+QuestManager* QuestButtonView::Manager() const { return m_questManager ? m_questManager.Get() : Static_Managers::QuestManager(); }
 
 void QuestButtonView::OnFirstFrame() {
     if (m_questFinishedIndicatior) m_questFinishedIndicatior->SetActive(false);

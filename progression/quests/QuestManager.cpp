@@ -5,6 +5,7 @@
 #include "framework/content/ContentDataTable.h"
 #include "framework/content/ContentLibrary.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Objects.h"
 #include "hobos/ExpManager.h"
 #include "hobos/ManagerEventsAlcohol.h"
 #include "hobos/ManagerEventsTabaco.h"
@@ -27,7 +28,7 @@ bool IsStateKind(QuestType type) {
 }  // namespace
 
 void QuestManager::OnCreate() {
-    instance = this;
+    Static_Managers::Publish(*this);
     m_questToVerify = MakeQuestCheckers();
     if (m_questsDataTable && m_lootboxesItems) Build(*m_questsDataTable, *m_lootboxesItems, m_lootboxesData);
 }
@@ -43,15 +44,14 @@ platform::Routine QuestManager::StartCheckers() {
     if (!from.alcohol) from.alcohol = Static_Managers::ManagerEventsAlcohol();
     if (!from.tabaco) from.tabaco = Static_Managers::ManagerEventsTobacco();
     if (!from.humans) from.humans = Static_Managers::ManagerObjectHumans();
-    if (!from.street) from.street = ThisStreet::Instance();
-    if (!from.exp) from.exp = ExpManager::Instance();
+    if (!from.street) from.street = Static_Objects::s_street.Get();
+    if (!from.exp) from.exp = Static_Managers::ExpManager();
     for (const auto& checker : m_questToVerify) checker->Init(m_allQuestProgress, m_questSorted, *this, from);
     checkersStarted = true;
 }
 
 void QuestManager::OnDestroy() {
     for (const auto& checker : m_questToVerify) checker->OnDestroy();
-    if (instance == this) instance = nullptr;
 }
 
 void QuestManager::Build(const ContentDataTable& quests, const ContentDataTable& rewardItems,

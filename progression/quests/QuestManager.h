@@ -29,7 +29,6 @@ public:
     platform::Hook<> QuestFinished;
     platform::Hook<> QuestReceived;
 
-    static QuestManager* Instance() { return instance; }
     // Every quest row the game could not use, one line each, naming the file, row and column.
     static std::vector<std::string> TableProblems(const ContentLibrary& content);
 
@@ -58,7 +57,6 @@ private:
     platform::Routine StartCheckers();
     int Waiting();
 
-    static inline QuestManager* instance = nullptr;
     std::vector<std::unique_ptr<Quest>> m_quests;
     AllQuestsProgress m_allQuestProgress;
     QuestManagerQuestSorted m_questSorted;

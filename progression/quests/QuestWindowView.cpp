@@ -12,7 +12,7 @@
 #include "progression/quests/QuestManager.h"
 #include "progression/quests/SingleQuestView.h"
 
-QuestManager* QuestWindowView::Manager() const { return m_questManager ? m_questManager.Get() : QuestManager::Instance(); }
+QuestManager* QuestWindowView::Manager() const { return m_questManager ? m_questManager.Get() : Static_Managers::QuestManager(); }
 
 void QuestWindowView::OnFirstFrame() {
     sorted = SingleQuestView::NewQuestCreated.Subscribe([this] { Sort(); });

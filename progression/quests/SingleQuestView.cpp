@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/registries/Static_Managers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/time/Time.h"
@@ -16,7 +17,7 @@ bool SingleQuestView::JustCollected() const { return collectedFrame == platform:
 
 QuestType SingleQuestView::Type() const { return m_quest ? m_quest->Type() : QuestType::AssignHobos; }
 
-QuestManager* SingleQuestView::Manager() const { return m_questManager ? m_questManager.Get() : QuestManager::Instance(); }
+QuestManager* SingleQuestView::Manager() const { return m_questManager ? m_questManager.Get() : Static_Managers::QuestManager(); }
 
 void SingleQuestView::OnCreate() {
     if (m_openButton) open = m_openButton->onClick.Subscribe([this] { OpenGroup(); });

@@ -50,13 +50,9 @@ int CheckEntries(const ContentDataTable& groups, std::size_t row, const nlohmann
 }  // namespace
 
 void ManagerShop::OnCreate() {
-    instance = this;
+    Static_Managers::Publish(*this);
     slots.clear();
     SetBadge(true);
-}
-
-void ManagerShop::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 platform::Random& ManagerShop::Source() const { return random ? *random : platform::Random::Shared(); }
@@ -206,7 +202,7 @@ ManagerShop::Purchase ManagerShop::Buy(const std::string& groupId, const std::st
     if (record->limit == 0) return Purchase::SoldOut;
     const auto [currency, amount] = Price(*row);
     if (currency == AD) {
-        ManagerTokens* tokens = ManagerTokens::GetInstance();
+        ManagerTokens* tokens = Static_Managers::ManagerTokens();
         if (!tokens) return Purchase::Gone;
         // The reward names this offer now, whatever is tapped while the video plays.
         tokens->PayFor("BuyShop", nullptr, [this, groupId, offerId] { ApplyToken(groupId, offerId); }, true);
@@ -244,7 +240,7 @@ void ManagerShop::Deliver(const std::string& groupId, ShopSlotData& record, cons
     }
     Analytics::Analytics::CreateEvent("panel_shop_purchase_" + row["id"].ToText(), 0).Send();
     if (record.limit > 0) --record.limit;
-    if (ManagerSounds* sounds = ManagerSounds::GetInstance()) sounds->PlaySound(ManagerSounds::Sound::BUY);
+    if (ManagerSounds* sounds = Static_Managers::ManagerSounds()) sounds->PlaySound(ManagerSounds::Sound::BUY);
 }
 
 DataShop ManagerShop::SaveSlots() const {

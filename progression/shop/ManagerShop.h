@@ -42,10 +42,7 @@ public:
     // Raised when a watched video counted toward an offer, also one whose panel is closed.
     platform::Hook<> OffersChanged;
 
-    static ManagerShop* Instance() { return instance; }
-
     void OnCreate() override;
-    void OnDestroy() override;
 
     // Draws what is due, then gives every group's record in the order the groups were first drawn.
     const Groups& GetSlots();
@@ -85,5 +82,4 @@ private:
     platform::Random& Source() const;
 
     Groups slots;
-    static inline ManagerShop* instance = nullptr;
 };

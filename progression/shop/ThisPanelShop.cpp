@@ -19,8 +19,6 @@
 #include "progression/shop/ThisPanelShopSlot.h"
 #include "services/analytics/Analytics.h"
 
-void ThisPanelShop::OnCreate() { instance = this; }
-
 // From the offer's card while the shop shows it; a video that pays out later is credited unseen.
 void ThisPanelShop::ShowDrop(const std::string& groupId, const std::string& offerId, const std::string& currency,
                              float value) {
@@ -34,10 +32,6 @@ void ThisPanelShop::ShowDrop(const std::string& groupId, const std::string& offe
             drop->ShowDrop(currency, value, {at.x, at.y});
             return;
         }
-}
-
-void ThisPanelShop::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 bool ThisPanelShop::IsShown() const { return gameObject().IsActiveSelf(); }

@@ -37,10 +37,6 @@ public:
     platform::Ref<platform::ui::Scrollbar> scrollbar;
     platform::Ref<ScrollSwipeHandler> swipeHandler;
 
-    static ThisPanelShop* Instance() { return instance; }
-
-    void OnCreate() override;
-    void OnDestroy() override;
 
     // Builds and shows the shop at the card named atSlot (the first card when none has that name).
     void PanelShow(const std::string& atSlot = "");
@@ -66,5 +62,4 @@ private:
     PanelCloser closer;
     platform::RoutineHandle pulse;
     platform::Subscription dropping;
-    static inline ThisPanelShop* instance = nullptr;
 };

@@ -60,7 +60,7 @@ void ThisPanelShopSlot::SetupSlot(ThisPanelShop& panel, const std::string& bgImg
     priceValue = amount;
     UpdateButtonText();
     if (priceOrCurrency == AD) {
-        if (ManagerIronSource* ads = ManagerIronSource::Instance()) {
+        if (ManagerIronSource* ads = Static_Managers::ManagerIronSource()) {
             availability = ads->RewardedVideoAvailabilityChanged.Subscribe([this](bool available) { OnAdAvailabilityChanged(available); });
             OnAdAvailabilityChanged(ads->IsRewardedVideoAvailable());
         } else {
@@ -72,7 +72,7 @@ void ThisPanelShopSlot::SetupSlot(ThisPanelShop& panel, const std::string& bgImg
         changes = manager->OffersChanged.Subscribe([this] {
             UpdateButtonText();
             if (priceOrCurrency == AD) {
-                const ManagerIronSource* ads = ManagerIronSource::Instance();
+                const ManagerIronSource* ads = Static_Managers::ManagerIronSource();
                 OnAdAvailabilityChanged(ads && ads->IsRewardedVideoAvailable());
             }
         });

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/registries/Static_Managers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/time/Time.h"
@@ -21,11 +22,7 @@ const char* ManagerTrashSearch::CanId(TrashCanId id) {
     return "";
 }
 
-void ManagerTrashSearch::OnCreate() { instance = this; }
-
-void ManagerTrashSearch::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void ManagerTrashSearch::OnCreate() { Static_Managers::Publish(*this); }
 
 void ManagerTrashSearch::OnFirstFrame() { InitButtons(); }
 

@@ -19,8 +19,6 @@ public:
     enum class TrashCanId { CooldownCan = 0, SmallCan = 1, MediumCan = 2, LargeCan = 3 };
     static const char* CanId(TrashCanId id);
 
-    static ManagerTrashSearch* Instance() { return instance; }
-
     std::vector<platform::Ref<TrashButton>> trashButtons;
 
     std::string CurrentTrashCanId;
@@ -32,7 +30,6 @@ public:
     platform::Hook<> Quitting;
 
     void OnCreate() override;
-    void OnDestroy() override;
     void OnFirstFrame() override;
 
     // Shows the can of that id (the small can on a new day or a reset) and resumes its timer. An id
@@ -50,5 +47,4 @@ private:
     void InitButtons();
 
     bool buttonsReady = false;
-    static inline ManagerTrashSearch* instance = nullptr;
 };

@@ -32,7 +32,7 @@ void PanelTrash::OnCreate() {
     if (timeOutCloseButton) taps.push_back(timeOutCloseButton->onClick.Subscribe([this] { PanelTimeOutClose(); }));
     if (buttonAddGetFreeMin && buttonAddGetFreeMin->button)
         taps.push_back(buttonAddGetFreeMin->button->onClick.Subscribe([this] {
-            ManagerTokens* tokens = ManagerTokens::GetInstance();
+            ManagerTokens* tokens = Static_Managers::ManagerTokens();
             if (!tokens || isClosing || timeIsRunning) return;
             tokens->AddExtraMinuteForTrashSearch(&gameObject(), [this, asked = opening] {
                 if (asked == opening && IsShown() && !isClosing && !timeIsRunning) AddExtraMinute();
@@ -40,7 +40,7 @@ void PanelTrash::OnCreate() {
         }));
     if (buttonAddCollectAll && buttonAddCollectAll->button)
         taps.push_back(buttonAddCollectAll->button->onClick.Subscribe([this] {
-            ManagerTokens* tokens = ManagerTokens::GetInstance();
+            ManagerTokens* tokens = Static_Managers::ManagerTokens();
             if (!tokens || isClosing) return;
             buttonAddCollectAll->button->SetInteractable(false);
             tokens->CollectAllRewards(&gameObject(), [this, asked = opening] {
@@ -72,7 +72,7 @@ void PanelTrash::PanelOpen(const TrashButtonData& data) {
     if (panelTrashTimeOut) panelTrashTimeOut->SetActive(false);
     if (trashHandler) trashHandler->FillUpContainer(data.Type, data.TrashAmount, data.BagLimit, data.Rewards);
     // Quitting with the board open keeps what the backpack holds.
-    if (ManagerTrashSearch* chain = ManagerTrashSearch::Instance())
+    if (ManagerTrashSearch* chain = Static_Managers::ManagerTrashSearch())
         quitting = chain->Quitting.Subscribe([this] {
             if (trashHandler && IsShown()) trashHandler->CreditBackpack();
         });

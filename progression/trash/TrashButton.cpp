@@ -31,7 +31,7 @@ std::string TrashButton::TimeText(float seconds) {
 }
 
 const ContentRow* TrashButton::Row() const {
-    const ManagerLootboxes* lootboxes = ManagerLootboxes::Instance();
+    const ManagerLootboxes* lootboxes = Static_Managers::ManagerLootboxes();
     return lootboxes && lootboxes->trashCansData ? lootboxes->trashCansData->GetRow(trashCanId) : nullptr;
 }
 
@@ -51,7 +51,7 @@ void TrashButton::InitTrashButton() {
         });
     if (buttonAdd && buttonAdd->button)
         speedUpTap = buttonAdd->button->onClick.Subscribe([this] {
-            if (ManagerTokens* tokens = ManagerTokens::GetInstance())
+            if (ManagerTokens* tokens = Static_Managers::ManagerTokens())
                 tokens->SpeedUpTrashSearchTime(&gameObject(), [this] { DecreaseTimeToSearchTrash(); });
         });
 }
@@ -65,7 +65,7 @@ void TrashButton::LoadTrashSearchData(bool reset) {
     if (reset) {
         timeLeft = trashButtonData.UnlockTime;
     } else {
-        const ManagerTrashSearch* chain = ManagerTrashSearch::Instance();
+        const ManagerTrashSearch* chain = Static_Managers::ManagerTrashSearch();
         // In doubles: a damaged clock value must not overflow the subtraction.
         const double away = chain ? static_cast<double>(ManagerTime::Now()) - static_cast<double>(chain->LeavingGameTime) : 0;
         timeLeft = static_cast<float>((chain ? chain->CurrentTimeLeft : 0) - away);
@@ -82,7 +82,7 @@ void TrashButton::RunTimer() {
     timeIsRunning = true;
     if (timer) timer->SetActive(true);
     if (notificationCircle) notificationCircle->SetActive(false);
-    if (ManagerTrashSearch* chain = ManagerTrashSearch::Instance()) chain->CurrentTrashCanId = trashCanId;
+    if (ManagerTrashSearch* chain = Static_Managers::ManagerTrashSearch()) chain->CurrentTrashCanId = trashCanId;
     DisplayTime(timeLeft);
 }
 
@@ -106,7 +106,7 @@ void TrashButton::OnFrame() {
 }
 
 void TrashButton::DisplayTime(float seconds) {
-    if (ManagerTrashSearch* chain = ManagerTrashSearch::Instance()) chain->CurrentTimeLeft = std::max(0.0f, seconds);
+    if (ManagerTrashSearch* chain = Static_Managers::ManagerTrashSearch()) chain->CurrentTimeLeft = std::max(0.0f, seconds);
     if (timeText) timeText->SetText(TimeText(seconds));
 }
 
@@ -120,7 +120,7 @@ void TrashButton::HandOver() {
 
 void TrashButton::SpeedUpTime(const ContentRow& trashCanData) {
     if (!timeIsRunning) {
-        ManagerLootboxes* lootboxes = ManagerLootboxes::Instance();
+        ManagerLootboxes* lootboxes = Static_Managers::ManagerLootboxes();
         trashButtonData.Rewards = lootboxes ? lootboxes->DrawTrashCanRewards(trashCanData) : ManagerLootboxes::RewardList{};
         if (PanelTrash* panel = panelTrash.Get()) panel->PanelOpen(trashButtonData);
         HandOver();
@@ -138,14 +138,14 @@ void TrashButton::ToggleSpeedUp() {
     const ManagerIncome* income = Static_Managers::ManagerIncome();
     const bool tokens = income && income->currentTokens() > 0;
     std::string text = std::string("SPEED UP  <sprite=") + (tokens ? "1" : "0") + ">";
-    const ManagerTokens* payer = ManagerTokens::GetInstance();
+    const ManagerTokens* payer = Static_Managers::ManagerTokens();
     if (payer && timeLeft > static_cast<float>(payer->finalSpeedUpInterval)) text += " + 50%";
     add->SetButtonText(text);
     if (!tokens) add->CheckAvailabilityAdd("");
 }
 
 void TrashButton::DecreaseTimeToSearchTrash() {
-    const ManagerTokens* payer = ManagerTokens::GetInstance();
+    const ManagerTokens* payer = Static_Managers::ManagerTokens();
     const float interval = payer ? static_cast<float>(payer->finalSpeedUpInterval) : 0;
     if (timeIsRunning) {
         if (timeLeft > interval) {
@@ -171,7 +171,7 @@ void TrashButtonCooldown::RunTimer() {
     timeLeft = CalculateSecondsToMidnight();
     timeIsRunning = true;
     if (timer) timer->SetActive(true);
-    if (ManagerTrashSearch* chain = ManagerTrashSearch::Instance()) chain->CurrentTrashCanId = trashCanId;
+    if (ManagerTrashSearch* chain = Static_Managers::ManagerTrashSearch()) chain->CurrentTrashCanId = trashCanId;
     DisplayTime(timeLeft);
 }
 

@@ -1,10 +1,6 @@
 #include "services/ads/ManagerIronSource.h"
 
-void ManagerIronSource::OnCreate() { instance = this; }
-
-void ManagerIronSource::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void ManagerIronSource::OnCreate() { live = this; }
 
 bool ManagerIronSource::IsRewardedVideoAvailable() const { return simulateRewardedVideo && !IsShowing(); }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/events/Hook.h"
 
 // The rewarded-video glue between the game and the ad-mediation service. No service is wired on
@@ -10,9 +11,6 @@
 // the reward is granted.
 class ManagerIronSource : public platform::Component {
 public:
-    // The glue of the running scene, or null.
-    static ManagerIronSource* Instance() { return instance; }
-
     bool simulateRewardedVideo = false;  // editor-set: the desktop build shows simulated videos
     float simulatedVideoSeconds = 5;     // real seconds the player watches
     // A video was watched to its end: the reward of that name is granted.
@@ -21,7 +19,6 @@ public:
     platform::Hook<bool> RewardedVideoAvailabilityChanged;
 
     void OnCreate() override;
-    void OnDestroy() override;
 
     // Asks the ad-mediation service, without side effects, whether a rewarded video
     // can be shown now. Only while none is showing.
@@ -34,5 +31,6 @@ private:
     platform::Routine Watch(std::string placement);
 
     platform::RoutineHandle showing;
-    static inline ManagerIronSource* instance = nullptr;
+    friend class Static_Managers;  // the game reaches the live copy through the registry
+    static inline platform::Ref<ManagerIronSource> live;
 };

@@ -11,12 +11,8 @@ std::string KeyOf(const std::string& section) { return "consent_" + section; }
 } // namespace
 
 void ManagerConsent::OnCreate() {
-    instance = this;
+    live = this;
     platform::World::Get().DontDestroyOnLoad(gameObject());
-}
-
-void ManagerConsent::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 ManagerConsent::State ManagerConsent::StoredState(const std::string& section) {

@@ -22,13 +22,11 @@ public:
     const ContentDataTable* settings = nullptr;   // the privacy-policy addresses
     bool rulesApply = true;                        // the desktop game asks everyone
 
-    static ManagerConsent* GetInstance() { return instance; }
     // The decision passed to the ads: whether ads may be personalised.
     static bool AdsPersonalized() { return adsPersonalized; }
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override;
 
     bool IsApplicable() const { return rulesApply; }
     bool GetConsent() const;
@@ -40,6 +38,7 @@ public:
 
 private:
     void ShowGDPRDialog();
-    static inline ManagerConsent* instance = nullptr;
+    friend class Static_Managers;  // the game reaches the live copy through the registry
+    static inline platform::Ref<ManagerConsent> live;
     static inline bool adsPersonalized = false;
 };

@@ -46,20 +46,16 @@ std::string LocalTimeText(std::int64_t localSeconds) {
 }  // namespace
 
 void MobileNotificationsManager::OnCreate() {
-    if (instance && instance != this) {
+    if (live && live != this) {
         gameObject().GetWorld().Destroy(&gameObject());
         return;
     }
-    instance = this;
+    live = this;
     gameObject().GetWorld().DontDestroyOnLoad(gameObject());
 }
 
-void MobileNotificationsManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void MobileNotificationsManager::OnFirstFrame() {
-    if (instance != this) return;
+    if (live != this) return;
     pending.clear();
     PhoneLog({{"cancelledAll", true}});
     if (!channelRegistered) {
@@ -119,8 +115,8 @@ void MobileNotificationsManager::ScheduleMobileNotification(MobileNotificationTy
 }
 
 void MobileNotificationsManager::CancelAllNotifications() {
-    if (!instance) return;
-    instance->pending.clear();
+    if (!live) return;
+    live->pending.clear();
     PhoneLog({{"cancelledAll", true}});
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "services/notifications/MobileNotificationType.h"
 
 class ContentDataTable;
@@ -36,10 +37,7 @@ public:
     // Editor-set: rows "id" (a kind's member name), "Title", "Text".
     const ContentDataTable* notificationsData = nullptr;
 
-    static MobileNotificationsManager* Instance() { return instance; }
-
     void OnCreate() override;
-    void OnDestroy() override;
     // Cancels what is pending, registers the channel and reads the texts. A row whose id is no
     // kind, or a kind twice, fails.
     void OnFirstFrame() override;
@@ -60,5 +58,6 @@ private:
     std::vector<Notification> pending;
     bool channelRegistered = false;
 
-    static inline MobileNotificationsManager* instance = nullptr;
+    friend class Static_Managers;  // the game reaches the live copy through the registry
+    static inline platform::Ref<MobileNotificationsManager> live;
 };

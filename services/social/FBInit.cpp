@@ -26,13 +26,9 @@ std::shared_ptr<SocialSdk>& FBInit::Sdk() {
 }
 
 void FBInit::OnCreate() {
-    instance = this;
+    live = this;
     Resume();
     gameObject().GetWorld().DontDestroyOnLoad(gameObject());
-}
-
-void FBInit::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void FBInit::OnPause(bool paused) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 // The social SDK's start-up calls.
 class SocialSdk {
@@ -18,15 +19,14 @@ public:
 // survives scene changes.
 class FBInit : public platform::Component {
 public:
-    static FBInit* Instance() { return instance; }
     // The SDK in use; the desktop one logs its calls.
     static std::shared_ptr<SocialSdk>& Sdk();
 
     void OnCreate() override;
-    void OnDestroy() override;
     void OnPause(bool paused) override;
 
 private:
     void Resume();
-    static inline FBInit* instance = nullptr;
+    friend class Static_Managers;  // the game reaches the live copy through the registry
+    static inline platform::Ref<FBInit> live;
 };

@@ -6,6 +6,7 @@
 
 #include "framework/audio/ManagerSounds.h"
 #include "framework/audio/SoundFolder.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -55,7 +56,7 @@ protected:
 
 TEST_F(ManagerSoundsTest, PlaySoundPlaysEveryClipOfTheIdAtOnceAtItsOwnScale) {
     auto& sounds = Make();
-    EXPECT_EQ(ManagerSounds::GetInstance(), &sounds);
+    EXPECT_EQ(Static_Managers::ManagerSounds(), &sounds);
 
     sounds.PlaySound(Sound::BUILD);
     ASSERT_EQ(Started(), (std::vector<std::string>{"build", "build-2"}));
@@ -140,7 +141,7 @@ TEST_F(ManagerSoundsTest, TheInstanceGoesWithTheManager) {
     headless.Step();
     world().Destroy(&sounds.gameObject());
     headless.Step();
-    EXPECT_EQ(ManagerSounds::GetInstance(), nullptr);
+    EXPECT_EQ(Static_Managers::ManagerSounds(), nullptr);
 }
 
 TEST_F(ManagerSoundsTest, TheSoundFolderGivesOneClipPerIdAndTheMusic) {

@@ -13,6 +13,7 @@
 #include "combat/PoliceAttackManager.h"
 #include "combat/RoomCombatController.h"
 #include "combat/ShelterAttackManager.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerEventsAlcohol.h"
 #include "hobos/ManagerFeaturesBlocker.h"
 #include "platform/math/Random.h"
@@ -29,8 +30,8 @@ class AttackSchedulerTest : public behaviourtest::MainSceneTest {
 protected:
     void SetUp() override {
         MainSceneTest::SetUp();
-        manager = ShelterAttackManager::Instance();
-        gate = ManagerFeaturesBlocker::Instance();
+        manager = Static_Managers::ShelterAttackManager();
+        gate = Static_Managers::ManagerFeaturesBlocker();
         ASSERT_TRUE(manager && gate);
         animals = manager->gameObject().GetComponent<EnemyAttackManager>();
         police = manager->gameObject().GetComponent<PoliceAttackManager>();
@@ -157,7 +158,7 @@ TEST_F(AttackSchedulerTest, PoliceComeOnlyDuringAPartyAndGoForTheTopRoom) {
     EXPECT_FALSE(police->RollWins(0)) << "a party of 0 never draws the police, even at 0";
 
     // Alcohol past full: half the hobos go partying.
-    ManagerEventsAlcohol* party = ManagerEventsAlcohol::Instance();
+    ManagerEventsAlcohol* party = Static_Managers::ManagerEventsAlcohol();
     ASSERT_TRUE(party);
     income->currentAlcohol(1.5f * income->barAlcohol->virtualCap * income->barAlcohol->demand());
     ASSERT_TRUE(Until([&] { return party->GetCurrentPartySize() >= 2; }, 5));

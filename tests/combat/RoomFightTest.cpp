@@ -10,6 +10,7 @@
 #include "combat/HoboFighter.h"
 #include "combat/RoomCombatController.h"
 #include "combat/ShelterAttackManager.h"
+#include "framework/registries/Static_Managers.h"
 #include "tests/combat/EnemiesInRoom.h"
 #include "tests/hobos/behaviour_Scene.h"
 
@@ -22,7 +23,7 @@ class RoomFightTest : public behaviourtest::MainSceneTest {
 protected:
     void SetUp() override {
         MainSceneTest::SetUp();
-        manager = ShelterAttackManager::Instance();
+        manager = Static_Managers::ShelterAttackManager();
         ASSERT_NE(manager, nullptr);
     }
 

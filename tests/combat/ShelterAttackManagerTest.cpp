@@ -4,6 +4,7 @@
 
 #include "combat/FighterStats.h"
 #include "combat/ShelterAttackManager.h"
+#include "framework/registries/Static_Managers.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {
@@ -15,11 +16,11 @@ TEST_F(ShelterAttackManagerTest, OneInstanceSurvivesSceneLoadsAndASecondCopyGoes
         platform::World::Get().CreateGameObject("Attacks").AddComponent<ShelterAttackManager>();
     }});
     world().LoadScene("Main");
-    ShelterAttackManager* first = ShelterAttackManager::Instance();
+    ShelterAttackManager* first = Static_Managers::ShelterAttackManager();
     ASSERT_NE(first, nullptr);
     world().LoadScene("Main");   // brings a second copy
     headless.Step();
-    EXPECT_EQ(ShelterAttackManager::Instance(), first);
+    EXPECT_EQ(Static_Managers::ShelterAttackManager(), first);
     EXPECT_EQ(world().FindObjectsOfType<ShelterAttackManager>().size(), 1u);
 }
 

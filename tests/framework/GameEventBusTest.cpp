@@ -10,6 +10,7 @@
 #include "framework/events/PartyGameEvent.h"
 #include "framework/events/PlainGameEvents.h"
 #include "framework/events/ResourceGameEvent.h"
+#include "framework/registries/Static_Managers.h"
 #include "tests/support/HeadlessWorld.h"
 
 using testing::ElementsAre;
@@ -39,7 +40,7 @@ protected:
 };
 
 TEST_F(GameEventBusTest, PublishesItselfWithOneEmptyHandlerPerType) {
-    EXPECT_EQ(GameEventBus::GetInstance(), &bus);
+    EXPECT_EQ(Static_Managers::GameEventBus(), &bus);
     for (int t = 0; t < GameEventTypeCount; ++t) EXPECT_EQ(bus.CallbackCount(static_cast<GameEventType>(t)), 0u);
     LoadDoneGameEvent().Dispatch();   // no callbacks: nothing happens
 }

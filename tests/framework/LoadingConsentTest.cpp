@@ -8,6 +8,7 @@
 
 #include "framework/clock/ManagerTime.h"
 #include "framework/content/ContentLibrary.h"
+#include "framework/registries/Static_Managers.h"
 #include "framework/startup/ManagerLoading.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -62,8 +63,8 @@ protected:
         headless->world().LoadScene("LoadGame");
         loading = headless->world().FindObjectOfType<ManagerLoading>();
         dialog = headless->world().FindObjectOfType<ConsentDialog>(/*includeInactive=*/true);
-        ASSERT_TRUE(loading && dialog && ManagerConsent::GetInstance());
-        ManagerConsent::GetInstance()->rulesApply = rulesApply;
+        ASSERT_TRUE(loading && dialog && Static_Managers::ManagerConsent());
+        Static_Managers::ManagerConsent()->rulesApply = rulesApply;
     }
     void Step(int frames = 1) { headless->StepFrames(frames, frame); }
     bool InMainScene() { return headless->world().ActiveScene().Name() == "MainGame"; }
@@ -167,7 +168,7 @@ TEST_F(LoadingConsentTest, AnActivationAllowedBeforeTheLoadStartsIsGivenToTheLoa
     for (const bool allowed : {true, false}) {
         SCOPED_TRACE(allowed ? "allowed before the first frame" : "never allowed");
         EnterLoading(true, State::Yes);
-        ManagerConsent::GetInstance()->onDecided = nullptr;   // only this test's call counts
+        Static_Managers::ManagerConsent()->onDecided = nullptr;   // only this test's call counts
         if (allowed) loading->AllowSceneActivation();
         Step();
         ASSERT_TRUE(loading->sceneLoadOperation);

@@ -7,6 +7,7 @@
 #include "framework/events/GameEvent.h"
 #include "framework/events/GameEventBus.h"
 #include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraBrain.h"
@@ -218,7 +219,7 @@ TEST_F(ManagerCameraTest, ATouchThatBeganOnTheInterfaceNeverReachesTheLastPick) 
 
 TEST_F(ManagerCameraTest, ObjectViewFramesTheTargetAndAPinchReturnsToTheMainCamera) {
     int selects = 0;
-    GameEventBus::GetInstance()->Register(GameEventType::SELECT,
+    Static_Managers::GameEventBus()->Register(GameEventType::SELECT,
                                           GameEventCallback::From([&](GameEvent& e) { selects += e.GetFocusTarget() == room; }));
     camera->ChangeToObjectCM(room, true);
     EXPECT_EQ(camera->currentCamera.Get(), camera->cameraObjectCM.Get());

@@ -3,8 +3,12 @@
 #include "framework/registries/Static_Factories.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Objects.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "scavenging/FactoryLogs.h"
+#include "services/ads/ManagerIronSource.h"
+#include "shelter/ManagerTokens.h"
+#include "shelter/ThisPanel_MaterialBuy.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {
@@ -31,6 +35,39 @@ TEST_F(RegistryTest, PublishesItsFieldsWhenCreatedAndReadsNullOnceTheyAreGone) {
     world().Destroy(&scripts);
     headless.Step();
     EXPECT_EQ(Static_Managers::ManagerObjectHumans(), nullptr);
+}
+
+TEST_F(RegistryTest, AManagerPublishesItselfWhenCreatedAndOnlyTheLiveCopyIsRead) {
+    ManagerTokens* first = nullptr;
+    {
+        platform::World::CreationBatch batch(world());
+        first = &headless.Create("Tokens").AddComponent<ManagerTokens>();
+        EXPECT_EQ(Static_Managers::ManagerTokens(), nullptr);   // not before its creation step
+    }
+    auto& ads = headless.Create("Ads").AddComponent<ManagerIronSource>();
+    EXPECT_EQ(Static_Managers::ManagerTokens(), first);
+    EXPECT_EQ(Static_Managers::ManagerIronSource(), &ads);   // a service, read out through the same door
+
+    auto& second = headless.Create("Tokens").AddComponent<ManagerTokens>();
+    EXPECT_EQ(Static_Managers::ManagerTokens(), &second);
+    world().Destroy(&first->gameObject());
+    headless.Step();
+    EXPECT_EQ(Static_Managers::ManagerTokens(), &second);   // the earlier copy going leaves the later one
+    world().Destroy(&second.gameObject());
+    world().Destroy(&ads.gameObject());
+    headless.Step();
+    EXPECT_EQ(Static_Managers::ManagerTokens(), nullptr);
+    EXPECT_EQ(Static_Managers::ManagerIronSource(), nullptr);
+}
+
+TEST_F(RegistryTest, AHiddenPopupIsKnownBeforeItIsCreated) {
+    auto& holder = headless.Create("PanelMaterialBuy");
+    holder.SetActive(false);
+    auto& popup = holder.AddComponent<ThisPanel_MaterialBuy>();
+    EXPECT_EQ(Static_Panels::s_panelMaterialBuy.Get(), &popup);
+    world().Destroy(&holder);
+    headless.Step();
+    EXPECT_EQ(Static_Panels::s_panelMaterialBuy.Get(), nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/storage/Preferences.h"
+#include "framework/registries/Static_Managers.h"
 #include "tests/framework/SettingsFixture.h"
 
 using platform::Preferences;
@@ -22,7 +23,7 @@ protected:
 
 TEST_F(SettingsManagerTest, AbsentKeysGiveTheDefaults) {
     Build();
-    EXPECT_EQ(SettingsManager::Instance(), settings);
+    EXPECT_EQ(Static_Managers::SettingsManager(), settings);
     ExpectSettings(true, 0.5f, true, 0.5f, true);
     Step();
     EXPECT_FLOAT_EQ(sounds->GetSoundVolume(), 0.5f);

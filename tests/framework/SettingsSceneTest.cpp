@@ -6,6 +6,7 @@
 #include "framework/camera/ManagerCamera.h"
 #include "framework/content/ContentLibrary.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "framework/settings/ExitGameView.h"
 #include "framework/settings/SettingsManager.h"
 #include "framework/settings/SettingsView.h"
@@ -51,24 +52,24 @@ protected:
 TEST_F(SettingsSceneTest, TheMenuPlaysTheMusicAtThePlayersVolume) {
     platform::Preferences::SetFloat("musicVolume", 0.2f);
     Load(GameScenes::First);
-    ASSERT_NE(ManagerSounds::GetInstance(), nullptr);
+    ASSERT_NE(Static_Managers::ManagerSounds(), nullptr);
     EXPECT_TRUE(MusicPlaying());
-    EXPECT_FLOAT_EQ(ManagerSounds::GetInstance()->GetMusicVolume(), 0.2f);
+    EXPECT_FLOAT_EQ(Static_Managers::ManagerSounds()->GetMusicVolume(), 0.2f);
 
     platform::Preferences::SetInt("musicEnabled", 0);
     Load(GameScenes::First);
-    EXPECT_FLOAT_EQ(ManagerSounds::GetInstance()->GetMusicVolume(), 0);
+    EXPECT_FLOAT_EQ(Static_Managers::ManagerSounds()->GetMusicVolume(), 0);
 }
 
 TEST_F(SettingsSceneTest, TheMainSceneHasMusicSoundsAndTheSettingsBehindTheHudButton) {
     Load(GameScenes::First);
     Load("MainGame");
-    ManagerSounds* sounds = ManagerSounds::GetInstance();
+    ManagerSounds* sounds = Static_Managers::ManagerSounds();
     ASSERT_NE(sounds, nullptr);
     EXPECT_TRUE(MusicPlaying());
     EXPECT_EQ(sounds->sounds.size(), static_cast<std::size_t>(ManagerSounds::SoundCount));
-    ASSERT_NE(SettingsManager::Instance(), nullptr);
-    SettingsView* settings = SettingsView::Instance();
+    ASSERT_NE(Static_Managers::SettingsManager(), nullptr);
+    SettingsView* settings = Static_Panels::s_settingsView.Get();
     ASSERT_NE(settings, nullptr);
     EXPECT_FALSE(settings->IsShown());
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "platform/storage/Preferences.h"
+#include "framework/registries/Static_Panels.h"
 #include "tests/framework/SettingsFixture.h"
 
 using platform::Preferences;
@@ -23,7 +24,7 @@ TEST_F(SettingsViewTest, TheFirstOpeningShowsTheSettingsWithoutChangingThem) {
     StoreUnusualSettings();
     Build();
     Step();
-    EXPECT_EQ(SettingsView::Instance(), settingsView);
+    EXPECT_EQ(Static_Panels::s_settingsView.Get(), settingsView);
     settingsView->OpenView();
 
     EXPECT_TRUE(SettingsShown());
@@ -94,7 +95,7 @@ TEST_F(SettingsViewTest, AnEditIsSavedWhenThePopupGoesWithItsScene) {
     world().Destroy(&settings->gameObject());  // in the same frame, as a scene unload does
     Step();
     EXPECT_FLOAT_EQ(Preferences::GetFloat("musicVolume", -1), 0.9f);
-    EXPECT_EQ(SettingsView::Instance(), nullptr);
+    EXPECT_EQ(Static_Panels::s_settingsView.Get(), nullptr);
 }
 
 TEST_F(SettingsViewTest, TheLeaveButtonAsksForConfirmationOverThePopup) {

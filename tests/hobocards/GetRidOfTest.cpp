@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hobos/ThisPanelGetRidOf.h"
+#include "framework/registries/Static_Panels.h"
 #include "platform/ui/Button.h"
 #include "tests/hobocards/HoboCardTestWorld.h"
 #include "hobos/Whereabouts.h"
@@ -14,7 +15,7 @@ using hobocards::HoboCardTest;
 class GetRidOfTest : public HoboCardTest {
 protected:
     GetRidOfTest() {
-        popup = ThisPanelGetRidOf::Instance();
+        popup = Static_Panels::s_panelGetRidOf.Get();
         queued = &Hobo("Queued", {1, 1, 1, 1, 1});
         Whereabouts::ToQueue(*queued, humans);
         ThisHuman& other = Hobo("Other", {1, 1, 1, 1, 1});

@@ -10,6 +10,7 @@
 #include "framework/hud/ManagerUI.h"
 #include "framework/hud/ThisPanelBottomBar.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ThisHumanCamera.h"
 #include "hobos/ThisPanelAllHobos.h"
@@ -60,7 +61,7 @@ protected:
             MainGameHoboPanels::Build(parts, *ui, hub.hud.transform());
         }
         headless.Step();
-        card = ThisPanelHoboStats::Instance();
+        card = Static_Panels::s_hoboCard.Get();
         list = world().FindObjectOfType<ThisPanelAllHobos>(true);
         opener = world().FindObjectOfType<ThisPanelAllHobosShow>(true);
     }

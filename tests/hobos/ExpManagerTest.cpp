@@ -3,13 +3,14 @@
 #include <stdexcept>
 
 #include "tests/hobos/HoboTestWorld.h"
+#include "framework/registries/Static_Managers.h"
 
 namespace {
 
 using hobotest::HoboTest;
 
 TEST_F(HoboTest, RequirementsFollowTheTableAndItsLastRow) {
-    const ExpManager& exp = *ExpManager::Instance();
+    const ExpManager& exp = *Static_Managers::ExpManager();
     EXPECT_EQ(exp.ExpRequired(1), 5);
     EXPECT_EQ(exp.ExpRequired(2), 10);
     EXPECT_EQ(exp.ExpRequired(3), 20);
@@ -18,7 +19,7 @@ TEST_F(HoboTest, RequirementsFollowTheTableAndItsLastRow) {
 }
 
 TEST_F(HoboTest, StatCapsGrowByLevel) {
-    const ExpManager& exp = *ExpManager::Instance();
+    const ExpManager& exp = *Static_Managers::ExpManager();
     EXPECT_EQ(exp.StatsCap(1), 3);
     EXPECT_EQ(exp.StatsCap(4), 9);
 }
@@ -52,7 +53,7 @@ TEST_F(HoboTest, TablesThatCannotCapOrRequireAreRefusedAtCreation) {
             exp.m_expRequiredData = c.emptyTable ? &empty : &expRequired;
         }
         EXPECT_TRUE(headless.log().ContainsError(c.message));
-        EXPECT_EQ(ExpManager::Instance(), nullptr);
+        EXPECT_EQ(Static_Managers::ExpManager(), nullptr);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/content/ContentLibrary.h"
+#include "framework/registries/Static_Managers.h"
 #include "tests/hobos/HoboTestWorld.h"
 
 namespace {
@@ -196,7 +197,7 @@ TEST(ShippedHoboTables, MakeValidHobos) {
     EXPECT_FALSE(hobo->humanName.empty());
     EXPECT_GT(hobo->hpMax(), 0);
     // A new hobo's cap leaves room to grow: level 1 caps above the starting point of every stat.
-    EXPECT_GT(ExpManager::Instance()->StatsCap(1), 1);
+    EXPECT_GT(Static_Managers::ExpManager()->StatsCap(1), 1);
 }
 
 }  // namespace

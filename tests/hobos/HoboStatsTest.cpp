@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/hobos/HoboTestWorld.h"
+#include "framework/registries/Static_Managers.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(HoboStats, WithoutTheExperienceRulesTheCapIsUnknown) {
     ThisHuman& hobo = MakeHobo();
     world().Destroy(world().Find("ExpManager"));
     headless.Step();
-    ASSERT_EQ(ExpManager::Instance(), nullptr);
+    ASSERT_EQ(Static_Managers::ExpManager(), nullptr);
     try {
         hobo.StatsFinalSetUp();
         FAIL() << "no failure";

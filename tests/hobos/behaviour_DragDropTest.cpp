@@ -1,5 +1,6 @@
 #include <array>
 
+#include "framework/registries/Static_Panels.h"
 #include "hobos/ThisGhost.h"
 #include "hobos/ThisHumanTouch.h"
 #include "hobos/ThisPanelHoboStats.h"
@@ -21,7 +22,7 @@ protected:
         Tap(ScreenOf(human.gameObject(), 0.7f));
         headless.StepFrames(30);  // the view settles on him
         ASSERT_EQ(ui->selectedHuman.Get(), &human.gameObject()) << "a tap opens his card";
-        ASSERT_TRUE(ThisPanelHoboStats::Instance()->IsShown());
+        ASSERT_TRUE(Static_Panels::s_hoboCard.Get()->IsShown());
         EXPECT_EQ(camera->GetCurrentFollow(), human.m_cameraFocusPoint.Get()) << "the view frames him";
         // The card takes the left of the screen: the view moves on, so that he shows beside it.
         LookBesideCard(human.gameObject());
@@ -174,7 +175,7 @@ TEST_F(BehaviourDragDropTest, AssignFromTheCardThenATapOnARoomSendsTheHoboThere)
     ThisRoom& room = BuildRoom(Room::production_0, 1, 1);
     headless.Step();
     OpenCard(human);
-    ThisPanelHoboStats& card = *ThisPanelHoboStats::Instance();
+    ThisPanelHoboStats& card = *Static_Panels::s_hoboCard.Get();
     card.bottomButtonAssign->onClick.Invoke();
     ASSERT_TRUE(camera->Assigning());
     EXPECT_TRUE(room.transform().Find("Selected")->gameObject().IsActiveSelf()) << "the room shows its verdict";

@@ -1,6 +1,8 @@
 #include <functional>
 
 #include "framework/registries/Static_Objects.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/ThisHumanHeadFogs.h"
 #include "hobos/ThisPanelGetRidOf.h"
 #include "hobos/ThisPanelHoboStats.h"
@@ -96,7 +98,7 @@ TEST_F(BehaviourWidgetsTest, AHoboSentAwayWalksToTheStreetsEndInNoListAndUnderNo
         std::ranges::count_if(humans->humansInQueue(), [&](const auto& o) { return o.Get() == &human.gameObject(); }), 0);
     EXPECT_NE(human.transform().GetParent(), parentBefore);
     EXPECT_EQ(human.transform().GetParent(), &Static_Objects::s_trash->transform());
-    EXPECT_FALSE(ThisPanelHoboStats::Instance()->IsShown());
+    EXPECT_FALSE(Static_Panels::s_hoboCard.Get()->IsShown());
     const platform::Ref<ThisHuman> leaving = &human;
     const float startX = human.transform().GetPosition().x;
     EXPECT_TRUE(Until([&] { return !leaving || leaving->transform().GetPosition().x < startX - 5; }, 10))
@@ -140,7 +142,7 @@ TEST_F(BehaviourWidgetsTest, TheHPBarFollowsHisHP) {
 // A queued hobo's go-away icon, once the shelter holds enough hobos, opens the question; No
 // keeps him in the queue, Yes sends him off to the street's end.
 TEST_F(BehaviourWidgetsTest, TheGoAwayIconAsksBeforeAQueuedHoboIsSentAway) {
-    ThisPanelGetRidOf* popup = ThisPanelGetRidOf::Instance();
+    ThisPanelGetRidOf* popup = Static_Panels::s_panelGetRidOf.Get();
     ASSERT_NE(popup, nullptr);
     ThisHuman& queued = QueuedHobo(-16);
     auto openCard = [&] {
@@ -151,7 +153,7 @@ TEST_F(BehaviourWidgetsTest, TheGoAwayIconAsksBeforeAQueuedHoboIsSentAway) {
     };
     openCard();
     EXPECT_FALSE(Shown(queued.headFogGoAway)) << "locked while the shelter is small";
-    ThisPanelHoboStats::Instance()->ButtonClosePanel();
+    Static_Panels::s_hoboCard.Get()->ButtonClosePanel();
     headless.StepFrames(60);
     for (int x : {1, 4, 7}) InRoom(Room::production_0, x);
 
@@ -173,7 +175,7 @@ TEST_F(BehaviourWidgetsTest, TheGoAwayIconAsksBeforeAQueuedHoboIsSentAway) {
     EXPECT_FALSE(popup->IsShown());
     EXPECT_TRUE(queued.goAway());
     EXPECT_FALSE(queued.inQueue());
-    EXPECT_TRUE(Until([] { return !ThisPanelHoboStats::Instance()->IsShown(); }, 2)) << "his card closes as he goes";
+    EXPECT_TRUE(Until([] { return !Static_Panels::s_hoboCard.Get()->IsShown(); }, 2)) << "his card closes as he goes";
     const platform::Ref<ThisHuman> leaving = &queued;
     EXPECT_TRUE(Until([&] { return !leaving; }, 25)) << "he walks to the street's end and is gone";
 }

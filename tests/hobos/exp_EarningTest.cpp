@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/save/SaveFile.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/storage/Files.h"
 #include "tests/hobos/exp_Scene.h"
 #include "tests/save/SaveSceneWorld.h"
@@ -97,7 +98,7 @@ TEST_F(ExpSaveTest, TheClosedHoursPayOutAfterTheLoad) {
     const std::string name = worker.humanName;
     ASSERT_TRUE(scrapyard.MoveHumanHere(worker, true, false));
     headless.StepFrames(3);
-    const ExpManager& exp = *ExpManager::Instance();
+    const ExpManager& exp = *Static_Managers::ExpManager();
     const std::int64_t interval = exp.ExpInterval();
     worker.Level = 2;  // needs 20
     worker.CurrentExp = 4;

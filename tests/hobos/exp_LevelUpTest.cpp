@@ -6,6 +6,8 @@
 
 #include "framework/events/GameEventBus.h"
 #include "framework/events/ResourceGameEvent.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/SkillUpView.h"
 #include "hobos/ThisHumanHeadFogs.h"
 #include "hobos/ThisPanelHoboStats.h"
@@ -76,7 +78,7 @@ TEST_F(ExpSceneTest, ALevelUpPaysTheOldLevelInCansAndRaisesTheCap) {
     auto any = exp->HoboLevelUp.Subscribe([&] { ++anyLevelUps; });
     auto his = human.LeveledUp.Subscribe([&] { ++hisLevelUps; });
     std::vector<std::pair<std::string, float>> resources;  // the cans only
-    GameEventBus::GetInstance()->Register(GameEventType::RESOURCE, GameEventCallback::From([&](GameEvent& e) {
+    Static_Managers::GameEventBus()->Register(GameEventType::RESOURCE, GameEventCallback::From([&](GameEvent& e) {
                                               const auto& r = static_cast<ResourceGameEvent&>(e);
                                               if (r.resource == "can") resources.emplace_back(r.resource, r.change);
                                           }));
@@ -107,7 +109,7 @@ TEST_F(ExpSceneTest, ALevelUpPaysTheOldLevelInCansAndRaisesTheCap) {
 // A tap while the button shows runs the tap as ever (his card, or collecting his lesson) and then
 // levels him up; the card shows the new level. Without the button a tap levels nobody up.
 TEST_F(ExpSceneTest, ATapOnAReadyHoboLevelsHimUpAfterWhatTheTapDoes) {
-    ThisPanelHoboStats* card = ThisPanelHoboStats::Instance();
+    ThisPanelHoboStats* card = Static_Panels::s_hoboCard.Get();
     ASSERT_TRUE(card);
     const struct {
         const char* what;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "framework/clock/ManagerTime.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ExpManager.h"
 #include "tests/hobos/behaviour_Scene.h"
 #include "tests/support/GameClock.h"
@@ -17,8 +18,8 @@ protected:
 
     void SetUp() override {
         behaviourtest::MainSceneTest::SetUp();
-        exp = ExpManager::Instance();
-        clock = ManagerTime::Instance();
+        exp = Static_Managers::ExpManager();
+        clock = Static_Managers::ManagerTime();
         ASSERT_TRUE(exp && clock);
         ASSERT_EQ(exp->ExpInterval(), INTERVAL);
         ASSERT_EQ(exp->ExpRequired(1), 10);

@@ -6,6 +6,7 @@
 #include "framework/clock/ManagerTime.h"
 #include "framework/events/FireGameEvent.h"
 #include "framework/events/GameEventBus.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerEventsTabaco.h"
 #include "hobos/ThisFire.h"
 #include "hobos/ThisPlacesFire.h"
@@ -32,9 +33,9 @@ protected:
         Rewire();
     }
     void Rewire() {
-        fires = ManagerEventsTabaco::Instance();
+        fires = Static_Managers::ManagerEventsTobacco();
         ASSERT_TRUE(fires);
-        GameEventBus::GetInstance()->Register(GameEventType::FIRE, GameEventCallback::From([this](GameEvent& e) {
+        Static_Managers::GameEventBus()->Register(GameEventType::FIRE, GameEventCallback::From([this](GameEvent& e) {
             stages.push_back(static_cast<FireGameEvent&>(e).stage);
         }));
     }

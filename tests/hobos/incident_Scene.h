@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/clock/ManagerTime.h"
+#include "framework/registries/Static_Managers.h"
 #include "tests/save/SaveSceneWorld.h"
 
 namespace incidenttest {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/time/Time.h"
+#include "framework/registries/Static_Managers.h"
 #include "tests/hobos/mood_TestWorld.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 using moodtest::MoodTest;
 
 TEST_F(MoodTest, TheSettingsAndTheSortedBandsAreRead) {
-    EXPECT_EQ(ManagerMoods::Instance(), moods);
+    EXPECT_EQ(Static_Managers::ManagerMoods(), moods);
     EXPECT_FLOAT_EQ(moods->m_tickPower, 1);
     EXPECT_FLOAT_EQ(moods->m_tickIntevalSeconds, 2);
     EXPECT_FLOAT_EQ(moods->GetCurrentMoodLevel(), 50);

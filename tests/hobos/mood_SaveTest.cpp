@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/save/ManagerSaveLoad.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerMoods.h"
 #include "platform/anim/Animator.h"
 #include "tests/save/SaveSceneWorld.h"
@@ -20,7 +21,7 @@ ThisHuman* Named(ManagerQueue& queue, const std::string& name) {
 
 // Level, counter and band come back without a mood event; a hobo who wanted to quit still does.
 TEST_F(MoodSaveTest, TheMoodAndTheWishToQuitComeBack) {
-    ManagerMoods* moods = ManagerMoods::Instance();
+    ManagerMoods* moods = Static_Managers::ManagerMoods();
     ASSERT_TRUE(moods);
     moods->LoadMood(18, 7);
     ThisHuman& unhappy = *queue->queue[0].human->GetComponent<ThisHuman>();
@@ -34,7 +35,7 @@ TEST_F(MoodSaveTest, TheMoodAndTheWishToQuitComeBack) {
     world().SendFocus(true);
 
     Restart();
-    moods = ManagerMoods::Instance();
+    moods = Static_Managers::ManagerMoods();
     ASSERT_TRUE(moods);
     EXPECT_FLOAT_EQ(moods->GetCurrentMoodLevel(), 18);
     EXPECT_EQ(moods->GetTicksOnThisLevel(), 7);
@@ -62,7 +63,7 @@ TEST_F(MoodSaveTest, AtTheLowestMoodNobodyArrivesOffline) {
     } cases[] = {{0, before}, {50, places}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
-        ManagerMoods::Instance()->LoadMood(c.level, 0);
+        Static_Managers::ManagerMoods()->LoadMood(c.level, 0);
         world().SendFocus(false);
         const std::optional<DataAll> saved = ManagerSaveLoad::LoadAll(SaveFile::Path());
         ASSERT_TRUE(saved);

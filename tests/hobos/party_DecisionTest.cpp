@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/clock/ManagerTime.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerFeaturesBlocker.h"
 #include "tests/hobos/party_Scene.h"
 
@@ -124,7 +125,7 @@ TEST_F(PartyDecisionTest, APartierWhoLeavesTheShelterLeavesTheParty) {
 // With fewer hobos than the party needs the gate stays shut: no party, and one in progress
 // keeps its members.
 TEST_F(PartyDecisionTest, ALockedPartyNeitherStartsNorEnds) {
-    ManagerFeaturesBlocker* gates = ManagerFeaturesBlocker::Instance();
+    ManagerFeaturesBlocker* gates = Static_Managers::ManagerFeaturesBlocker();
     ASSERT_TRUE(gates);
     Fill(1.25f);
     headless.StepFrames(4);

@@ -6,6 +6,7 @@
 #include "framework/clock/ManagerTime.h"
 #include "framework/events/GameEventBus.h"
 #include "framework/events/PartyGameEvent.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerEventsAlcohol.h"
 #include "shelter/ThisBar.h"
 #include "shelter/ThisPosition.h"
@@ -40,7 +41,7 @@ protected:
     }
     // After a restart the manager is a new one; it reads the test's bar again.
     void Rewire() {
-        alcohol = ManagerEventsAlcohol::Instance();
+        alcohol = Static_Managers::ManagerEventsAlcohol();
         ASSERT_TRUE(alcohol);
         {
             platform::World::CreationBatch batch(world());
@@ -50,7 +51,7 @@ protected:
         bar->SetMargins();
         alcohol->barAlcohol = bar;
     }
-    GameEventBus& bus() { return *GameEventBus::GetInstance(); }
+    GameEventBus& bus() { return *Static_Managers::GameEventBus(); }
     ThisRoomBedroom& Bedroom() { return *RoomAt(1, 2)->gameObject().GetComponent<ThisRoomBedroom>(); }
     // The bar at this normalised fill: demand 1 a minute, full at three margins.
     void Fill(float normalized) {

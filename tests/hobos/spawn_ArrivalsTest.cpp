@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/hobos/queue_TestWorld.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/Whereabouts.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST_F(SpawnTest, TheSettingsGiveTheIntervalAndTheChances) {
     EXPECT_EQ(spawn->spawnTimeS, 60);
     EXPECT_FLOAT_EQ(spawn->_spawnChance, 30);
     EXPECT_FLOAT_EQ(spawn->_spawnChanceIncrease, 10);
-    EXPECT_EQ(ManagerSpawn::Instance(), spawn);
+    EXPECT_EQ(Static_Managers::ManagerSpawn(), spawn);
 }
 
 // The failed rolls after which the chance reaches 100 percent, and the closed game's interval.

@@ -2,6 +2,7 @@
 
 #include "framework/events/GameEventBus.h"
 #include "framework/events/ResourceGameEvent.h"
+#include "framework/registries/Static_Managers.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -152,7 +153,7 @@ TEST_F(HudTest, TheBadgePulsesOnlyWhenACansGainRaisesTheCount) {
     platform::Transform& mark = badge.notification->transform();
     auto raise = [&](float change, float current) {
         ResourceGameEvent e("can", change, current);
-        GameEventBus::GetInstance()->Dispatch(e);
+        Static_Managers::GameEventBus()->Dispatch(e);
         StepFrame();
     };
     raise(1000, 1000);
@@ -169,6 +170,6 @@ TEST_F(HudTest, TheBadgePulsesOnlyWhenACansGainRaisesTheCount) {
     RunFor(0.15);
     EXPECT_FLOAT_EQ(mark.localScale.x, 1) << "a loss does not pulse";
     ResourceGameEvent other("pill", 5, 5);
-    GameEventBus::GetInstance()->Dispatch(other);
+    Static_Managers::GameEventBus()->Dispatch(other);
     EXPECT_EQ(badge.amountText->GetText(), std::to_string(badge.roomsToBuild));
 }

@@ -5,6 +5,8 @@
 #include "framework/events/ResourceGameEvent.h"
 #include "framework/hud/ThisPanelBottomBar.h"
 #include "framework/hud/ThisPanelTopMain.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/DataItem.h"
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisPanelStatsDEBUG.h"
@@ -28,7 +30,7 @@ class HudHub : public HudTest {
 protected:
     HudHub() {
         log = &headless.Create("Log").AddComponent<ResourceLog>();
-        GameEventBus::GetInstance()->Register(GameEventType::RESOURCE,
+        Static_Managers::GameEventBus()->Register(GameEventType::RESOURCE,
                                               GameEventCallback::Bind(log, &ResourceLog::OnResource));
     }
     ~HudHub() override { platform::Time::SetTimeScale(1); }
@@ -133,7 +135,7 @@ TEST_F(HudHub, TheHoboCounterPulsesOnceOrUntilStopped) {
 }
 
 TEST_F(HudHub, TheBottomBarHidesForAPanelAndComesBackWithIt) {
-    ThisPanelBottomBar& bar = *ThisPanelBottomBar::GetInstance();
+    ThisPanelBottomBar& bar = *Static_Panels::s_panelBottomBar.Get();
     using Source = ThisPanelBottomBar::Source;
     bar.PanelClose(Source::ROOM_PANEL);
     bar.PanelClose(Source::SCHOOL_PANEL);  // ignored while a hide runs

@@ -160,7 +160,7 @@ TEST_F(RoomPanel, AnUpgradeToTheNeighboursLevelMergesAndPricesTheWholeRoom) {
     ThisRoom& merged = *RoomAt(5, 0);
     EXPECT_EQ(RoomAt(3, 0), &merged);
     EXPECT_EQ(merged.size(), 2);
-    EXPECT_EQ(ManagerUpgrades::GetInstance()->GetUpgradePrice(merged),
+    EXPECT_EQ(Static_Managers::ManagerUpgrades()->GetUpgradePrice(merged),
               (ManagerResource::Price{{"can", 1000}})) << "250 x size 2 x level 2";
 }
 
@@ -206,7 +206,7 @@ TEST_F(RoomPanel, DestroyingGoesThroughThePopupAndRefunds) {
     EXPECT_EQ(popup.room(), &Scrapyard().gameObject());
 
     std::vector<std::pair<float, float>> cans;  // change, stock
-    GameEventBus::GetInstance()->Register(GameEventType::RESOURCE, GameEventCallback::From([&](GameEvent& e) {
+    Static_Managers::GameEventBus()->Register(GameEventType::RESOURCE, GameEventCallback::From([&](GameEvent& e) {
         const auto& r = static_cast<ResourceGameEvent&>(e);
         if (r.resource == "can") cans.emplace_back(r.change, r.current);
     }));
@@ -224,7 +224,7 @@ TEST_F(RoomPanel, ThePriceGrowsWithSizeAndLevelAndIsCheckedAgainstEveryStock) {
     const ContentDataTable table =
         hobotest::Table("upgrades", {{"id", "Text"}, {"max_level", "Number"}, {"base_price", "JSON"}},
                         {{{"id", "production_0"}, {"max_level", 3}, {"base_price", {{"can", 100}, {"scrap", 20}}}}});
-    ManagerUpgrades& upgrades = *ManagerUpgrades::GetInstance();
+    ManagerUpgrades& upgrades = *Static_Managers::ManagerUpgrades();
     upgrades.upgradesData = &table;
     ThisRoom& room = Scrapyard();
     struct Case {

@@ -5,6 +5,7 @@
 
 #include "framework/helpers/Conversion.h"
 #include "framework/registries/Static_Factories.h"
+#include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Panels.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "hobos/FactoryItems.h"
@@ -299,7 +300,7 @@ TEST_F(InventoryTest, LockedCellsUnlockForCansOnlyWhenPaidAndForTokensAfterEachP
 
 TEST_F(InventoryTest, AHoboPutsAnItemOnFromHisCardSwapsItAndTakesItOff) {
     ThisHuman& hobo = ShelterHobo();
-    ThisPanelHoboStats& card = *ThisPanelHoboStats::Instance();
+    ThisPanelHoboStats& card = *Static_Panels::s_hoboCard.Get();
     card.ShowPanel(hobo.gameObject());
     income->currentCans = 1000;
     panel->BuySlotByCans(*At<ThisPanelItem_Locekd>(0, 1));
@@ -349,7 +350,7 @@ TEST_F(InventoryTest, AHoboPutsAnItemOnFromHisCardSwapsItAndTakesItOff) {
 
 TEST_F(InventoryTest, SellingTheWornItemPaysItsPriceAtOnce) {
     ThisHuman& hobo = ShelterHobo();
-    ThisPanelHoboStats& card = *ThisPanelHoboStats::Instance();
+    ThisPanelHoboStats& card = *Static_Panels::s_hoboCard.Get();
     card.ShowPanel(hobo.gameObject());
     hobo.ItemWear(ItemType::jacket, factory->ItemCreate(ItemRarity::epic, ItemType::jacket));
     panel->HumanShowItem(1, card);

@@ -46,7 +46,6 @@ protected:
         lootboxes = &o.AddComponent<ManagerLootboxes>();
         lootboxes->lootboxesItemsData = &itemsTable;
         lootboxes->lootboxesData = &boxesTable;
-        parts.managers->managerLootboxes = lootboxes;
     }
     int Misses(const std::string& id) const {
         const auto found = lootboxes->numberOfDraws.find(id);

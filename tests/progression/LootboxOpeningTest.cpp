@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/registries/Static_Managers.h"
 #include "framework/settings/SettingsView.h"
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"

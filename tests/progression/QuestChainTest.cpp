@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/events/ResourceGameEvent.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerEventsAlcohol.h"
 #include "platform/core/Log.h"
 #include "tests/progression/QuestScene.h"

@@ -4,6 +4,8 @@
 
 #include "combat/AnimalFighter.h"
 #include "framework/events/ResourceGameEvent.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Objects.h"
 #include "hobos/ExpManager.h"
 #include "hobos/ManagerEventsAlcohol.h"
 #include "hobos/ManagerEventsTabaco.h"
@@ -84,9 +86,9 @@ TEST_F(QuestSceneTest, CountingCheckersAddWhatTheirHooksBring) {
          2},
         {"GoScavengingTime", nlohmann::json::object(),
          [] {
-             ThisStreet::Instance()->HoboReturnedAfterMinutes.Invoke(25);
-             ThisStreet::Instance()->HoboReturnedAfterMinutes.Invoke(-3);  // a clock that went back adds nothing
-             ThisStreet::Instance()->HoboReturnedAfterMinutes.Invoke(10);
+             Static_Objects::s_street.Get()->HoboReturnedAfterMinutes.Invoke(25);
+             Static_Objects::s_street.Get()->HoboReturnedAfterMinutes.Invoke(-3);  // a clock that went back adds nothing
+             Static_Objects::s_street.Get()->HoboReturnedAfterMinutes.Invoke(10);
          },
          35},
         {"DefeatEnemies", {{"enemyId", "Rat1"}},
@@ -188,10 +190,10 @@ TEST_F(QuestSceneTest, StateCheckersRecountTheSheltersHobos) {
     EXPECT_EQ(Progress(QuestType::AssignHobos), 2);
 
     first->Level = 2;
-    ExpManager::Instance()->HoboLevelUp.Invoke();
+    Static_Managers::ExpManager()->HoboLevelUp.Invoke();
     EXPECT_EQ(Progress(QuestType::HobosLevelUp), 0);
     first->Level = 3;
-    ExpManager::Instance()->HoboLevelUp.Invoke();
+    Static_Managers::ExpManager()->HoboLevelUp.Invoke();
     EXPECT_EQ(Progress(QuestType::HobosLevelUp), 1);
 
     ThisHuman::ItemsWear worn{};

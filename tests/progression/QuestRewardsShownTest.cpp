@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerEventsAlcohol.h"
 #include "platform/ui/Button.h"
 #include "progression/lootbox/ThisPanelOpenLootbox.h"

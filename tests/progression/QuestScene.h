@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/content/ContentDataTable.h"
+#include "framework/registries/Static_Managers.h"
 #include "progression/quests/QuestManager.h"
 #include "services/analytics/AnalyticsServices.h"
 #include "tests/hobos/HoboTestWorld.h"
@@ -41,7 +42,7 @@ protected:
         EnterTheMainScene();
         headless.StepFrames(5);
         FindManagers();
-        quests = QuestManager::Instance();
+        quests = Static_Managers::QuestManager();
         ASSERT_TRUE(quests && building && income && humans);
     }
     void TearDown() override { Analytics::Integrations::AnalyticsServices::InstallDesktop(); }

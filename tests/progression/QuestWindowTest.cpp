@@ -6,6 +6,7 @@
 
 #include "framework/camera/ManagerCamera.h"
 #include "framework/events/ResourceGameEvent.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerEventsAlcohol.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/registries/Static_Panels.h"
+#include "framework/registries/Static_Managers.h"
 #include "framework/save/SaveFile.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "platform/ui/Button.h"
@@ -29,7 +30,7 @@ protected:
         headless.StepFrames(5);
         FindManagers();
         shop = Static_Panels::s_panelShop.Get();
-        ASSERT_TRUE(shop && income && ManagerShop::Instance());
+        ASSERT_TRUE(shop && income && Static_Managers::ManagerShop());
     }
     ThisPanelShopGroupSlot& Card(const std::string& id) {
         platform::Transform* card = shop->content->transform().Find(id);
@@ -57,7 +58,7 @@ TEST_F(ShopScene, TheShopSellsFromItsCardsAndPagesWhenShort) {
         headless.RunFor(0.5);
         ASSERT_TRUE(shop->IsShown());
         EXPECT_FALSE(shop->notification->IsActiveSelf()) << "showing the shop hides its badge";
-        for (const ContentRow& row : ManagerShop::Instance()->shopData->data) {
+        for (const ContentRow& row : Static_Managers::ManagerShop()->shopData->data) {
             ThisPanelShopGroupSlot& card = Card(row["id"].ToText());
             EXPECT_EQ(card.titleText->GetText(), row["name"].ToText());
             EXPECT_EQ(card.timeSlot->IsActiveSelf(), row["time"].ToLong() > 0) << row["id"].ToText();
@@ -92,7 +93,7 @@ TEST_F(ShopScene, TheShopSellsFromItsCardsAndPagesWhenShort) {
     EXPECT_EQ(income->currentTokens(), 9);
 
     // Three videos deliver the video offer; its limit of one then reads PURCHASED.
-    ManagerIronSource::Instance()->simulatedVideoSeconds = 0;
+    Static_Managers::ManagerIronSource()->simulatedVideoSeconds = 0;
     ThisPanelShopSlot& video = Offer("boxes", "small_box_video");
     EXPECT_EQ(Price(video), "<sprite name=\"ad\"> 0/3");
     for (int watched = 1; watched <= 2; ++watched) {
@@ -129,15 +130,15 @@ TEST_F(ShopScene, TheWaterPopupShortOfTokensOpensTheShopAtItsTokens) {
 // keeps its draw for ever.
 TEST_F(ShopScene, TheShopAcrossAClosedGap) {
     constexpr std::int64_t START = 1'900'000'000;
-    ManagerTime& clock = *ManagerTime::Instance();
+    ManagerTime& clock = *Static_Managers::ManagerTime();
     testsupport::ClockAt(clock, START);
     shop->PanelShow();
     headless.RunFor(0.5);
-    const ShopGroupSlotData resource = *ManagerShop::Instance()->Group("resource");
-    const ShopGroupSlotData tokens = *ManagerShop::Instance()->Group("tokens");
+    const ShopGroupSlotData resource = *Static_Managers::ManagerShop()->Group("resource");
+    const ShopGroupSlotData tokens = *Static_Managers::ManagerShop()->Group("tokens");
     ASSERT_EQ(resource.drawTime, START);
-    ManagerShop::Instance()->Offer("resource", resource.slots[0].id)->limit = 0;
-    ManagerShop::Instance()->Offer("tokens", "tokens_video")->appliedTokens = 2;
+    Static_Managers::ManagerShop()->Offer("resource", resource.slots[0].id)->limit = 0;
+    Static_Managers::ManagerShop()->Offer("tokens", "tokens_video")->appliedTokens = 2;
     world().SendFocus(false);
     ASSERT_TRUE(platform::Files::Exists(SaveFile::Path()));
     world().SendFocus(true);
@@ -152,7 +153,7 @@ TEST_F(ShopScene, TheShopAcrossAClosedGap) {
         world().LoadScene("MainGame");
         headless.StepFrames(3);
         shop = Static_Panels::s_panelShop.Get();
-        ManagerShop* manager = ManagerShop::Instance();
+        ManagerShop* manager = Static_Managers::ManagerShop();
         ASSERT_TRUE(shop && manager);
         EXPECT_EQ(shop->notification->IsActiveSelf(), gap.ranOut) << "the badge";
         ASSERT_NE(manager->Group("resource"), nullptr);

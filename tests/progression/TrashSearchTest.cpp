@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/clock/ManagerTime.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEventData.h"
@@ -62,7 +63,7 @@ protected:
         ASSERT_TRUE(chain && income);
     }
     void Find() {
-        chain = ManagerTrashSearch::Instance();
+        chain = Static_Managers::ManagerTrashSearch();
         panel = nullptr;
         if (!chain) return;
         for (const auto& button : chain->trashButtons)
@@ -81,7 +82,7 @@ protected:
         ASSERT_TRUE(can);
         can->DecreaseTimeToSearchTrash();  // within the final interval or not, run it to 0
         while (can->TimeIsRunning()) can->DecreaseTimeToSearchTrash();
-        can->SpeedUpTime(*ManagerLootboxes::Instance()->trashCansData->GetRow(can->trashCanId));
+        can->SpeedUpTime(*Static_Managers::ManagerLootboxes()->trashCansData->GetRow(can->trashCanId));
         headless.StepFrames(2);
         ASSERT_TRUE(panel && panel->IsShown());
     }
@@ -137,7 +138,7 @@ TEST_F(TrashSearchTest, ANewGameCountsDownTheSmallCanThenTheBoardOpensAndTheNext
     headless.RunFor(310, 0.25);
     EXPECT_FALSE(small->TimeIsRunning());
     EXPECT_TRUE(small->notificationCircle->IsActiveSelf()) << "ready";
-    small->SpeedUpTime(*ManagerLootboxes::Instance()->trashCansData->GetRow("small_can"));
+    small->SpeedUpTime(*Static_Managers::ManagerLootboxes()->trashCansData->GetRow("small_can"));
     headless.StepFrames(2);
     EXPECT_TRUE(panel->IsShown());
     EXPECT_EQ(Board().AvailableRewards().size(), small->Data().Rewards.size());
@@ -234,13 +235,13 @@ TEST_F(TrashSearchTest, AnUnknownSavedCanFallsBackToTheSmallCan) {
 
 TEST_F(TrashSearchTest, ASaveCallsThePlayerBackForTheNextCanButNotForTheOneThatWaitsForMidnight) {
     const auto trashCall = [] {
-        const MobileNotificationsManager* phone = MobileNotificationsManager::Instance();
+        const MobileNotificationsManager* phone = Static_Managers::MobileNotificationsManager();
         std::optional<float> seconds;
         for (const auto& pending : phone ? phone->Pending() : std::vector<MobileNotificationsManager::Notification>{})
             if (pending.type == MobileNotificationType::TrashCanReady) seconds = pending.seconds;
         return seconds;
     };
-    ASSERT_TRUE(MobileNotificationsManager::Instance());
+    ASSERT_TRUE(Static_Managers::MobileNotificationsManager());
     world().SendFocus(false);
     ASSERT_TRUE(trashCall());
     EXPECT_NEAR(*trashCall(), Shown()->TimeLeft(), 1);

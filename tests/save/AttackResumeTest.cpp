@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/ShelterAttackManager.h"
+#include "framework/registries/Static_Managers.h"
 #include "scenes/MainGameCombat.h"
 #include "tests/save/SaveSceneWorld.h"
 
@@ -21,14 +22,14 @@ TEST_F(SaveSceneTest, AFightSavedMidwayResumesUnseenAtTheNextStartAndEnds) {
     }
     headless.RunFor(4);
     ASSERT_TRUE(MainGameCombat::StartAttack("Rat2", 3));
-    ShelterAttackManager* attack = ShelterAttackManager::Instance();
+    ShelterAttackManager* attack = Static_Managers::ShelterAttackManager();
     headless.RunFor(1);
     ASSERT_TRUE(attack->IsShelterAttacked);
     ASSERT_EQ(attack->FighterStatsList.size(), 3u);
     world().SendFocus(false);  // the game saves as it goes to the background
 
     Restart();
-    EXPECT_EQ(ShelterAttackManager::Instance(), attack) << "the manager survives the scene";
+    EXPECT_EQ(Static_Managers::ShelterAttackManager(), attack) << "the manager survives the scene";
     // The rebuild resumed the fight unseen; it is fought out within frames.
     headless.StepFrames(600);
     EXPECT_FALSE(attack->IsShelterAttacked);

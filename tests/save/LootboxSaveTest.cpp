@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "framework/registries/Static_Managers.h"
 #include "framework/save/SaveFile.h"
 #include "progression/ManagerLootboxes.h"
 #include "tests/save/SaveSceneWorld.h"

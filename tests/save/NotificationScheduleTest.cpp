@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/content/ContentLibrary.h"
+#include "framework/registries/Static_Managers.h"
 #include "framework/save/ManagerSaveLoad.h"
 #include "services/notifications/MobileNotificationsManager.h"
 #include "tests/support/HeadlessWorld.h"
@@ -99,7 +100,7 @@ TEST_F(NotificationScheduleTest, NothingForNoTimeAndASingleOneReplacesItsKind) {
 TEST_F(NotificationScheduleTest, ASecondManagerRemovesItself) {
     auto& second = world().CreateGameObject("Again").AddComponent<MobileNotificationsManager>();
     headless.Step();
-    EXPECT_EQ(MobileNotificationsManager::Instance(), phone);
+    EXPECT_EQ(Static_Managers::MobileNotificationsManager(), phone);
     EXPECT_EQ(world().Find("Again"), nullptr);
     (void)second;
 }

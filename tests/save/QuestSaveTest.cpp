@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/events/ResourceGameEvent.h"
+#include "framework/registries/Static_Managers.h"
 #include "progression/quests/QuestButtonView.h"
 #include "progression/quests/QuestManager.h"
 #include "platform/ui/Text.h"
@@ -12,7 +13,7 @@ using savetest::SaveSceneTest;
 
 // The shipped chains: a finished quest and one half done are saved, and the next start goes on from there.
 TEST_F(SaveSceneTest, QuestsSavedMidChainGoOnAtTheNextStart) {
-    QuestManager* quests = QuestManager::Instance();
+    QuestManager* quests = Static_Managers::QuestManager();
     ASSERT_TRUE(quests);
     ASSERT_EQ(quests->CurrentQuest(QuestType::Build)->Id(), "build_scrapyard_1");
     building->BuildRoom({3, 4}, {0, 0}, Rooms::Room::production_0, 1);
@@ -21,7 +22,7 @@ TEST_F(SaveSceneTest, QuestsSavedMidChainGoOnAtTheNextStart) {
     world().SendFocus(false);
 
     Restart();
-    quests = QuestManager::Instance();
+    quests = Static_Managers::QuestManager();
     ASSERT_TRUE(quests);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
     EXPECT_EQ(quests->AllQuestProgress().QuestWaitingForReceiveReward, 1);
@@ -36,7 +37,7 @@ TEST_F(SaveSceneTest, QuestsSavedMidChainGoOnAtTheNextStart) {
     world().SendFocus(false);
 
     Restart();
-    quests = QuestManager::Instance();
+    quests = Static_Managers::QuestManager();
     EXPECT_EQ(quests->CurrentQuest(QuestType::Build)->Id(), "build_bedroom_1");
     EXPECT_EQ(quests->AllQuestProgress().QuestWaitingForReceiveReward, 0);
     EXPECT_EQ(quests->GetCurrentProgress(QuestType::GetResource), 20);

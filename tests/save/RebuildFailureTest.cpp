@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "combat/ShelterAttackManager.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/storage/Files.h"
 #include "tests/save/SaveSceneWorld.h"
 
@@ -25,7 +26,7 @@ public:
 
 // The scene's attack manager, which survives scene loads, with the failing simulator for the police.
 ShelterAttackManager& AttackWith(IAttackSimulator& simulator) {
-    ShelterAttackManager* attack = ShelterAttackManager::Instance();
+    ShelterAttackManager* attack = Static_Managers::ShelterAttackManager();
     EXPECT_NE(attack, nullptr);
     attack->EnemyAttackSimulators[EnemyType::Policeman] = &simulator;
     return *attack;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/save/ManagerSaveLoad.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerSpawn.h"
 #include "platform/storage/Files.h"
 #include "shelter/ManagerElectricity.h"
@@ -60,7 +61,7 @@ TEST_F(SaveSceneTest, AShelterWithMergedRoomsASwitchedOffRoomAndHobosComesBack) 
     EXPECT_EQ(rebuilt->people[0]->GetComponent<ThisHuman>()->humanName, workerName);
     // The queue as saved, then the arrivals of the hour closed, while places are free.
     const std::vector<std::string> queuedNow = QueuedNames();
-    const float interval = ManagerSpawn::Instance()->SpawnTimeInterval();
+    const float interval = Static_Managers::ManagerSpawn()->SpawnTimeInterval();
     ASSERT_GT(interval, 0);
     const std::size_t arrivals = std::min(queue->queue.size() - stillQueued.size(),
                                           static_cast<std::size_t>(3600 / interval));

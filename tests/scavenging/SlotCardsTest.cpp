@@ -2,6 +2,8 @@
 
 #include "framework/registries/Static_Factories.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Objects.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/FactoryItems.h"
 #include "hobos/Inventory.h"
 #include "hobos/ThisPanelItemCells.h"
@@ -28,11 +30,11 @@ class SlotCardsTest : public scavengingtest::TripScene {
 protected:
     void SetUp() override {
         scavengingtest::TripScene::SetUp();
-        door = ThisGoOut::Instance();
+        door = Static_Objects::s_goOut.Get();
         ASSERT_TRUE(door && door->panelScavengers);
         popup = door->panelScavengers.Get();
         group = popup->GroupView();
-        slots = ManagerScavengers::Instance();
+        slots = Static_Managers::ManagerScavengers();
         ASSERT_TRUE(group && slots);
     }
     ThisHuman& Worker(int x) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/registries/Static_Factories.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Objects.h"
 #include "hobos/FactoryItems.h"
 #include "scavenging/ScavengersAssignButtonView.h"
 #include "scavenging/ScavengersGroupView.h"
@@ -24,10 +26,10 @@ protected:
         world().LoadScene("MainGame");
         headless.StepFrames(3);
         FindManagers();
-        street = ThisStreet::Instance();
+        street = Static_Objects::s_street.Get();
     }
     const ScavengersAssignButtonView* CardOf(const ThisHuman& hobo) {
-        for (const auto& card : ThisGoOut::Instance()->panelScavengers->GroupView()->ScavengersAssignButtons())
+        for (const auto& card : Static_Objects::s_goOut.Get()->panelScavengers->GroupView()->ScavengersAssignButtons())
             if (card->Human() == &hobo.gameObject()) return card.Get();
         return nullptr;
     }
@@ -80,7 +82,7 @@ TEST_F(TripSaveTest, HobosOutComeBackOnTheStreetAndOnTheirCards) {
 
     // The trip runs on: closed for longer than the trip, he is back on the first frame.
     ClockAfter(0);
-    testsupport::FrameAt(headless, *ManagerTime::Instance(), trip.startTimestamp + 2 * trip.oneWayTime + 60);
+    testsupport::FrameAt(headless, *Static_Managers::ManagerTime(), trip.startTimestamp + 2 * trip.oneWayTime + 60);
     EXPECT_TRUE(outAgain->inQueueBack());
     EXPECT_FALSE(street->IsOutside(outAgain->gameObject()));
 }

@@ -6,6 +6,8 @@
 
 #include "framework/clock/ManagerTime.h"
 #include "framework/events/GameEventBus.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Objects.h"
 #include "hobos/ManagerQueueBack.h"
 #include "scavenging/FactoryLogs.h"
 #include "scavenging/ManagerCyclicEvents.h"
@@ -22,8 +24,8 @@ class TripScene : public behaviourtest::MainSceneTest {
 protected:
     void SetUp() override {
         behaviourtest::MainSceneTest::SetUp();
-        street = ThisStreet::Instance();
-        clock = ManagerTime::Instance();
+        street = Static_Objects::s_street.Get();
+        clock = Static_Managers::ManagerTime();
         ASSERT_TRUE(street && clock);
         start = ManagerTime::Now();
         auto& object = headless.Create("TestEvents");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/events/GameEventBus.h"
+#include "framework/registries/Static_Managers.h"
 #include "tests/scavenging/TripScene.h"
 
 namespace {
@@ -17,7 +18,7 @@ public:
 
 TEST_F(TripTest, AZeroLengthTripReturnsInItsFirstUpdate) {
     auto& log = headless.Create("Returns").AddComponent<ReturnLog>();
-    GameEventBus::GetInstance()->Register(GameEventType::HOBO_RETURN, GameEventCallback::Bind(&log, &ReturnLog::OnReturn));
+    Static_Managers::GameEventBus()->Register(GameEventType::HOBO_RETURN, GameEventCallback::Bind(&log, &ReturnLog::OnReturn));
     ThisHuman& hobo = SentOut(0);
     EXPECT_TRUE(hobo.inStreet());
     EXPECT_TRUE(street->IsOutside(hobo.gameObject()));

@@ -6,6 +6,8 @@
 #include "framework/content/ContentLibrary.h"
 #include "framework/events/GameEvent.h"
 #include "framework/events/GameEventBus.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/ThisPanelHoboStats.h"
 #include "platform/core/World.h"
 #include "platform/time/Time.h"
@@ -51,7 +53,7 @@ TEST_F(SceneBootTest, TheMainSceneRunsOnceTheClockIsValidAndAnnouncesTheLoad) {
     int loads = 0;
     world().LoadScene("MainGame");
     // The bus exists from the main scene's creation on; LOAD_DONE comes with its first frame.
-    GameEventBus::GetInstance()->Register(GameEventType::LOAD_DONE, GameEventCallback::From([&](GameEvent&) { ++loads; }));
+    Static_Managers::GameEventBus()->Register(GameEventType::LOAD_DONE, GameEventCallback::From([&](GameEvent&) { ++loads; }));
     headless.StepFrames(3);
     EXPECT_EQ(loads, 1);
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1);
@@ -70,9 +72,9 @@ TEST_F(SceneBootTest, EachMainSceneSetsUpItsPanelsWhenItIsCreated) {
         ThisPanelBuilding* building = world().FindObjectOfType<ThisPanelBuilding>(true);
         ASSERT_NE(building, nullptr);
         EXPECT_FALSE(building->Cards().empty());
-        ASSERT_NE(ThisPanelHoboStats::Instance(), nullptr);
-        EXPECT_TRUE(ThisPanelHoboStats::Instance()->managerUI);
-        ThisPanel_MaterialBuy* buy = ThisPanel_MaterialBuy::Instance();
+        ASSERT_NE(Static_Panels::s_hoboCard.Get(), nullptr);
+        EXPECT_TRUE(Static_Panels::s_hoboCard.Get()->managerUI);
+        ThisPanel_MaterialBuy* buy = Static_Panels::s_panelMaterialBuy.Get();
         ASSERT_NE(buy, nullptr);
         EXPECT_EQ(buy->priceWater, prices.SettingValue("priceWater").ToInt());
         EXPECT_EQ(buy->pricePill, prices.SettingValue("pricePill").ToInt());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hobos/ThisHuman.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/ThisPanelHoboStats.h"
 #include "shelter/ThisPanelBuilding.h"
 #include "shelter/ThisPanelRoom.h"
@@ -41,10 +42,10 @@ TEST_F(BuildPanelScene, OpeningTheBuildPanelClosesThePanelsUnderIt) {
         std::function<bool()> shown;
     };
     const Case cases[] = {
-        {"hobo card", [&] { ThisPanelHoboStats::Instance()->ShowPanel(hobo->gameObject()); },
-         [] { return ThisPanelHoboStats::Instance()->IsShown(); }},
-        {"room panel", [&] { scrapyard.ShowInfoPanel(); }, [] { return ThisPanelRoom::Instance()->IsShown(); }},
-        {"school panel", [&] { school.ShowInfoPanel(); }, [] { return ThisPanelSchool::Instance()->IsShown(); }},
+        {"hobo card", [&] { Static_Panels::s_hoboCard.Get()->ShowPanel(hobo->gameObject()); },
+         [] { return Static_Panels::s_hoboCard.Get()->IsShown(); }},
+        {"room panel", [&] { scrapyard.ShowInfoPanel(); }, [] { return Static_Panels::s_panelRoom.Get()->IsShown(); }},
+        {"school panel", [&] { school.ShowInfoPanel(); }, [] { return Static_Panels::s_panelSchool.Get()->IsShown(); }},
     };
     for (const Case& c : cases)
         for (int round = 0; round < 2; ++round) {

@@ -31,7 +31,7 @@ TEST_F(EconomyBuildTest, WiresTheManagersAndTheVideoGlue) {
     headless.Step();
     EXPECT_EQ(Static_Managers::ManagerIncome(), parts.income);
     EXPECT_EQ(Static_Managers::ManagerResource(), parts.resource);
-    EXPECT_EQ(ManagerIronSource::Instance(), parts.ads);
+    EXPECT_EQ(Static_Managers::ManagerIronSource(), parts.ads);
     EXPECT_FLOAT_EQ(parts.resource->Get("can"), 500);
     EXPECT_GT(parts.income->lastUpdateTime, 0);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/save/ManagerSaveLoad.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/ThisHuman.h"
 #include "platform/ui/Text.h"
 #include "services/notifications/MobileNotificationsManager.h"
@@ -43,7 +45,7 @@ TEST_F(SchoolScene, ASchoolTeachesOnTheIncomeTickAndOpensItsOwnPanel) {
     EXPECT_FLOAT_EQ(human->learn[Stats::alcohol], 60 / cycle);
 
     room.ShowInfoPanel();
-    ThisPanelSchool* panel = ThisPanelSchool::Instance();
+    ThisPanelSchool* panel = Static_Panels::s_panelSchool.Get();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->IsShown());
     const auto children = panel->content->transform().Children();
@@ -53,7 +55,7 @@ TEST_F(SchoolScene, ASchoolTeachesOnTheIncomeTickAndOpensItsOwnPanel) {
     EXPECT_EQ(row->textTime->GetText(), "2m 0s ");
 
     // Saving tells the phone when the lesson ends.
-    MobileNotificationsManager* phone = MobileNotificationsManager::Instance();
+    MobileNotificationsManager* phone = Static_Managers::MobileNotificationsManager();
     ManagerSaveLoad* save = world().FindObjectOfType<ManagerSaveLoad>();
     ASSERT_TRUE(phone && save);
     save->PrepareAll();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/widgets/PanelCloser.h"
+#include "framework/registries/Static_Managers.h"
 #include "framework/widgets/UIAppearEffectMoveFromOusideOfScreen.h"
 #include "framework/widgets/UIAppearEffectScaleUp.h"
 #include "platform/tween/Tweens.h"
@@ -187,7 +188,7 @@ TEST_F(AppearEffectTest, ScaleUpIsSilentWithoutASoundManager) {
     Run(0.5);
     EXPECT_EQ(Scale(), 1);
     panel.SetActive(false);
-    EXPECT_EQ(ManagerSounds::GetInstance(), nullptr);
+    EXPECT_EQ(Static_Managers::ManagerSounds(), nullptr);
 }
 
 // A panel that opens with a scale-up and closes through a scale-down.

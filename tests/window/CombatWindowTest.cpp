@@ -11,6 +11,7 @@
 #include "combat/RoomCombatController.h"
 #include "combat/ShelterAttackManager.h"
 #include "framework/camera/ManagerCamera.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerEventsAlcohol.h"
 #include "hobos/ManagerFeaturesBlocker.h"
 #include "hobos/ManagerObjectHumans.h"
@@ -38,7 +39,7 @@ protected:
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
         ASSERT_TRUE(camera && building && humans && queue);
-        attack = ShelterAttackManager::Instance();
+        attack = Static_Managers::ShelterAttackManager();
         ASSERT_NE(attack, nullptr);
     }
     bool PlayUntil(const std::function<bool()>& done, double seconds) {
@@ -120,7 +121,7 @@ TEST_F(CombatWindowTest, RatsWinTheLowestRoomMoveUpAndLoseToItsHobosWhoGoBackToW
 // room, win it and lose upstairs; during a party the police come into the top room; a saved
 // fight resumes unseen and its outcome stays.
 TEST_F(CombatWindowTest, ScheduledRatsAndAPoliceRaidDuringAParty) {
-    ManagerFeaturesBlocker* gate = ManagerFeaturesBlocker::Instance();
+    ManagerFeaturesBlocker* gate = Static_Managers::ManagerFeaturesBlocker();
     auto* animals = attack->gameObject().GetComponent<EnemyAttackManager>();
     auto* police = attack->gameObject().GetComponent<PoliceAttackManager>();
     ASSERT_TRUE(gate && animals && police);
@@ -158,7 +159,7 @@ TEST_F(CombatWindowTest, ScheduledRatsAndAPoliceRaidDuringAParty) {
     // A party: one of the two goes dancing; the police come for the top room.
     gate->m_partyRequiredHoboCount = 1;
     income->currentAlcohol(1.4f * income->barAlcohol->virtualCap * income->barAlcohol->demand());
-    ManagerEventsAlcohol* party = ManagerEventsAlcohol::Instance();
+    ManagerEventsAlcohol* party = Static_Managers::ManagerEventsAlcohol();
     ASSERT_TRUE(PlayUntil([&] { return party->GetCurrentPartySize() >= 1; }, 5)) << "a party starts";
     gate->m_policeAttacksRequiredHoboCount = 1;
     police->attackData = {100, 2, 0};

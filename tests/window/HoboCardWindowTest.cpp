@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/widgets/ScrollSwipeHandler.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ThisHuman.h"
@@ -40,7 +41,7 @@ protected:
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
         tapSettle = 0.6;
-        card = ThisPanelHoboStats::Instance();
+        card = Static_Panels::s_hoboCard.Get();
         list = world().FindObjectOfType<ThisPanelAllHobos>(true);
         ASSERT_TRUE(humans && queue && card && list);
     }
@@ -153,7 +154,7 @@ TEST_F(HoboCardWindowTest, TheGoAwayIconAsksAndSendsAQueuedHoboAwayAndTheHPBarSh
     ASSERT_TRUE(queued.headFogGoAway->IsActiveSelf()) << "the icon over his head";
     Save("goaway-card.png");
 
-    ThisPanelGetRidOf& popup = *ThisPanelGetRidOf::Instance();
+    ThisPanelGetRidOf& popup = *Static_Panels::s_panelGetRidOf.Get();
     Tap(ScreenOf(*queued.headFogGoAway));
     ASSERT_TRUE(popup.IsShown()) << "a tap on the icon asks";
     Save("goaway-popup.png");

@@ -4,6 +4,7 @@
 
 #include "framework/camera/ManagerCamera.h"
 #include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/ManagerObjectHumans.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ThisGhost.h"
@@ -38,7 +39,7 @@ protected:
     }
     // The card covers the middle of the screen: closed for the shots of the rooms.
     void CloseCard() {
-        ThisPanelHoboStats::Instance()->ButtonClosePanel();
+        Static_Panels::s_hoboCard.Get()->ButtonClosePanel();
         Play(0.5);
     }
     // Presses the hobo and drags toward the room, the finger following the room as the view

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "framework/camera/ManagerCamera.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/ManagerEventsAlcohol.h"
 #include "hobos/ManagerEventsTabaco.h"
 #include "hobos/ThisFire.h"
@@ -73,8 +75,8 @@ protected:
 };
 
 TEST_F(IncidentsWindowTest, APartyAndAFireOnThePlayersRoad) {
-    ManagerEventsAlcohol* alcohol = ManagerEventsAlcohol::Instance();
-    ManagerEventsTabaco* fires = ManagerEventsTabaco::Instance();
+    ManagerEventsAlcohol* alcohol = Static_Managers::ManagerEventsAlcohol();
+    ManagerEventsTabaco* fires = Static_Managers::ManagerEventsTobacco();
     ASSERT_TRUE(alcohol && fires);
     Look(bedroom->transform().GetPosition() + Vector3{-5, 0, 0});
 
@@ -104,7 +106,7 @@ TEST_F(IncidentsWindowTest, APartyAndAFireOnThePlayersRoad) {
     EXPECT_FALSE(sober.headFogs->containerPill->IsActiveSelf()) << "sober: no pill button";
     Play(1.5);
     Save("incidents-pill-used.png");
-    ThisPanelHoboStats* card = ThisPanelHoboStats::Instance();
+    ThisPanelHoboStats* card = Static_Panels::s_hoboCard.Get();
     ASSERT_TRUE(card && card->closeButton);
     Tap(CentreOf(*card->closeButton));
 
@@ -162,7 +164,7 @@ TEST_F(IncidentsWindowTest, APartyAndAFireOnThePlayersRoad) {
     ASSERT_TRUE(fought);
     Tap(CentreOf(*fought->buttonFire));
     Tap(CentreOf(*fought->buttonWater));
-    ThisPanel_MaterialBuy* buy = ThisPanel_MaterialBuy::Instance();
+    ThisPanel_MaterialBuy* buy = Static_Panels::s_panelMaterialBuy.Get();
     ASSERT_TRUE(buy && buy->IsShown());
     Save("incidents-buy-water.png");
     const int tokens = income->currentTokens();

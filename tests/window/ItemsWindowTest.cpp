@@ -91,7 +91,7 @@ TEST_F(ItemsWindowTest, LootGoesIntoTheInventoryIsWornTakenOffAndSold) {
     // A hobo of the shelter puts it on from his card: the figure shows the item's model.
     ThisHuman& hobo = *humans->humansInQueue().front()->GetComponent<ThisHuman>();
     Whereabouts::ToRoom(hobo, nullptr, humans);
-    ThisPanelHoboStats& card = *ThisPanelHoboStats::Instance();
+    ThisPanelHoboStats& card = *Static_Panels::s_hoboCard.Get();
     card.ShowPanel(hobo.gameObject());
     Play(0.8);
     Tap(Middle(card.slots[1]->gameObject()));

@@ -9,6 +9,7 @@
 #include "framework/content/ContentLibrary.h"
 #include "framework/hud/ManagerUI.h"
 #include "framework/hud/ThisPanelTopMain.h"
+#include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Panels.h"
 #include "framework/widgets/ButtonRefusal.h"
 #include "framework/widgets/ThisButtonAdd.h"
@@ -149,7 +150,7 @@ TEST_F(LooksWindowTest, PricesShowTheirIconAndACardThatCannotBePaidLooksDisabled
     EXPECT_FLOAT_EQ(lift.buttonText->tint.a, 1);
 
     // Tapped, it builds nothing and says why.
-    HintLine& hint = *HintLine::Instance();
+    HintLine& hint = *Static_Panels::s_hintLine.Get();
     Tap(yardAt);
     EXPECT_FALSE(Static_Managers::ManagerBuildMode()->preBuildCard) << "no build mode for a room that cannot be paid";
     ASSERT_TRUE(hint.IsShown());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Screen.h"
+#include "framework/registries/Static_Panels.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shelter/ManagerIncome.h"
@@ -80,7 +81,7 @@ TEST_F(MaterialListWindowTest, TheListOpensAndClosesByEveryWayAndItsPlusBuys) {
     income->currentTokens(40);
     income->currentPills = 1;
     Tap(Middle(*Entry(Rooms::Material::pill).plus));
-    ThisPanel_MaterialBuy* buy = ThisPanel_MaterialBuy::Instance();
+    ThisPanel_MaterialBuy* buy = Static_Panels::s_panelMaterialBuy.Get();
     ASSERT_TRUE(buy && buy->IsShown());
     EXPECT_EQ(buy->buyMaterial, Rooms::Material::pill);
     EXPECT_FALSE(list->isPanelOpen);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/hud/ThisPanelTopMain.h"
+#include "framework/registries/Static_Panels.h"
 #include "framework/settings/SettingsView.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "hobos/ThisHuman.h"
@@ -71,7 +72,7 @@ protected:
         world().input.KeyDown(Key::Escape);
         Play(0.7);
     }
-    bool SettingsShown() const { return SettingsView::Instance() && SettingsView::Instance()->IsShown(); }
+    bool SettingsShown() const { return Static_Panels::s_settingsView.Get() && Static_Panels::s_settingsView.Get()->IsShown(); }
     // Escape with nothing open opens the settings, and a second one closes them again.
     void EscapeOpensAndClosesTheSettings() {
         ASSERT_FALSE(SettingsShown());
@@ -180,7 +181,7 @@ protected:
     void DragIntoRoom(ThisHuman& hobo, ThisRoom& room, bool takes = true) {
         PanToShow(hobo.gameObject());
         Tap(ScreenOf(hobo.gameObject(), 1));
-        ASSERT_TRUE(ThisPanelHoboStats::Instance()->IsShown()) << "a tap on a hobo opens his card";
+        ASSERT_TRUE(Static_Panels::s_hoboCard.Get()->IsShown()) << "a tap on a hobo opens his card";
         EXPECT_TRUE(Inside(ScreenOf(hobo.gameObject(), 1))) << "the card leaves him in view";
         Shot("card-" + hobo.gameObject().name);
         Vector2 finger = ScreenOf(hobo.gameObject(), 1);
@@ -201,7 +202,7 @@ protected:
         Play(1.0);
         EXPECT_EQ(hobo.inQueue(), !takes) << (takes ? "dropped into the room" : "back in the queue");
         EXPECT_EQ(std::find(room.people.begin(), room.people.end(), &hobo.gameObject()) != room.people.end(), takes);
-        ThisPanelHoboStats& card = *ThisPanelHoboStats::Instance();
+        ThisPanelHoboStats& card = *Static_Panels::s_hoboCard.Get();
         if (card.IsShown()) Tap(OnScreen(card.closeButton->gameObject()));
         EXPECT_FALSE(card.IsShown());
     }
@@ -314,7 +315,7 @@ TEST_F(NewcomerWindowTest, FromTheMenuToAShelterAtWork) {
     PanToShow(scrapyard.gameObject());
     const Vector3 before = View();
     Tap(ScreenOf(scrapyard.gameObject()));
-    ThisPanelRoom& roomPanel = *ThisPanelRoom::Instance();
+    ThisPanelRoom& roomPanel = *Static_Panels::s_panelRoom.Get();
     ASSERT_TRUE(roomPanel.IsShown());
     Play(0.6);
     Shot("room-panel");
@@ -350,7 +351,7 @@ TEST_F(NewcomerWindowTest, FromTheMenuToAShelterAtWork) {
     ExpectTheMainViewAt(before);
 
     // Each panel opens and closes three times, by each of the ways it closes, and the view comes back.
-    ThisPanelHoboStats& card = *ThisPanelHoboStats::Instance();
+    ThisPanelHoboStats& card = *Static_Panels::s_hoboCard.Get();
     ThisHuman& worker = *queued[0];
     // The build panel takes the screen: the card under it closes, and opens again afterwards. (The room
     // and school panels hide the bottom bar, so only a toast opens the build panel over them.)
@@ -412,7 +413,7 @@ TEST_F(NewcomerWindowTest, FromTheMenuToAShelterAtWork) {
         EXPECT_FALSE(roomPanel.IsShown());
         ExpectTheMainViewAt(view);
     }
-    SettingsView& settings = *SettingsView::Instance();
+    SettingsView& settings = *Static_Panels::s_settingsView.Get();
     const std::function<void()> closeSettings[] = {
         [&] { Tap(OnScreen(settings.m_closeButton->gameObject())); },
         [&] { Tap({270, 940}); },   // the backdrop below the box

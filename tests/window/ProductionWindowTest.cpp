@@ -2,6 +2,7 @@
 
 #include "framework/hud/ManagerUI.h"
 #include "framework/hud/ThisPanelTopMain.h"
+#include "framework/registries/Static_Managers.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "hobos/ThisHuman.h"
 #include "platform/ui/Button.h"
@@ -99,7 +100,7 @@ TEST_F(ProductionWindowTest, HobosMakeABatchThatIsCollectedOnceAndThenDoubledWit
 
     // Without tokens x2 is a video, simulated on the desktop: a wait of real seconds.
     income->currentTokens(0);
-    ManagerIronSource::Instance()->simulatedVideoSeconds = 1;
+    Static_Managers::ManagerIronSource()->simulatedVideoSeconds = 1;
     LetTheBatchFinish(production);
     ASSERT_TRUE(panel.isOpen());
     Play(0.5);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/camera/ManagerCamera.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progression/lootbox/ThisPanelOpenLootbox.h"
@@ -24,7 +25,7 @@ protected:
         if (IsSkipped()) return;
         window = world().FindObjectOfType<QuestWindowView>(true);
         badge = world().FindObjectOfType<QuestButtonView>(true);
-        ASSERT_TRUE(window && badge && income && QuestManager::Instance());
+        ASSERT_TRUE(window && badge && income && Static_Managers::QuestManager());
     }
     SingleQuestView* FirstCard() const {
         for (Transform* card : window->m_questViewParent->transform().Children())

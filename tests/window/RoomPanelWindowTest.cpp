@@ -4,6 +4,8 @@
 
 #include "framework/registries/Static_Panels.h"
 #include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Managers.h"
+#include "framework/registries/Static_Panels.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "hobos/ManagerQueue.h"
 #include "hobos/ThisHuman.h"
@@ -35,7 +37,7 @@ protected:
     void SetUp() override {
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
-        panel = ThisPanelRoom::Instance();
+        panel = Static_Panels::s_panelRoom.Get();
         ASSERT_TRUE(camera && building && ui && income && queue && panel);
         popup = world().FindObjectOfType<ThisPanelRoomUpgrade>(true);
         ASSERT_NE(popup, nullptr);
@@ -73,7 +75,7 @@ protected:
 TEST_F(RoomPanelWindowTest, TheProductionPanelSpeedsUpUpgradesAndClosesWithoutPower) {
     ThisRoom& scrapyard = WorkingScrapyard();
     auto& production = *scrapyard.gameObject().GetComponent<ThisRoomProduction>();
-    ManagerTokens::GetInstance()->finalSpeedUpInterval = 10;  // the short batch is halved, not finished
+    Static_Managers::ManagerTokens()->finalSpeedUpInterval = 10;  // the short batch is halved, not finished
     income->currentTokens(1);
     TapRoom(scrapyard);
     ASSERT_TRUE(panel->IsShown());
@@ -88,7 +90,7 @@ TEST_F(RoomPanelWindowTest, TheProductionPanelSpeedsUpUpgradesAndClosesWithoutPo
     Save("room-panel-speedup-token.png");
 
     // Without tokens the simulated video pays, once it has been watched.
-    ManagerIronSource::Instance()->simulatedVideoSeconds = 1;
+    Static_Managers::ManagerIronSource()->simulatedVideoSeconds = 1;
     panel->DataSetUp();
     Play(0.5);
     ASSERT_TRUE(panel->buttonAdd->button->IsInteractable()) << "a video is ready";

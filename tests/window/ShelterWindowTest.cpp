@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
-        panel = ThisPanelRoom::Instance();
+        panel = Static_Panels::s_panelRoom.Get();
         ASSERT_TRUE(camera && building && ui && income && panel);
         income->currentCans = 5000;
         income->currentTokens(1);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/registries/Static_Panels.h"
+#include "framework/registries/Static_Managers.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -51,7 +52,7 @@ protected:
 
 TEST_F(ShopWindowTest, BuyingInTheShopOnThePlayersRoad) {
     if (IsSkipped()) return;
-    ManagerIronSource::Instance()->simulatedVideoSeconds = 0;
+    Static_Managers::ManagerIronSource()->simulatedVideoSeconds = 0;
     platform::GameObject* open = world().Find("ButtonShop");
     ASSERT_NE(open, nullptr);
     Save("shop-hud-badge.png");

@@ -6,6 +6,7 @@
 #include "framework/events/MoodGameEvent.h"
 #include "framework/events/PlainGameEvents.h"
 #include "framework/hud/ManagerUI.h"
+#include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerEventsTabaco.h"
 #include "hobos/ManagerMoods.h"
 #include "hobos/ManagerObjectHumans.h"
@@ -56,7 +57,7 @@ protected:
 
 TEST_F(ToastsWindowTest, AFireAndRatsRaiseToastsAndATapLeadsToTheRoom) {
     StaffTheShelter();
-    ManagerEventsTabaco* fires = ManagerEventsTabaco::Instance();
+    ManagerEventsTabaco* fires = Static_Managers::ManagerEventsTobacco();
     ASSERT_NE(fires, nullptr);
     Look(other->transform().GetPosition() + Vector3{0, -12, 0});
 

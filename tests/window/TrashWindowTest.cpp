@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/widgets/ThisButtonAdd.h"
+#include "framework/registries/Static_Managers.h"
 #include "platform/core/World.h"
 #include "platform/math/Random.h"
 #include "platform/ui/Button.h"
@@ -34,7 +35,7 @@ protected:
         MainSceneWindowTest::SetUp();
         if (IsSkipped()) return;
         tapSettle = 0.5;
-        chain = ManagerTrashSearch::Instance();
+        chain = Static_Managers::ManagerTrashSearch();
         ASSERT_TRUE(chain && income);
         for (const auto& button : chain->trashButtons)
             if (button && button->panelTrash) panel = button->panelTrash.Get();
