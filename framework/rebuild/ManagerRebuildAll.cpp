@@ -13,7 +13,6 @@
 #include "framework/registries/Static_Factories.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Objects.h"
-#include "framework/registries/Static_Panels.h"
 #include "hobos/FactoryItems.h"
 #include "hobos/Inventory.h"
 #include "hobos/ManagerEventsAlcohol.h"
