@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "bench/BenchDataFolder.h"
@@ -91,11 +92,28 @@ void BM_CollectAndWrite(benchmark::State& state) {
     Shelter shelter;
     shelter.Build(100);
     shelter.Populate(200);
-    for (auto _ : state) shelter.SaveLoad().SaveAll();
+    ManagerSaveLoad& saveLoad = shelter.SaveLoad();
+    for (auto _ : state) saveLoad.SaveAll();
     state.counters["hobos"] = static_cast<double>(Static_Managers::ManagerObjectHumans()->GetHumansInShelterCount());
     state.counters["bytes"] = static_cast<double>(fs::file_size(SaveFile::Path()));
 }
 BENCHMARK(BM_CollectAndWrite)->Unit(benchmark::kMillisecond);
+
+// The same save without the file: the game's own work, apart from the disk's.
+void BM_CollectAndEncode(benchmark::State& state) {
+    Shelter shelter;
+    shelter.Build(100);
+    shelter.Populate(200);
+    ManagerSaveLoad& saveLoad = shelter.SaveLoad();
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const std::string bytes = SaveFile::Bytes(saveLoad.PrepareAll());
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_CollectAndEncode)->Unit(benchmark::kMillisecond);
 
 void BM_ReadSave(benchmark::State& state) {
     Shelter shelter;

@@ -19,6 +19,10 @@
 namespace {
 // Far above any shelter the grid can hold; a bigger file is not ours.
 constexpr std::size_t kMaxSaveBytes = 64u << 20;
+
+std::vector<std::uint8_t> Encode(const DataAll& all) {
+    return platform::nrbf::Writer::Write(SaveGraphWriter::Write(all));
+}
 }  // namespace
 
 std::string SaveFile::Path() { return platform::DataFolder::PersistentDataPath() + SAVE_NAME; }
@@ -55,11 +59,14 @@ SaveFile::Result SaveFile::Load(const std::string& path) {
 }
 
 std::string SaveFile::Bytes(const DataAll& all) {
-    const std::vector<std::uint8_t> bytes = platform::nrbf::Writer::Write(SaveGraphWriter::Write(all));
+    const std::vector<std::uint8_t> bytes = Encode(all);
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-void SaveFile::Write(const std::string& path, const DataAll& all) { platform::Files::WriteAtomic(path, Bytes(all)); }
+void SaveFile::Write(const std::string& path, const DataAll& all) {
+    const std::vector<std::uint8_t> bytes = Encode(all);
+    platform::Files::WriteAtomic(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
 
 std::string SaveFile::MoveAside(const std::string& path, const std::string& reason) {
     const std::string base = path + "." + reason + "-" + std::to_string(platform::Time::UtcNowSeconds());

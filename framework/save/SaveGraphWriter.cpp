@@ -67,9 +67,14 @@ const platform::nrbf::ListShape& SaveGraphWriter::ListOf() {
 
 template <class E>
 SaveGraphWriter::Value SaveGraphWriter::EnumValue(E value) {
-    Layout& layout = layouts[&SaveEnum<E>::name];
-    if (!layout) layout = nrbf::Enum::Layout(SaveTypes::Enum(std::string(SaveEnum<E>::name)));
-    return &nrbf::Enum::Make(graph, layout, static_cast<int>(value));
+    EnumValues& values = enums[&SaveEnum<E>::name];
+    if (!values.layout) values.layout = nrbf::Enum::Layout(SaveTypes::Enum(std::string(SaveEnum<E>::name)));
+    const int number = static_cast<int>(value);
+    if (number < 0 || number >= kSharedEnumValues) return &nrbf::Enum::Make(graph, values.layout, number);
+    if (values.made.size() <= static_cast<std::size_t>(number)) values.made.resize(static_cast<std::size_t>(number) + 1);
+    Value& made = values.made[static_cast<std::size_t>(number)];
+    if (made.IsNull()) made = &nrbf::Enum::Make(graph, values.layout, number);
+    return made;
 }
 
 SaveGraphWriter::Value SaveGraphWriter::TextValue(const std::string& text) {

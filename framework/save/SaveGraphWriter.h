@@ -81,8 +81,17 @@ private:
     ClassObject* current = nullptr;
     std::size_t member = 0;
     bool building = false;
+    // An enumeration value is a value type, written inline wherever it is used: one node per value
+    // serves every use. Values from 0 to kSharedEnumValues - 1 are shared, others made each time.
+    struct EnumValues {
+        Layout layout;
+        std::vector<Value> made;
+    };
+    static constexpr int kSharedEnumValues = 256;
+
     // Keyed by the address of each record's or enumeration's name.
     std::unordered_map<const void*, Layout> layouts;
+    std::unordered_map<const void*, EnumValues> enums;
     std::unordered_map<const void*, platform::nrbf::ListShape> lists;
     std::unordered_map<std::string, Value> strings;
     std::unordered_map<const DataItem*, Value> items;

@@ -19,6 +19,13 @@ void ByteWriter::String(std::string_view text) {
     if (!text.empty()) std::memcpy(Grow(text.size()), text.data(), text.size());
 }
 
+void ByteWriter::Reallocate(std::size_t size) {
+    auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    if (used) std::memcpy(grown.get(), bytes.get(), used);
+    bytes = std::move(grown);
+    capacity = size;
+}
+
 void ByteWriter::Char(char16_t value) {
     if (value >= 0xD800 && value <= 0xDFFF) throw std::invalid_argument("nrbf: a lone surrogate has no UTF-8 form");
     if (value < 0x80) {

@@ -74,8 +74,31 @@ enum class BinaryArrayType : std::uint8_t {
 
 // True for the primitive types that a value can have (not None, Null or String).
 bool IsValuePrimitive(PrimitiveType type);
-// Bytes of a fixed-size primitive; 0 for Char and Decimal, whose length varies.
-std::size_t FixedSize(PrimitiveType type);
+// Bytes of a fixed-size primitive; 0 for Char and Decimal, whose length varies. Inline: it runs
+// for every primitive written.
+inline std::size_t FixedSize(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Boolean:
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte:
+            return 1;
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16:
+            return 2;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single:
+            return 4;
+        case PrimitiveType::Double:
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime:
+            return 8;
+        default:
+            return 0;
+    }
+}
 // "Int32", for messages.
 std::string_view PrimitiveName(PrimitiveType type);
 // "System.Int32", the platform's type name.

@@ -1,5 +1,6 @@
 #include "platform/nrbf/Writer.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace platform::nrbf {
@@ -276,7 +277,7 @@ void Writer::WriteValue(const Type& declared, const Value& value) {
         return;
     }
     const Object& object = *value.AsObjectOrNull();
-    if (!declared.Admits(object)) Refuse(value.Describe() + " where " + declared.FullName() + " is declared");
+    if (!Admits(declared, object)) Refuse(value.Describe() + " where " + declared.FullName() + " is declared");
     bool isNew;
     if (object.Kind() == ObjectKind::String) {
         std::int32_t id = IdOf(object, isNew);
@@ -305,6 +306,17 @@ void Writer::WriteValue(const Type& declared, const Value& value) {
     if (isNew) queue.push_back(&object);
     out.U8(static_cast<std::uint8_t>(RecordType::MemberReference));
     out.I32(id);
+}
+
+bool Writer::Admits(const Type& declared, const Object& object) {
+    if (object.Kind() != ObjectKind::Class) return declared.Admits(object);
+    const ClassLayout* layout = &static_cast<const ClassObject&>(object).Layout();
+    const auto mix = (reinterpret_cast<std::uintptr_t>(&declared) >> 3) * 31 + (reinterpret_cast<std::uintptr_t>(layout) >> 3);
+    auto& seen = admitted[mix % admitted.size()];
+    if (seen.first == &declared && seen.second == layout) return true;
+    if (!declared.Admits(object)) return false;
+    seen = {&declared, layout};
+    return true;
 }
 
 void Writer::WritePrimitive(const Primitive& primitive) {

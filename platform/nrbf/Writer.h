@@ -3,9 +3,11 @@
 #include "platform/nrbf/ByteWriter.h"
 #include "platform/nrbf/Graph.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform::nrbf {
@@ -27,7 +29,10 @@ private:
         const ClassLayout* layout;
     };
 
-    explicit Writer(const Graph& graph) : graph(graph), ids(graph.NodeCount(), 0) {}
+    explicit Writer(const Graph& graph) : graph(graph), ids(graph.NodeCount(), 0) {
+        // A save takes 15 to 20 bytes a node: room enough to write it without growing.
+        out.Reserve(graph.NodeCount() * 32);
+    }
 
     std::vector<std::uint8_t> Run();
     // The id of a referenced object. Every lookup takes a number from the
@@ -44,6 +49,9 @@ private:
     void WriteElements(const ArrayObject& array);
     void WriteTypeInfo(const Type& type);
     void WriteValue(const Type& declared, const Value& value);
+    // Type::Admits, remembered per declared type and class layout: most references name a class
+    // that the same member named before, and the names compared are long.
+    bool Admits(const Type& declared, const Object& object);
     void WritePrimitive(const Primitive& primitive);
     void WriteNulls(std::size_t count);
 
@@ -65,6 +73,7 @@ private:
     std::unordered_map<std::string, Metadata> metadata;
     // Per layout: the metadata id it may refer to, or 0 when it is written in full each time.
     std::unordered_map<const ClassLayout*, std::int32_t> metadataOf;
+    std::array<std::pair<const Type*, const ClassLayout*>, 256> admitted{};
     std::vector<const Object*> queue;  // written from queueHead on
     std::size_t queueHead = 0;
     std::size_t depth = 0;
