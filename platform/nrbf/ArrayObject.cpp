@@ -9,13 +9,13 @@
 
 namespace platform::nrbf {
 
-ArrayObject::ArrayObject(Type elementType, BinaryArrayType shape, std::vector<std::int32_t> lengths,
-                         std::vector<std::int32_t> lowerBounds, std::pmr::memory_resource* memory)
+ArrayObject::ArrayObject(Type elementType, BinaryArrayType shape, std::span<const std::int32_t> lengths,
+                         std::span<const std::int32_t> lowerBounds, std::pmr::memory_resource* memory)
     : Object(ObjectKind::Array),
       elementType(std::move(elementType)),
       shape(shape),
-      lengths(std::move(lengths)),
-      lowerBounds(std::move(lowerBounds)),
+      lengths(lengths.begin(), lengths.end(), memory),
+      lowerBounds(lowerBounds.begin(), lowerBounds.end(), memory),
       elements(memory) {}
 
 std::size_t ArrayObject::ExpectedSize() const {

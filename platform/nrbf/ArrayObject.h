@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory_resource>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,17 +17,17 @@ namespace platform::nrbf {
 // elements, the last index running fastest.
 class ArrayObject final : public Object {
 public:
-    // The elements live in `memory` (a graph's blocks).
-    ArrayObject(Type elementType, BinaryArrayType shape, std::vector<std::int32_t> lengths,
-                std::vector<std::int32_t> lowerBounds = {},
+    // The elements and lengths live in `memory` (a graph's blocks).
+    ArrayObject(Type elementType, BinaryArrayType shape, std::span<const std::int32_t> lengths,
+                std::span<const std::int32_t> lowerBounds = {},
                 std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
     const Type& ElementType() const { return elementType; }
     BinaryArrayType Shape() const { return shape; }
     std::size_t Rank() const { return lengths.size(); }
-    const std::vector<std::int32_t>& Lengths() const { return lengths; }
+    std::span<const std::int32_t> Lengths() const { return lengths; }
     // Empty unless the shape is one of the offset forms.
-    const std::vector<std::int32_t>& LowerBounds() const { return lowerBounds; }
+    std::span<const std::int32_t> LowerBounds() const { return lowerBounds; }
     // The number of elements that the lengths call for.
     std::size_t ExpectedSize() const;
 
@@ -45,8 +46,8 @@ public:
 private:
     Type elementType;
     BinaryArrayType shape;
-    std::vector<std::int32_t> lengths;
-    std::vector<std::int32_t> lowerBounds;
+    std::pmr::vector<std::int32_t> lengths;
+    std::pmr::vector<std::int32_t> lowerBounds;
     std::pmr::vector<Value> elements;
 };
 

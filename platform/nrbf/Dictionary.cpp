@@ -136,15 +136,14 @@ ClassObject& Dictionary::Make(Graph& graph, const DictionaryShape& shape, std::v
     dictionary.ValueAt(1) = &comparer;
     dictionary.ValueAt(2) = Primitive::Int32(hashSize);
     if (hashSize > 0) {
-        std::vector<Value> pairs;
-        pairs.reserve(entries.size());
-        for (Entry& entry : entries) {
+        ArrayObject& pairs = graph.NewArrayOfNulls(shape.pairType, entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
             ClassObject& pair = graph.NewInstance(shape.pair, true);
-            pair.ValueAt(0) = std::move(entry.key);
-            pair.ValueAt(1) = std::move(entry.value);
-            pairs.push_back(&pair);
+            pair.ValueAt(0) = std::move(entries[i].key);
+            pair.ValueAt(1) = std::move(entries[i].value);
+            pairs.Elements()[i] = &pair;
         }
-        dictionary.ValueAt(3) = &graph.NewArray(shape.pairType, std::move(pairs));
+        dictionary.ValueAt(3) = &pairs;
     }
     return dictionary;
 }

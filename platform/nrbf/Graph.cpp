@@ -1,6 +1,10 @@
 #include "platform/nrbf/Graph.h"
 
+#include <algorithm>
+#include <array>
 #include <iterator>
+#include <limits>
+#include <span>
 #include <stdexcept>
 
 namespace platform::nrbf {
@@ -49,8 +53,19 @@ ClassObject& Graph::NewInstance(std::shared_ptr<ClassLayout> layout, bool valueT
 }
 
 ArrayObject& Graph::NewArray(Type elementType, std::vector<Value> elements) {
-    auto length = static_cast<std::int32_t>(elements.size());
-    return NewArray(std::move(elementType), BinaryArrayType::Single, {length}, {}, std::move(elements));
+    ArrayObject& array = NewArrayOfNulls(std::move(elementType), elements.size());
+    std::move(elements.begin(), elements.end(), array.Elements().begin());
+    return array;
+}
+
+ArrayObject& Graph::NewArrayOfNulls(Type elementType, std::size_t length) {
+    if (length > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::invalid_argument("nrbf: array too long");
+    const std::array<std::int32_t, 1> lengths{static_cast<std::int32_t>(length)};
+    ArrayObject& array = Emplace<ArrayObject>(std::move(elementType), BinaryArrayType::Single, lengths,
+                                              std::span<const std::int32_t>());
+    array.Elements().resize(length);
+    return array;
 }
 
 ArrayObject& Graph::NewArray(Type elementType, BinaryArrayType shape, std::vector<std::int32_t> lengths,

@@ -37,6 +37,8 @@ public:
     ClassObject& NewInstance(std::shared_ptr<ClassLayout> layout, bool valueType);
     // A one-dimensional array from index 0.
     ArrayObject& NewArray(Type elementType, std::vector<Value> elements);
+    // The same with `length` null elements, to be set in place through Elements().
+    ArrayObject& NewArrayOfNulls(Type elementType, std::size_t length);
     // Any shape; elements in order, the last index running fastest. Fails with
     // std::invalid_argument when they do not fit the lengths.
     ArrayObject& NewArray(Type elementType, BinaryArrayType shape, std::vector<std::int32_t> lengths,

@@ -71,11 +71,10 @@ ClassObject& List::Make(Graph& graph, const ListShape& shape, std::vector<Value>
     if (capacity == 0) {
         array = &graph.Shared(shape.emptyKey, [&element](Graph& owner) -> Object& { return owner.NewArray(element, {}); });
     } else {
-        if (items.size() < static_cast<std::size_t>(capacity)) {
-            items.reserve(static_cast<std::size_t>(capacity));
-            while (items.size() < static_cast<std::size_t>(capacity)) items.push_back(DefaultOf(graph, element));
-        }
-        array = &graph.NewArray(element, std::move(items));
+        ArrayObject& slots = graph.NewArrayOfNulls(element, static_cast<std::size_t>(capacity));
+        auto spare = std::move(items.begin(), items.end(), slots.Elements().begin());
+        for (; spare != slots.Elements().end(); ++spare) *spare = DefaultOf(graph, element);
+        array = &slots;
     }
     ClassObject& list = graph.NewInstance(shape.layout, false);
     list.ValueAt(0) = array;

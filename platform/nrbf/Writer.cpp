@@ -1,5 +1,6 @@
 #include "platform/nrbf/Writer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
@@ -86,25 +87,25 @@ std::int32_t& Writer::IdSlot(const Object& object) {
 
 std::int32_t Writer::LibraryId(const std::string& library) {
     if (library.empty()) return 0;
-    if (&library == lastLibrary) return lastLibraryId;
-    if (auto at = libraryAt.find(&library); at != libraryAt.end()) {
-        lastLibrary = &library;
-        return lastLibraryId = at->second;
+    for (const RecentLibrary& recent : recentLibraries)
+        if (recent.at == &library) return recent.id;
+    const std::pair<const std::string, std::int32_t>* known = nullptr;
+    for (const RecentLibrary& recent : recentLibraries)
+        if (recent.known && recent.known->first == library) known = recent.known;
+    if (!known) {
+        auto [entry, added] = libraries.try_emplace(library, 0);
+        if (added) {
+            entry->second = nextId++;
+            previous = nullptr;
+            out.U8(static_cast<std::uint8_t>(RecordType::BinaryLibrary));
+            out.I32(entry->second);
+            out.String(library);
+        }
+        known = &*entry;
     }
-    auto found = libraries.find(library);
-    if (found != libraries.end()) {
-        libraryAt.emplace(&library, found->second);
-        lastLibrary = &library;
-        return lastLibraryId = found->second;
-    }
-    std::int32_t id = nextId++;
-    libraries.emplace(library, id);
-    libraryAt.emplace(&library, id);
-    previous = nullptr;
-    out.U8(static_cast<std::uint8_t>(RecordType::BinaryLibrary));
-    out.I32(id);
-    out.String(library);
-    return id;
+    std::rotate(recentLibraries.rbegin(), recentLibraries.rbegin() + 1, recentLibraries.rend());
+    recentLibraries.front() = {&library, known, known->second};
+    return known->second;
 }
 
 void Writer::WriteTopLevel(const Object& object, std::int32_t id) {
@@ -132,23 +133,27 @@ void Writer::WriteTopLevel(const Object& object, std::int32_t id) {
 void Writer::WriteClass(const ClassObject& object, std::int32_t id) {
     if (++depth > kMaxDepth) Refuse("value types nested too deep in " + object.Name());
     const std::vector<MemberInfo>& members = object.Layout().Members();
-    // Libraries that the record names must stand before it.
+    const ClassLayout& layout = object.Layout();
+    auto [seen, firstSight] = metadataOf.try_emplace(&layout);
+    LayoutSeen& reuse = seen->second;
+    if (firstSight) {
+        auto known = metadata.find(layout.Name());
+        if (known != metadata.end() && *known->second.layout == layout) reuse.metadataId = known->second.id;
+    }
+    // Libraries that the record names must stand before it. Those of the declared types are
+    // named by the layout's first instance; a value's own may be new for each.
     for (std::size_t i = 0; i < members.size(); ++i) {
         const Type& type = members[i].type;
         if (type.binary == BinaryType::Primitive || type.binary == BinaryType::String) continue;
-        LibraryId(LibraryOf(object.ValueAt(i), type));
-        LibraryId(DeclaredLibrary(type));
+        const Value& value = object.ValueAt(i);
+        if (value.IsObject() || !reuse.librariesNamed) LibraryId(LibraryOf(value, type));
+        if (!reuse.librariesNamed) LibraryId(DeclaredLibrary(type));
     }
-    const ClassLayout& layout = object.Layout();
-    auto [reuse, firstSight] = metadataOf.try_emplace(&layout, 0);
-    if (firstSight) {
-        auto known = metadata.find(layout.Name());
-        if (known != metadata.end() && *known->second.layout == layout) reuse->second = known->second.id;
-    }
-    if (reuse->second != 0) {
+    reuse.librariesNamed = true;
+    if (reuse.metadataId != 0) {
         out.U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
         out.I32(id);
-        out.I32(reuse->second);
+        out.I32(reuse.metadataId);
     } else {
         bool system = object.Library().empty();
         out.U8(static_cast<std::uint8_t>(system ? RecordType::SystemClassWithMembersAndTypes
@@ -160,7 +165,7 @@ void Writer::WriteClass(const ClassObject& object, std::int32_t id) {
         for (const MemberInfo& member : members) out.U8(static_cast<std::uint8_t>(member.type.binary));
         for (const MemberInfo& member : members) WriteTypeInfo(member.type);
         if (!system) out.I32(LibraryId(object.Library()));
-        if (metadata.try_emplace(layout.Name(), Metadata{id, &layout}).second) reuse->second = id;
+        if (metadata.try_emplace(layout.Name(), Metadata{id, &layout}).second) reuse.metadataId = id;
     }
     for (std::size_t i = 0; i < members.size(); ++i) {
         try {
@@ -173,7 +178,7 @@ void Writer::WriteClass(const ClassObject& object, std::int32_t id) {
 }
 
 void Writer::WriteArray(const ArrayObject& array, std::int32_t id) {
-    const std::vector<std::int32_t>& lengths = array.Lengths();
+    const std::span<const std::int32_t> lengths = array.Lengths();
     bool rectangular =
         array.Shape() == BinaryArrayType::Rectangular || array.Shape() == BinaryArrayType::RectangularOffset;
     if (lengths.empty() || (!rectangular && lengths.size() != 1) ||

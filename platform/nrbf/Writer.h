@@ -41,7 +41,6 @@ private:
     std::int32_t IdOf(const Object& object, bool& isNew);
     std::int32_t& IdSlot(const Object& object);
     // Writes the library record on first use; 0 for the platform's library.
-    // The name must live as long as the write (it is remembered by address).
     std::int32_t LibraryId(const std::string& library);
     void WriteTopLevel(const Object& object, std::int32_t id);
     void WriteClass(const ClassObject& object, std::int32_t id);
@@ -65,14 +64,23 @@ private:
     const Object* previous = nullptr;
     std::int32_t previousId = 0;
     std::unordered_map<std::string, std::int32_t> libraries;
-    // Library names seen at an address before; layouts and types keep theirs for the write.
-    std::unordered_map<const std::string*, std::int32_t> libraryAt;
-    const std::string* lastLibrary = nullptr;  // most records name the library of the one before
-    std::int32_t lastLibraryId = 0;
+    // The library names looked up last, newest first, by address and by their entry in
+    // `libraries`: a graph names one or two, each from many places.
+    struct RecentLibrary {
+        const std::string* at = nullptr;
+        const std::pair<const std::string, std::int32_t>* known = nullptr;
+        std::int32_t id = 0;
+    };
+    std::array<RecentLibrary, 4> recentLibraries{};
     // The first full write of each class name: the platform refers to that one only.
     std::unordered_map<std::string, Metadata> metadata;
-    // Per layout: the metadata id it may refer to, or 0 when it is written in full each time.
-    std::unordered_map<const ClassLayout*, std::int32_t> metadataOf;
+    // Per layout: the metadata id it may refer to (0 when it is written in full each time), and
+    // whether its declared types' libraries are named.
+    struct LayoutSeen {
+        std::int32_t metadataId = 0;
+        bool librariesNamed = false;
+    };
+    std::unordered_map<const ClassLayout*, LayoutSeen> metadataOf;
     std::array<std::pair<const Type*, const ClassLayout*>, 256> admitted{};
     std::vector<const Object*> queue;  // written from queueHead on
     std::size_t queueHead = 0;

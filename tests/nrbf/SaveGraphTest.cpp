@@ -79,7 +79,7 @@ TEST_F(SmallFixtureTest, ReadsCollectionsThroughTheShapeHelpers) {
     EXPECT_EQ(line[2].AsString(), "found a can");
 
     const ArrayObject& map = all.GetClass("dataMap", "DataMap").GetArray("map");
-    EXPECT_EQ(map.Lengths(), (std::vector<std::int32_t>{3, 2}));
+    EXPECT_EQ(std::vector<std::int32_t>(map.Lengths().begin(), map.Lengths().end()), (std::vector<std::int32_t>{3, 2}));
     const ClassObject& cell = map.At(2, 0).AsClass("DataMap+mapspace");
     EXPECT_EQ(cell.Get<std::int32_t>("room"), 502);
     EXPECT_EQ(Enum::Read(cell.Member("roomType"), "Rooms+Room"), 5);
