@@ -15,6 +15,7 @@
 #include "framework/content/ContentCheck.h"
 #include "framework/content/ContentLibrary.h"
 #include "platform/app/Application.h"
+#include "platform/app/KeepFreedMemory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/core/World.h"
@@ -128,6 +129,7 @@ int Run(const CommandLine& cl) {
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::KeepFreedMemory();
     CommandLine cl;
     try {
         cl = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));

@@ -14,6 +14,7 @@
 #include "framework/registries/Static_Managers.h"
 #include "framework/save/ManagerSaveLoad.h"
 #include "framework/save/SaveFile.h"
+#include "platform/app/KeepFreedMemory.h"
 #include "platform/core/World.h"
 #include "platform/storage/Files.h"
 #include "platform/time/Clock.h"
@@ -33,6 +34,7 @@ using Room = Rooms::Room;
 class Shelter {
 public:
     Shelter() {
+        platform::KeepFreedMemory();  // as the game's start does
         world.emplace(clock);
         GameScenes::Register(*world, content, LaunchSettings{.localClock = true});
         world->LoadScene(GameScenes::First);
