@@ -115,7 +115,7 @@ std::shared_ptr<DataItem> FactoryItems::ItemCreate(const std::string& rarity, co
 std::string FactoryItems::MendItem(DataItem& item) const {
     const int type = static_cast<int>(item.slotType);
     if (type < 0 || type >= ITEM_TYPES) return "an item of type " + std::to_string(type);
-    const std::string name = "The saved item \"" + item.slotName + "\"";
+    const std::string name = "The saved item \"" + item.Name() + "\"";
     auto mended = [&](const std::string& what) { platform::Log::Error(name + ": " + what); };
     if (const int r = static_cast<int>(item.slotRarity); r < 0 || r >= RARITIES) {
         item.slotRarity = static_cast<My_Enums::ItemRarity>(std::clamp(r, 0, RARITIES - 1));
@@ -138,12 +138,12 @@ std::string FactoryItems::MendItem(DataItem& item) const {
         item.slotPrice = ItemGetPrice(item.slotRarity);
         mended("a negative price is read as " + std::to_string(item.slotPrice) + ".");
     }
-    if (!TryParseColorFromHex("#" + item.slotBackColorHex)) {
+    if (!TryParseColorFromHex("#" + item.BackColorHex())) {
         item.slotBackColorHex = Conversion::ConvertColorToHex(ItemGetRarityColor(item.slotRarity));
         mended("its colour does not parse; the rarity's colour is shown.");
     }
     // A picture is only ever a name the game's own sprites hold.
-    if (!LoadImageSmall(item.slotItemSpriteName) && itemsData) {
+    if (!LoadImageSmall(item.SpriteName()) && itemsData) {
         if (const ContentRow* row = itemsData->GetRow(AssetId(type, item.dataItemIndex))) {
             item.slotItemSpriteName = row->at("itemSpriteSmall").ToText();
             mended("its picture is unknown; its model's picture is shown.");

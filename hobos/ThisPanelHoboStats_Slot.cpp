@@ -25,9 +25,9 @@ void ThisPanelHoboStats_Slot::SetSlotItem(const std::shared_ptr<DataItem>& item)
     currentItemType = static_cast<int>(item->slotType);
     currentItemRarity = static_cast<int>(item->slotRarity);
     platform::Color back = platform::Color::White();
-    if (currentSpriteBack && platform::Color::TryParseHtml(("#" + item->slotBackColorHex).c_str(), back))
+    if (currentSpriteBack && platform::Color::TryParseHtml(("#" + item->BackColorHex()).c_str(), back))
         currentSpriteBack->color = back;
-    if (currentSpriteItem) currentSpriteItem->sprite = FactoryItems::LoadImageSmall(item->slotItemSpriteName);
+    if (currentSpriteItem) currentSpriteItem->sprite = FactoryItems::LoadImageSmall(item->SpriteName());
     SetSlotAddIcon();
 }
 

@@ -10,14 +10,14 @@
 #include "platform/ui/Image.h"
 
 void ThisPanelItem_Selected::ShowItem(const DataItem& item, platform::ui::Image* picture, platform::ui::Image* back) {
-    if (picture) picture->sprite = FactoryItems::LoadImageSmall(item.slotItemSpriteName);
-    if (back) back->color = FactoryItems::TryParseColorFromHex("#" + item.slotBackColorHex).value_or(platform::Color::White());
+    if (picture) picture->sprite = FactoryItems::LoadImageSmall(item.SpriteName());
+    if (back) back->color = FactoryItems::TryParseColorFromHex("#" + item.BackColorHex()).value_or(platform::Color::White());
 }
 
 void ThisPanelItem_Selected::SetUpItem(std::shared_ptr<DataItem> item) {
     dataItem = std::move(item);
     if (!dataItem) return;
-    slotName = dataItem->slotName;
+    slotName = dataItem->Name();
     slotPrice = dataItem->slotPrice;
     slotRarity = dataItem->slotRarity;
     slotStats = dataItem->slotStats;

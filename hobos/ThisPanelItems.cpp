@@ -335,7 +335,7 @@ void ThisPanelItems::ShowPanelSlotSelected(ThisPanelItem_Selected& slot) {
 
 void ThisPanelItems::ShowPanelSlotSelectedItemEquiped(const std::shared_ptr<DataItem>& item) {
     if (!panelSlotSelected || !item) return;
-    ShowItemDetail(*item, Upper(item->slotName) + " (EQUIPED)");
+    ShowItemDetail(*item, Upper(item->Name()) + " (EQUIPED)");
     ThisPanelSlot_Selected& detail = *panelSlotSelected;
     detail.ButtonsSwap(true);
     if (detail.buttonSellEquiped)

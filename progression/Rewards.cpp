@@ -47,9 +47,9 @@ ItemReward::ItemReward(const std::string& itemRarity, const std::string& itemTyp
     if (!factory) throw std::runtime_error("Item rewards need the item factory.");
     dataItem = factory->ItemCreate(itemRarity, itemType);
     if (!dataItem) throw std::runtime_error("The item factory made no " + itemRarity + " " + itemType + ".");
-    name = dataItem->slotName;
+    name = dataItem->Name();
     if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    img = FactoryItems::LoadImageSmall(dataItem->slotItemSpriteName);
+    img = FactoryItems::LoadImageSmall(dataItem->SpriteName());
 }
 
 void ItemReward::Apply() {

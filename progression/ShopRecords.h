@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-// The saved state of the shop's offers.
+// The saved state of the shop's offers. A file may leave any id null; it stays null when the
+// record is written back.
 struct ShopSlotData {
-    std::string id;
+    std::optional<std::string> id;
     int limit = 0;
     int appliedTokens = 0;
 };
 
 struct ShopGroupSlotData {
-    std::string id;
+    std::optional<std::string> id;
     std::int64_t drawTime = 0;   // clock seconds of the last draw
     std::vector<ShopSlotData> slots;
 };

@@ -264,7 +264,7 @@ void ManagerCyclicEvents::ApplyEventAndAddLogDropItem(ThisHuman& human, int rari
     if (!item) return;
     human.slotOutside.foundItems.push_back(item);
     human.slotOutside.allInfo.push_back(
-        {timeSec, humanBacks, Logs().CreateLogItem(timeSec, human.humanName, true, item->slotName, rarity)});
+        {timeSec, humanBacks, Logs().CreateLogItem(timeSec, human.humanName, true, item->Name(), rarity)});
 }
 
 const FactoryLogs& ManagerCyclicEvents::Logs() const {

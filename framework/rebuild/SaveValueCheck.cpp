@@ -124,7 +124,7 @@ private:
         AtLeast(trip.adsVatched, 0, name + "'s trip ads");
         AtLeast(trip.adsToVatch, 0, name + "'s trip ads to watch");
         for (auto& item : hobo.itemsWear)
-            if (item) AtLeast(item->dataItemIndex, 0, name + "'s worn " + item->slotName + " model");
+            if (item) AtLeast(item->dataItemIndex, 0, name + "'s worn " + item->Name() + " model");
     }
 
     void Income() {

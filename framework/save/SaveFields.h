@@ -7,7 +7,7 @@
 // The member list of every save record, written once: SaveGraphWriter runs it to add typed members
 // in this order, SaveGraphReader to read them back by name. The order is the file's format.
 //
-// An io offers: Int, Long, Float, Bool, Date, Text (plain or optional), Enum; IntList, IntArray,
+// An io offers: Int, Long, Float, Bool, Date, Text (null stays null), Enum; IntList, IntArray,
 // FloatArray, TextList, TextArray, DateList; Stats (a dictionary by stat); Items, ItemArray,
 // ItemLists; Record (required or fresh when missing), Optional, Records, RecordLists; and the four
 // shapes of one record each: Grid, FirePlaces, Cyclic, LogLines.

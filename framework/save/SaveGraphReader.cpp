@@ -122,13 +122,6 @@ void SaveGraphReader::Date(std::string_view name, nrbf::DateTime& value) {
     value = Member(name, [](const Value& v) { return v.AsDateTime(); });
 }
 
-void SaveGraphReader::Text(std::string_view name, std::string& text) {
-    text = Member(name, [](const Value& v) {
-        const std::string* found = v.AsStringOrNull();
-        return found ? *found : std::string();
-    });
-}
-
 void SaveGraphReader::Text(std::string_view name, std::optional<std::string>& text) {
     text = Member(name, [](const Value& v) { return OptionalText(v); });
 }

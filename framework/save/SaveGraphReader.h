@@ -26,7 +26,6 @@ public:
     void Float(std::string_view name, float& value);
     void Bool(std::string_view name, bool& value);
     void Date(std::string_view name, platform::nrbf::DateTime& value);
-    void Text(std::string_view name, std::string& text);
     void Text(std::string_view name, std::optional<std::string>& text);
     template <class E>
     void Enum(std::string_view name, E& value);

@@ -122,10 +122,6 @@ void SaveGraphWriter::Date(std::string_view name, const platform::nrbf::DateTime
     Put(name, [] { return Type::DateTime(); }, Primitive::DateTime(value));
 }
 
-void SaveGraphWriter::Text(std::string_view name, const std::string& text) {
-    Put(name, [] { return Type::String(); }, TextValue(text));
-}
-
 void SaveGraphWriter::Text(std::string_view name, const std::optional<std::string>& text) {
     Put(name, [] { return Type::String(); }, TextValue(text));
 }

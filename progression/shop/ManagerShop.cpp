@@ -66,13 +66,13 @@ const ManagerShop::Groups& ManagerShop::GetSlots() {
     return slots;
 }
 
-const ShopGroupSlotData* ManagerShop::Group(const std::string& groupId) const {
+const ShopGroup* ManagerShop::Group(const std::string& groupId) const {
     const auto found = std::find_if(slots.begin(), slots.end(), [&](const auto& g) { return g.first == groupId; });
     return found == slots.end() ? nullptr : &found->second;
 }
 
-ShopSlotData* ManagerShop::Offer(const std::string& groupId, const std::string& offerId) {
-    auto* group = const_cast<ShopGroupSlotData*>(Group(groupId));
+ShopOffer* ManagerShop::Offer(const std::string& groupId, const std::string& offerId) {
+    auto* group = const_cast<ShopGroup*>(Group(groupId));
     if (!group) return nullptr;
     const auto found = std::find_if(group->slots.begin(), group->slots.end(), [&](const auto& o) { return o.id == offerId; });
     return found == group->slots.end() ? nullptr : &*found;
@@ -98,15 +98,15 @@ void ManagerShop::DrawSlots() {
         const bool due = existing == slots.end() || (time > 0 && now >= existing->second.drawTime + time);
         if (due) {
             const int limit = row["limit"].ToInt();
-            std::vector<ShopSlotData> drawn;
+            std::vector<ShopOffer> drawn;
             for (const std::string& offerId : DrawSlot(row["slots"].Json(), row["type"].ToInt()))
                 drawn.push_back({offerId, limit, 0});
             // Videos already watched stay with their offer when it is drawn again.
             if (existing != slots.end())
-                for (ShopSlotData& offer : drawn)
-                    for (const ShopSlotData& old : existing->second.slots)
+                for (ShopOffer& offer : drawn)
+                    for (const ShopOffer& old : existing->second.slots)
                         if (old.id == offer.id) offer.appliedTokens = old.appliedTokens;
-            ShopGroupSlotData group{id, now, std::move(drawn)};
+            ShopGroup group{id, now, std::move(drawn)};
             if (existing == slots.end()) slots.emplace_back(id, std::move(group));
             else existing->second = std::move(group);
             existing = std::find_if(slots.begin(), slots.end(), [&](const auto& g) { return g.first == id; });
@@ -177,7 +177,7 @@ std::string ManagerShop::GetSlotId(const nlohmann::json& slotInfo) {
     return slotInfo.is_string() ? slotInfo.get<std::string>() : std::string();
 }
 
-std::int64_t ManagerShop::GetSlotExpirationTime(const ShopGroupSlotData& group) const {
+std::int64_t ManagerShop::GetSlotExpirationTime(const ShopGroup& group) const {
     const ContentRow* row = shopData ? shopData->GetRow(group.id) : nullptr;
     if (!row) return 0;
     const std::int64_t time = (*row)["time"].ToLong();
@@ -196,7 +196,7 @@ void ManagerShop::ActivateNotification(std::int64_t timestamp) {
 void ManagerShop::ActivateNotification() { SetBadge(true); }
 
 ManagerShop::Purchase ManagerShop::Buy(const std::string& groupId, const std::string& offerId) {
-    ShopSlotData* record = Offer(groupId, offerId);
+    ShopOffer* record = Offer(groupId, offerId);
     const ContentRow* row = OfferRow(offerId);
     if (!record || !row) return Purchase::Gone;
     if (record->limit == 0) return Purchase::SoldOut;
@@ -215,7 +215,7 @@ ManagerShop::Purchase ManagerShop::Buy(const std::string& groupId, const std::st
 }
 
 void ManagerShop::ApplyToken(const std::string& groupId, const std::string& offerId) {
-    ShopSlotData* record = Offer(groupId, offerId);
+    ShopOffer* record = Offer(groupId, offerId);
     const ContentRow* row = OfferRow(offerId);
     if (!record || !row || record->limit == 0) {
         platform::Log::Error("A video watched for shop offer " + offerId + " of " + groupId +
@@ -226,7 +226,7 @@ void ManagerShop::ApplyToken(const std::string& groupId, const std::string& offe
     OffersChanged.Invoke();
 }
 
-void ManagerShop::Deliver(const std::string& groupId, ShopSlotData& record, const ContentRow& row) {
+void ManagerShop::Deliver(const std::string& groupId, ShopOffer& record, const ContentRow& row) {
     record.appliedTokens = 0;
     const std::string type = row["type"].ToText();
     if (type == "resource") {
@@ -247,7 +247,8 @@ DataShop ManagerShop::SaveSlots() const {
     DataShop data;
     for (const auto& [id, group] : slots) {
         data.slotsIds.push_back(id);
-        data.slots.push_back(group);
+        ShopGroupSlotData& saved = data.slots.emplace_back(ShopGroupSlotData{group.id, group.drawTime, {}});
+        for (const ShopOffer& offer : group.slots) saved.slots.push_back({offer.id, offer.limit, offer.appliedTokens});
     }
     return data;
 }
@@ -259,19 +260,21 @@ void ManagerShop::RebuildSlots(const DataShop& dataShop) {
                              std::to_string(dataShop.slots.size()) + " groups: the shop draws its offers afresh.");
     else
         for (std::size_t i = 0; i < dataShop.slotsIds.size(); ++i) {
-            const std::string id = dataShop.slotsIds[i].value_or("");
-            ShopGroupSlotData group = dataShop.slots[i];
-            const bool listed = shopData && shopData->GetRow(id);
-            const bool known = std::all_of(group.slots.begin(), group.slots.end(),
-                                           [&](const ShopSlotData& o) { return OfferRow(o.id) != nullptr; });
+            const std::optional<std::string>& savedId = dataShop.slotsIds[i];
+            const std::string id = savedId.value_or("");
+            const ShopGroupSlotData& saved = dataShop.slots[i];
+            const bool listed = savedId && shopData && shopData->GetRow(id);
+            const bool known = std::all_of(saved.slots.begin(), saved.slots.end(),
+                                           [&](const ShopSlotData& o) { return o.id && OfferRow(*o.id); });
             if (!listed || !known || Group(id)) {
-                platform::Log::Error("The saved shop group " + id +
+                platform::Log::Error("The saved shop group " + (savedId ? id : "without an id") +
                                        (!listed ? " is no longer in the shop table" : !known ? " names an offer the shop no longer has" : " is saved twice") +
                                        ": it is left out.");
                 continue;
             }
-            group.id = id;
-            for (ShopSlotData& offer : group.slots) offer.appliedTokens = std::max(offer.appliedTokens, 0);
+            ShopGroup group{id, saved.drawTime, {}};
+            for (const ShopSlotData& offer : saved.slots)
+                group.slots.push_back({*offer.id, offer.limit, std::max(offer.appliedTokens, 0)});
             slots.emplace_back(id, std::move(group));
         }
     bool ranOut = false;

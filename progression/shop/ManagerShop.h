@@ -11,6 +11,7 @@
 #include "platform/core/Ref.h"
 #include "platform/events/Hook.h"
 #include "progression/ShopRecords.h"
+#include "progression/shop/ShopGroup.h"
 
 class ContentDataTable;
 class ContentRow;
@@ -26,7 +27,7 @@ class Random;
 // the shop button while a timed group has run out.
 class ManagerShop : public platform::Component {
 public:
-    using Groups = std::vector<std::pair<std::string, ShopGroupSlotData>>;
+    using Groups = std::vector<std::pair<std::string, ShopGroup>>;
     static constexpr std::int64_t NEVER = std::numeric_limits<std::int64_t>::max();
     enum class Purchase { Bought, Short, SoldOut, Gone, VideoAsked };
 
@@ -51,12 +52,12 @@ public:
     int GetSlotWeight(const nlohmann::json& slotInfo) const;
     std::string GetSlotId(const nlohmann::json& slotInfo);
     // 0 for an untimed group or one the table no longer lists, else when it is drawn again.
-    std::int64_t GetSlotExpirationTime(const ShopGroupSlotData& group) const;
+    std::int64_t GetSlotExpirationTime(const ShopGroup& group) const;
     void ActivateNotification(std::int64_t timestamp);
     void ActivateNotification();
 
-    const ShopGroupSlotData* Group(const std::string& groupId) const;
-    ShopSlotData* Offer(const std::string& groupId, const std::string& offerId);
+    const ShopGroup* Group(const std::string& groupId) const;
+    ShopOffer* Offer(const std::string& groupId, const std::string& offerId);
     const ContentRow* OfferRow(const std::string& offerId) const;
     // The offer's price: a resource key or "ad", and the amount or the number of videos.
     static std::pair<std::string, int> Price(const ContentRow& offer);
@@ -69,7 +70,7 @@ public:
     DataShop SaveSlots() const;
     // Puts the saved groups back. A group the table no longer lists, one naming an offer the table
     // does not have, a second record of one group or lists of unequal length are dropped with a
-    // log line: the next showing draws those groups afresh.
+    // log line (a null id names nothing the table has): the next showing draws those groups afresh.
     void RebuildSlots(const DataShop& dataShop);
 
     // Start-up check of both tables; fails naming the table, the row and what is wrong.
@@ -77,7 +78,7 @@ public:
                                const ContentDataTable& resources, const ContentDataTable& lootboxes);
 
 private:
-    void Deliver(const std::string& groupId, ShopSlotData& record, const ContentRow& row);
+    void Deliver(const std::string& groupId, ShopOffer& record, const ContentRow& row);
     void SetBadge(bool shown);
     platform::Random& Source() const;
 

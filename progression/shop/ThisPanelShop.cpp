@@ -83,7 +83,7 @@ void ThisPanelShop::SetupSlots() {
         if (view->titleText) view->titleText->SetText(row["name"].ToText());
         // Before the clock is first set nothing is drawn: the card says so instead of its offers.
         const auto found = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == id; });
-        static const std::vector<ShopSlotData> none;
+        static const std::vector<ShopOffer> none;
         view->SetupSlots(*this, row["bg_img"].ToText(), id, found == groups.end() ? none : found->second.slots);
         const std::int64_t time = row["time"].ToLong();
         if (time > 0 && found != groups.end()) view->SetRedrawTime(found->second.drawTime + time);

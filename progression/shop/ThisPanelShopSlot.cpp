@@ -30,7 +30,7 @@ void ThisPanelShopSlot::OnDestroy() {
     changes.Reset();
 }
 
-ShopSlotData* ThisPanelShopSlot::Record() const {
+ShopOffer* ThisPanelShopSlot::Record() const {
     ManagerShop* manager = shop ? shop->mgrShop.Get() : nullptr;
     return manager ? manager->Offer(groupId, offerId) : nullptr;
 }
@@ -84,7 +84,7 @@ void ThisPanelShopSlot::SetInteractable(bool interactable) {
 }
 
 void ThisPanelShopSlot::UpdateButtonText() {
-    const ShopSlotData* record = Record();
+    const ShopOffer* record = Record();
     if (!buttonText) return;
     if (!record || record->limit == 0) {
         buttonText->SetText("PURCHASED");
@@ -98,7 +98,7 @@ void ThisPanelShopSlot::UpdateButtonText() {
 }
 
 void ThisPanelShopSlot::OnAdAvailabilityChanged(bool isAvailable) {
-    const ShopSlotData* record = Record();
+    const ShopOffer* record = Record();
     const ManagerResource* resource = Static_Managers::ManagerResource();
     const bool tokens = resource && resource->Get("token") > 0;
     SetInteractable((isAvailable || tokens) && record && record->limit != 0);
@@ -113,7 +113,7 @@ void ThisPanelShopSlot::OnBuy() {
 }
 
 void ThisPanelShopGroupSlot::SetupSlots(ThisPanelShop& shop, const std::string& bgImgName, const std::string& groupId,
-                                        const std::vector<ShopSlotData>& slotsDatas) {
+                                        const std::vector<ShopOffer>& slotsDatas) {
     const ManagerShop* manager = shop.mgrShop.Get();
     std::size_t shown = 0;
     for (std::size_t i = 0; i < slots.size(); ++i) {

@@ -10,7 +10,7 @@
 
 class ContentRow;
 class ThisPanelShop;
-struct ShopSlotData;
+struct ShopOffer;
 
 namespace platform {
 class GameObject;
@@ -48,7 +48,7 @@ public:
     void OnAdAvailabilityChanged(bool isAvailable);
     const std::string& GetCurrencySpriteName() const { return priceOrCurrency; }
     // The offer's record in the shop, or null once a redraw took it away.
-    ShopSlotData* Record() const;
+    ShopOffer* Record() const;
 
 private:
     void SetInteractable(bool interactable);
@@ -69,7 +69,7 @@ public:
 
     // Fills the offer views with what was drawn; views without an offer are hidden.
     void SetupSlots(ThisPanelShop& shop, const std::string& bgImgName, const std::string& groupId,
-                    const std::vector<ShopSlotData>& slotsDatas);
+                    const std::vector<ShopOffer>& slotsDatas);
     void SetRedrawTime(std::int64_t timestamp);
     void UpdateTime();
 

@@ -24,7 +24,7 @@ protected:
         item->slotRarity = rarity;
         item->slotStats = {{People::Stats::alcohol, alcohol}};
         item->slotItemSpriteName = "test_jacket";
-        const std::string picture = std::string(FactoryItems::PATH_ITEM_SMALL) + item->slotItemSpriteName;
+        const std::string picture = std::string(FactoryItems::PATH_ITEM_SMALL) + item->SpriteName();
         if (!platform::SpriteLibrary::Get().Find(picture))
             platform::SpriteLibrary::Get().Add(picture, platform::Image{1, 1, {255, 255, 255, 255}});
         item->slotBackColorHex = "3366CC";

@@ -95,7 +95,7 @@ TEST_F(FactoryItemsTest, ASeedGivesTheSameItemsAgain) {
     auto draw = [&] {
         random.Seed(5);
         std::vector<std::string> names;
-        for (int r = 0; r < FactoryItems::RARITIES; ++r) names.push_back(factory->ItemCreate(static_cast<My_Enums::ItemRarity>(r))->slotName);
+        for (int r = 0; r < FactoryItems::RARITIES; ++r) names.push_back(factory->ItemCreate(static_cast<My_Enums::ItemRarity>(r))->Name());
         return names;
     };
     EXPECT_EQ(draw(), draw());

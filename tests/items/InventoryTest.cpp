@@ -236,7 +236,7 @@ TEST_F(InventoryTest, ADoubleSellInTheInfoPopupPaysOnceAndASaveRightAfterKeepsIt
 
 TEST_F(InventoryTest, ASaveRightAfterAMoveAndAnUnlockKeepsTheWholeLayout) {
     inventory->loot.Add(factory->ItemCreate(ItemRarity::legendary, ItemType::hat));
-    const std::string name = Loot()[0]->slotName;
+    const std::string name = Loot()[0]->Name();
     panel->PanelOpen();
     panel->Tab_Loot_Show();
     loot->CollectLoot();  // its picture is still flying when the game saves

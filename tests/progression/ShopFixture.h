@@ -41,9 +41,9 @@ protected:
         shop->btnNotification = badge;
         shop->random = &random;
     }
-    const ShopGroupSlotData& Drawn(const std::string& group) {
+    const ShopGroup& Drawn(const std::string& group) {
         shop->GetSlots();
-        const ShopGroupSlotData* g = shop->Group(group);
+        const ShopGroup* g = shop->Group(group);
         if (!g) throw std::runtime_error("no group " + group);
         return *g;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -57,9 +58,9 @@ TEST_F(ShopTest, ATimedGroupRedrawsWhenDueAndVideosStayWithTheirOffer) {
     const std::string fixed = Drawn("fixed").slots.at(0).id;
     std::int64_t at = START;
     for (int round = 0; round < 30; ++round) {
-        ShopGroupSlotData before = Drawn("timed");
+        ShopGroup before = Drawn("timed");
         ASSERT_EQ(before.slots.size(), 2u);
-        ShopSlotData& first = *shop->Offer("timed", before.slots[0].id);
+        ShopOffer& first = *shop->Offer("timed", before.slots[0].id);
         first.appliedTokens = 2;
         first.limit = 0;
         ClockAt(at + 3599);
@@ -67,9 +68,9 @@ TEST_F(ShopTest, ATimedGroupRedrawsWhenDueAndVideosStayWithTheirOffer) {
         EXPECT_EQ(shop->Offer("timed", before.slots[0].id)->limit, 0);
         at += 3600;
         ClockAt(at);
-        const ShopGroupSlotData& after = Drawn("timed");
+        const ShopGroup& after = Drawn("timed");
         EXPECT_EQ(after.drawTime, at);
-        for (const ShopSlotData& offer : after.slots) {
+        for (const ShopOffer& offer : after.slots) {
             EXPECT_EQ(offer.limit, 2) << "a fresh limit";
             EXPECT_EQ(offer.appliedTokens, offer.id == before.slots[0].id ? 2 : 0) << offer.id;
             shop->Offer("timed", offer.id)->appliedTokens = 0;
@@ -125,7 +126,7 @@ TEST_F(ShopTest, TheShopAcrossAClosedGap) {
         ClockAt(START + c.loadedAt);
         shop->RebuildSlots(saved);
         EXPECT_EQ(BadgeShown(), c.badge);
-        const ShopGroupSlotData& timed = Drawn("timed");
+        const ShopGroup& timed = Drawn("timed");
         EXPECT_EQ(timed.drawTime, c.badge ? START + c.loadedAt : START);
         if (!c.badge) {
             EXPECT_EQ(timed.slots.at(0).limit, 0) << "the purchase stands";
@@ -138,13 +139,19 @@ TEST_F(ShopTest, TheShopAcrossAClosedGap) {
 TEST_F(ShopTest, SavedGroupsTheTablesNoLongerHaveAreDropped) {
     Use(nlohmann::json::array({Group("g", 1, 0, 1, {"a"}), Group("h", 1, 0, 1, {"a"})}), nlohmann::json::array({Offer("a", 1)}));
     DataShop saved;
-    saved.slotsIds = {"gone", "g", "h", "g"};
-    saved.slots = {{"gone", START, {{"a", 1, 0}}}, {"g", START - 5, {{"a", 1, -4}}}, {"h", START, {{"nothing", 1, 0}}}, {"g", START, {}}};
+    saved.slotsIds = {"gone", "g", "h", "g", std::nullopt, "h"};
+    saved.slots = {{"gone", START, {{"a", 1, 0}}}, {"g", START - 5, {{"a", 1, -4}}}, {"h", START, {{"nothing", 1, 0}}},
+                   {"g", START, {}}, {"h", START, {{"a", 1, 0}}}, {"h", START, {{std::nullopt, 1, 0}}}};
     platform::LogCapture log;
     shop->RebuildSlots(saved);
     EXPECT_TRUE(log.ContainsError("gone is no longer in the shop table"));
     EXPECT_TRUE(log.ContainsError("h names an offer the shop no longer has"));
     EXPECT_TRUE(log.ContainsError("g is saved twice"));
+    EXPECT_TRUE(log.ContainsError("group without an id is no longer in the shop table"));
+    const auto unknownOffers = std::count_if(log.Lines().begin(), log.Lines().end(), [](const platform::LogLine& line) {
+        return line.text.find("h names an offer the shop no longer has") != std::string::npos;
+    });
+    EXPECT_EQ(unknownOffers, 2) << "a null offer id names no offer either";
     ASSERT_EQ(shop->SaveSlots().slotsIds, (std::vector<std::optional<std::string>>{"g"}));
     EXPECT_EQ(shop->Group("g")->drawTime, START - 5);
     EXPECT_EQ(shop->Group("g")->slots.at(0).appliedTokens, 0) << "a negative count of videos is none";

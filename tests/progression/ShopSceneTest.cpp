@@ -134,8 +134,8 @@ TEST_F(ShopScene, TheShopAcrossAClosedGap) {
     testsupport::ClockAt(clock, START);
     shop->PanelShow();
     headless.RunFor(0.5);
-    const ShopGroupSlotData resource = *Static_Managers::ManagerShop()->Group("resource");
-    const ShopGroupSlotData tokens = *Static_Managers::ManagerShop()->Group("tokens");
+    const ShopGroup resource = *Static_Managers::ManagerShop()->Group("resource");
+    const ShopGroup tokens = *Static_Managers::ManagerShop()->Group("tokens");
     ASSERT_EQ(resource.drawTime, START);
     Static_Managers::ManagerShop()->Offer("resource", resource.slots[0].id)->limit = 0;
     Static_Managers::ManagerShop()->Offer("tokens", "tokens_video")->appliedTokens = 2;
@@ -161,7 +161,7 @@ TEST_F(ShopScene, TheShopAcrossAClosedGap) {
         testsupport::ClockAt(clock, START + gap.closedFor);
         shop->PanelShow();
         headless.RunFor(0.5);
-        const ShopGroupSlotData& now = *manager->Group("resource");
+        const ShopGroup& now = *manager->Group("resource");
         EXPECT_EQ(now.drawTime, gap.ranOut ? START + gap.closedFor : START);
         if (!gap.ranOut) {
             EXPECT_EQ(now.slots[0].id, resource.slots[0].id);

@@ -89,8 +89,25 @@ TEST(SaveFormatTest, TheKeyOrderFixtureReadsToItsOrderAndItsNulls) {
     EXPECT_EQ(alice.learn, (StatsProgress{{Stats::storage, 0.5f}, {Stats::alcohol, 0.25f}}));
     ASSERT_EQ(all.dataLootboxes->ids.size(), 2u);
     EXPECT_EQ(all.dataLootboxes->ids[1], std::nullopt);
-    ASSERT_EQ(all.dataShop->slotsIds.size(), 1u);
-    EXPECT_EQ(all.dataShop->slotsIds[0], std::nullopt);
+    ASSERT_EQ(alice.itemsWear.size(), 3u);
+    ASSERT_TRUE(alice.itemsWear[2]);
+    const DataItem& bare = *alice.itemsWear[2];
+    EXPECT_EQ(bare.slotName, std::nullopt);
+    EXPECT_EQ(bare.slotItemSpriteName, std::nullopt);
+    EXPECT_EQ(bare.slotBackColorHex, std::nullopt);
+    EXPECT_TRUE(bare.IsEmpty()) << "a null name is an empty slot's, as an empty one";
+    EXPECT_EQ(bare.Name(), "");
+    ASSERT_EQ(all.dataPanelItems.items.size(), 1u);
+    EXPECT_EQ(all.dataPanelItems.items[0], alice.itemsWear[2]) << "worn and in the loot: one item";
+    ASSERT_EQ(all.dataShop->slotsIds, (std::vector<std::optional<std::string>>{std::nullopt, "daily"}));
+    ASSERT_EQ(all.dataShop->slots.size(), 2u);
+    const ShopGroupSlotData& weekly = all.dataShop->slots[0];
+    EXPECT_EQ(weekly.id, "weekly");
+    ASSERT_EQ(weekly.slots.size(), 2u);
+    EXPECT_EQ(weekly.slots[0].id, std::nullopt);
+    EXPECT_EQ(weekly.slots[0].appliedTokens, 2);
+    EXPECT_EQ(weekly.slots[1].id, "weekly_0");
+    EXPECT_EQ(all.dataShop->slots[1].id, std::nullopt);
 }
 
 // The full fixture holds what the game never writes but a file may: nulls where records and

@@ -152,10 +152,10 @@ TEST_F(CyclicEventsTest, ItemChancesRiseWithEveryMissAndAreShared) {
     ASSERT_EQ(hobo.slotOutside.foundItems.size(), 1u);
     const DataItem& found = *hobo.slotOutside.foundItems[0];
     EXPECT_EQ(found.slotRarity, common);
-    EXPECT_FALSE(found.slotName.empty());
+    EXPECT_FALSE(found.Name().empty());
     ASSERT_EQ(hobo.slotOutside.allInfo.size(), 1u);
     const std::string colour = "<color=#" + Conversion::ConvertColorToHex(items->ItemGetRarityColor(common)) + ">";
-    EXPECT_NE(hobo.slotOutside.allInfo[0].text->find(colour + found.slotName + "</color>."), std::string::npos)
+    EXPECT_NE(hobo.slotOutside.allInfo[0].text->find(colour + found.Name() + "</color>."), std::string::npos)
         << *hobo.slotOutside.allInfo[0].text;
 }
 

@@ -291,8 +291,16 @@ public static class Fixtures
         second.learn.Add(People.Stats.alcohol, 0.25f);
         all.dataLootboxes.ids.Add(null);
         all.dataLootboxes.values.Add(0);
+        // An item with its three texts null, worn and in the loot.
+        second.itemsWear[2] = Item(My_Enums.ItemType.trousers, null, My_Enums.ItemRarity.rare, null, null, 2);
+        all.dataPanelItems.items.Add(second.itemsWear[2]);
         all.dataShop.slotsIds.Add(null);
-        all.dataShop.slots.Add(new ShopGroupSlotData { id = "weekly", drawTime = 1700000400, slots = new List<ShopSlotData>() });
+        var weekly = new List<ShopSlotData>();
+        weekly.Add(new ShopSlotData { id = null, limit = 1, appliedTokens = 2 });
+        weekly.Add(new ShopSlotData { id = "weekly_0", limit = 0, appliedTokens = 0 });
+        all.dataShop.slots.Add(new ShopGroupSlotData { id = "weekly", drawTime = 1700000400, slots = weekly });
+        all.dataShop.slotsIds.Add("daily");
+        all.dataShop.slots.Add(new ShopGroupSlotData { id = null, drawTime = 1700000500, slots = new List<ShopSlotData>() });
         return all;
     }
 
