@@ -91,7 +91,7 @@ void ManagerQueue::OnCreate() {
     ValidateSettings(*settings);
     queueLength = Setting(*settings, "queueLength").ToInt();
     queuePadding = Setting(*settings, "queuePadding").ToFloat();
-    queue.assign(static_cast<std::size_t>(queueLength), QueueSpace{});
+    _queue.assign(static_cast<std::size_t>(queueLength), QueueSpace{});
     InitQueue();
 }
 
@@ -101,7 +101,7 @@ void ManagerQueue::InitQueue() {
     if (!queueStart) throw std::runtime_error("The queue has no start.");
     const float step = queuePadding * box->GetBounds().Size().x;
     platform::Vector3 position = queueStart->transform().GetPosition();
-    for (QueueSpace& space : queue) {
+    for (QueueSpace& space : _queue) {
         space.position = position;
         position.x += step;
     }
@@ -123,7 +123,7 @@ void ManagerQueue::OnFrame() {
 }
 
 void ManagerQueue::RemoveLeftHuman() {
-    for (QueueSpace& space : queue) {
+    for (QueueSpace& space : _queue) {
         ThisHuman* human = space.human ? space.human->GetComponent<ThisHuman>() : nullptr;
         if (!human || human->inQueue()) continue;
         space.human.Reset();
@@ -132,21 +132,21 @@ void ManagerQueue::RemoveLeftHuman() {
 }
 
 void ManagerQueue::MoveUp() {
-    for (std::size_t i = 0; i + 1 < queue.size(); ++i) {
-        if (queue[i].human || !queue[i + 1].human) continue;
-        ThisHuman* human = queue[i + 1].human->GetComponent<ThisHuman>();
+    for (std::size_t i = 0; i + 1 < _queue.size(); ++i) {
+        if (_queue[i].human || !_queue[i + 1].human) continue;
+        ThisHuman* human = _queue[i + 1].human->GetComponent<ThisHuman>();
         // One who has left already walks elsewhere: he keeps his way until his place is let go.
         if (human && human->inQueue())
             if (auto* agent = human->gameObject().GetComponent<platform::NavMeshAgent>())
-                agent->SetDestination(queue[i].position);
-        queue[i].human = queue[i + 1].human;
-        queue[i + 1].human.Reset();
+                agent->SetDestination(_queue[i].position);
+        _queue[i].human = _queue[i + 1].human;
+        _queue[i + 1].human.Reset();
     }
 }
 
 int ManagerQueue::GetLastIndex() const {
-    for (std::size_t i = 0; i < queue.size(); ++i)
-        if (!queue[i].human) return static_cast<int>(i);
+    for (std::size_t i = 0; i < _queue.size(); ++i)
+        if (!_queue[i].human) return static_cast<int>(i);
     return -1;
 }
 
@@ -154,30 +154,31 @@ bool ManagerQueue::IsFreeSpaceInQueue() const { return GetLastIndex() != -1; }
 
 int ManagerQueue::HumansInQueueCount() const {
     int count = 0;
-    for (const QueueSpace& space : queue) count += space.human ? 1 : 0;
+    for (const QueueSpace& space : _queue) count += space.human ? 1 : 0;
     return count;
 }
 
-ManagerQueue::QueueSpace* ManagerQueue::TakeFreeSpace(ThisHuman& human) {
+void ManagerQueue::Admit(ThisHuman& human, WhereaboutsKey) {
     const int index = GetLastIndex();
-    if (index == -1) return nullptr;
-    QueueSpace& space = queue[static_cast<std::size_t>(index)];
-    space.human = &human.gameObject();
-    return &space;
+    if (index != -1) _queue[static_cast<std::size_t>(index)].human = &human.gameObject();
+}
+
+const ManagerQueue::QueueSpace* ManagerQueue::Enter(ThisHuman& human) {
+    const int index = GetLastIndex();
+    if (index == -1 || !Whereabouts::ToQueue(human, this, &Humans())) return nullptr;
+    return &_queue[static_cast<std::size_t>(index)];
 }
 
 void ManagerQueue::AddToQueue(ThisHuman& human) {
-    QueueSpace* space = TakeFreeSpace(human);
+    const QueueSpace* space = Enter(human);
     if (!space) return;
     if (auto* agent = human.gameObject().GetComponent<platform::NavMeshAgent>()) agent->Warp(space->position);
-    Whereabouts::ToQueue(human, &Humans());
 }
 
 void ManagerQueue::GoToQueue(ThisHuman& human) {
-    QueueSpace* space = TakeFreeSpace(human);
+    const QueueSpace* space = Enter(human);
     if (!space) return;
     if (auto* agent = human.gameObject().GetComponent<platform::NavMeshAgent>()) agent->SetDestination(space->position);
-    Whereabouts::ToQueue(human, &Humans());
 }
 
 std::string ManagerQueue::ChooseHuman(People::Gender gender) const { return People::GetHumanPrefab(gender); }
@@ -208,7 +209,7 @@ ThisHuman& ManagerQueue::CreateHuman(People::Gender gender, platform::GameObject
 ThisHuman* ManagerQueue::AddNewToQueue() {
     const int index = GetLastIndex();
     if (index == -1) return nullptr;
-    const platform::Vector3 position = queue[static_cast<std::size_t>(index)].position;
+    const platform::Vector3 position = _queue[static_cast<std::size_t>(index)].position;
     ThisHuman& human = CreateHuman(People::RandHoboGender(), allHumans.Get(), position);
     AddToQueue(human);
     if (auto* agent = human.gameObject().GetComponent<platform::NavMeshAgent>()) agent->SetEnabled(true);
@@ -226,7 +227,7 @@ void ManagerQueue::InitStartQueue() {
         }
         const StartHuman& listed = start.list[static_cast<std::size_t>(i)];
         ThisHuman& human =
-            CreateHuman(listed.gender, allHumans.Get(), queue[static_cast<std::size_t>(GetLastIndex())].position);
+            CreateHuman(listed.gender, allHumans.Get(), _queue[static_cast<std::size_t>(GetLastIndex())].position);
         human.gameObject().name = listed.name;
         human.humanName = listed.name;
         human.stats(listed.stats);
@@ -238,7 +239,7 @@ void ManagerQueue::InitStartQueue() {
 
 void ManagerQueue::DeleteAllQueue() {
     ManagerObjectHumans& humans = Humans();
-    for (QueueSpace& space : queue) {
+    for (QueueSpace& space : _queue) {
         if (!space.human) continue;
         if (ThisHuman* human = space.human->GetComponent<ThisHuman>()) Whereabouts::Leave(*human, false, &humans);
         // Out from under the hobo parent at once: the load that follows walks its children.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hobos/People.h"
+#include "hobos/Whereabouts.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -23,7 +24,7 @@ public:
         platform::Ref<platform::GameObject> human;  // reads empty once the hobo is gone
     };
 
-    std::vector<QueueSpace> queue;  // front first
+    const std::vector<QueueSpace>& queue() const { return _queue; }  // front first
 
     // Editor-set.
     const ContentDataTable* settings = nullptr;  // "queueLength", "queuePadding", "queueStart"
@@ -53,6 +54,8 @@ public:
     // Each takes the first empty place and does nothing when there is none.
     void AddToQueue(ThisHuman& human);  // placed there at once
     void GoToQueue(ThisHuman& human);   // walks there
+    // The queue's side of a move (Whereabouts): he takes the first empty place.
+    void Admit(ThisHuman& human, WhereaboutsKey);
     // A new random hobo in the first empty place; nullptr, and nobody is made, when the queue is full.
     ThisHuman* AddNewToQueue();
 
@@ -71,8 +74,10 @@ public:
 
 private:
     ManagerObjectHumans& Humans() const;
-    // Takes the first empty place for the hobo; nullptr when there is none.
-    QueueSpace* TakeFreeSpace(ThisHuman& human);
+    // Moves him into the first empty place; nullptr, and nothing changes, when there is none.
+    const QueueSpace* Enter(ThisHuman& human);
     void RemoveLeftHuman();
     void MoveUp();
+
+    std::vector<QueueSpace> _queue;
 };

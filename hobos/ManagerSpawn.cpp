@@ -133,7 +133,7 @@ void ManagerSpawn::SpawnOffline(std::int64_t exitGameTime, float spawnTimeInterv
     const double closed = static_cast<double>(ManagerTime::Now()) - static_cast<double>(exitGameTime);
     const float intervals = static_cast<float>(closed / spawnTimeInterval);
     // More arrivals than places never come, so a far-off saved time cannot overflow the count.
-    const int places = static_cast<int>(Queue().queue.size());
+    const int places = static_cast<int>(Queue().queue().size());
     const int n = !(intervals > 0) ? 0 : intervals >= static_cast<float>(places) ? places : static_cast<int>(intervals);
     for (int i = 0; i < n && Queue().IsFreeSpaceInQueue(); ++i) Spawn(true);
 }

@@ -12,7 +12,6 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "scavenging/ThisGoOut.h"
-#include "shelter/ManagerIncome.h"
 #include "shelter/Rooms.h"
 #include "shelter/ThisRoom.h"
 
@@ -29,10 +28,6 @@ bool CardShows(const platform::GameObject& human) {
 platform::Vector3 TouchPoint() {
     const platform::Vector2 touch = platform::Input::GetTouch(0).position;
     return {touch.x, touch.y, 0};
-}
-
-void ShowHumansCount(const char* colour) {
-    if (ManagerIncome* income = Static_Managers::ManagerIncome()) income->ShowHumansCount(colour);
 }
 
 }  // namespace
@@ -63,7 +58,7 @@ void ThisHumanTouch::OnMouseDragManual() {
         if (camera) camera->BeginObjectDrag(*ghost);
         ThisHuman::Picked.Invoke(*human, false);
         human->HumanSelect();
-        ShowAssignRooms();
+        Rooms::HumanAssignRoomsShow(*human);
         return;
     }
     if (movedClick || Conversion::TouchInTreschold(startTouch, 0.01f)) return;
@@ -108,7 +103,7 @@ void ThisHumanTouch::DropGhost(ManagerCamera* camera) {
     else
         human->HumanSelect();
     if (camera) camera->EndObjectDrag();
-    HideAssignRooms();
+    Rooms::HumanAssignRoomsHide();
 }
 
 void ThisHumanTouch::Tap() {
@@ -129,19 +124,4 @@ void ThisHumanTouch::Tap() {
     else if (!h.goAway() && !h.inStreet())
         h.HumanClickAction();
     if (h.IsLevelUpButtonShown()) h.LevelUp();
-}
-
-void ThisHumanTouch::ShowAssignRooms() {
-    Rooms::HumanAssignRoomsShow(*human);
-    const ManagerIncome* income = Static_Managers::ManagerIncome();
-    if (income && human->inQueue() && income->currentHumanCap <= static_cast<float>(income->currentHumansCount)) {
-        if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->AnimationShelterIsFullStart(false);
-        ShowHumansCount("red");
-    }
-}
-
-void ThisHumanTouch::HideAssignRooms() {
-    Rooms::HumanAssignRoomsHide();
-    if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->SheletrIsFullAnimationStop();
-    ShowHumansCount("#063200");
 }

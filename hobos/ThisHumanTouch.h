@@ -31,10 +31,6 @@ private:
     void MoveGhost();
     // The ghost let go: the room or exit door under it takes him.
     void DropGhost(ManagerCamera* camera);
-    // The rooms show whether they would take him; a queued hobo over a full shelter turns the top
-    // bar's count red.
-    void ShowAssignRooms();
-    void HideAssignRooms();
     // The tap: the first head icon shown wins, else his card opens.
     void Tap();
 

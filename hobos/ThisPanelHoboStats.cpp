@@ -25,7 +25,6 @@
 #include "scavenging/ScavengersGroupView.h"
 #include "scavenging/ThisGoOut.h"
 #include "scavenging/ThisPanelScavengers.h"
-#include "shelter/ManagerIncome.h"
 #include "shelter/ManagerObjectRooms.h"
 #include "shelter/Rooms.h"
 #include "shelter/ThisRoom.h"
@@ -77,7 +76,6 @@ void ThisPanelHoboStats::OnDestroy() { ReleasePortrait(); }
 
 void ThisPanelHoboStats::Init() {
     managerUI = Static_Managers::ManagerUI();
-    managerIncome = Static_Managers::ManagerIncome();
     managerCamera = Static_Managers::ManagerCamera();
     managerObjectRooms = Static_Managers::ManagerObjectRooms();
     // The single card ends assign mode once a hobo is in; one fetched from the back-door queue
@@ -222,24 +220,13 @@ void ThisPanelHoboStats::ButtonHumanAssign(GameObject& assigned) {
         managerCamera->SetAssigning(true);
         managerCamera->ChangeToMainCM();
     }
-    if (hobo && hobo->inQueue() && managerIncome &&
-        managerIncome->currentHumanCap <= static_cast<float>(managerIncome->currentHumansCount)) {
-        if (managerUI) managerUI->AnimationShelterIsFullStart(false);
-        HumanCountText("red");
-    }
 }
 
 void ThisPanelHoboStats::ButtonHumanCancel() {
     SwapButtons(false);
     Rooms::HumanAssignRoomsHide();
     if (managerCamera) managerCamera->SetAssigning(false);
-    if (managerUI) managerUI->SheletrIsFullAnimationStop();
-    HumanCountText("#063200");
     SetSlotsInteractive();
-}
-
-void ThisPanelHoboStats::HumanCountText(const std::string& colour) {
-    if (managerIncome) managerIncome->ShowHumansCount(colour);
 }
 
 void ThisPanelHoboStats::MoveCameraOnAssignClicked() {

@@ -15,7 +15,6 @@
 #include "platform/events/Subscription.h"
 
 class ManagerCamera;
-class ManagerIncome;
 class ManagerObjectRooms;
 class ManagerUI;
 class ThisHuman;
@@ -62,7 +61,6 @@ public:
     platform::Ref<UIAppearEffectBase> m_dissapearEffect;
     std::string noiseSprite = "Graphics/noise";  // shown for a hobo out on a trip
     platform::Ref<ManagerUI> managerUI;
-    platform::Ref<ManagerIncome> managerIncome;
     platform::Ref<ManagerCamera> managerCamera;
     platform::Ref<ManagerObjectRooms> managerObjectRooms;
 
@@ -110,7 +108,6 @@ private:
     ThisHuman* Human() const;
     ThisHumanCamera* PortraitCamera() const;
     // The top bar's hobo count in a colour.
-    void HumanCountText(const std::string& colour);
     bool ShownElsewhere(const platform::GameObject& hobo) const;
     // The shown hobo's party started or ended: his pill button or HP, the card again.
     void OnPartyChanged(ThisHuman& hobo, bool joined);

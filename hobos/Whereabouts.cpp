@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "hobos/ManagerObjectHumans.h"
+#include "hobos/ManagerQueue.h"
 #include "hobos/ManagerQueueBack.h"
 #include "hobos/ThisHuman.h"
 #include "scavenging/ThisStreet.h"
@@ -19,14 +20,17 @@ ThisRoom* Whereabouts::Release(ThisHuman& human) {
         return nullptr;
     }
     ThisRoom* room = place->GetComponent<ThisRoom>();
-    if (room) room->RemoveHuman(human);
+    if (room) room->Release(human, {});
     return room;
 }
 
-void Whereabouts::ToQueue(ThisHuman& human, ManagerObjectHumans* registry) {
+bool Whereabouts::ToQueue(ThisHuman& human, ManagerQueue* queue, ManagerObjectHumans* registry) {
+    if (queue && !queue->IsFreeSpaceInQueue()) return false;
     Release(human);
     human.where({.inQueue = true, .room = nullptr}, {});
+    if (queue) queue->Admit(human, {});
     if (registry) registry->MoveTo(human, registry->_inQueue);
+    return true;
 }
 
 void Whereabouts::ToQueueBack(ThisHuman& human, ManagerQueueBack* back, ManagerObjectHumans* registry) {
@@ -46,19 +50,24 @@ void Whereabouts::ToStreet(ThisHuman& human, ThisStreet* street, ManagerObjectHu
 ThisRoom* Whereabouts::ToRoom(ThisHuman& human, platform::GameObject* room, ManagerObjectHumans* registry) {
     ThisRoom* old = Release(human);
     human.where({.room = room}, {});
-    if (ThisRoom* list = room ? room->GetComponent<ThisRoom>() : nullptr) list->TryAddHuman(human);
+    if (ThisRoom* list = room ? room->GetComponent<ThisRoom>() : nullptr) list->Admit(human, {});
     if (registry) registry->MoveTo(human, registry->_inShelter);
     return old;
 }
 
 void Whereabouts::Rehouse(ThisRoom& room, const std::vector<platform::Ref<platform::GameObject>>& people) {
-    room.people = people;
+    room.TakeOccupants(people, {});
     for (const auto& object : people)
         if (ThisHuman* human = object ? object->GetComponent<ThisHuman>() : nullptr) {
             HoboWhere where = human->where();
             where.room = &room.gameObject();
             human->where(std::move(where), {});
         }
+}
+
+void Whereabouts::FreeForSwap(ThisHuman& a, ThisHuman& b) {
+    for (ThisHuman* human : {&a, &b})
+        if (ThisRoom* room = human->room() ? human->room()->GetComponent<ThisRoom>() : nullptr) room->Release(*human, {});
 }
 
 void Whereabouts::Leave(ThisHuman& human, bool walksAway, ManagerObjectHumans* registry) {

@@ -164,7 +164,7 @@ ThisRoom& ManagerBuilding::Build(int xFirst, int xLast, int yFirst, int yLast, R
         ThisRoom* old = RoomOf(Cell(first.x, first.y).room);
         if (old && !old->gameObject().IsDestroying() && old->lvl() == level - 1) {
             size = old->size();
-            people = old->people;
+            people = old->people();
             powerIndex = LeaveRationing(*old);
             takenOver.push_back(old);
             upgraded = true;
@@ -174,7 +174,7 @@ ThisRoom& ManagerBuilding::Build(int xFirst, int xLast, int yFirst, int yLast, R
         ThisRoom* left = RoomOf(Cell(first.x - 1, first.y).room);
         if (left && !left->gameObject().IsDestroying() && left->size() + size <= 3 && left->lvl() == level) {
             FindRoomBeginig(first.x - 1, first.y, first.x, first.y);
-            people.insert(people.end(), left->people.begin(), left->people.end());
+            people.insert(people.end(), left->people().begin(), left->people().end());
             size += left->size();
             powerIndex = LeaveRationing(*left);
             takenOver.push_back(left);
@@ -351,7 +351,7 @@ void ManagerBuilding::SetRoomTiles(const GameObject& room, bool set) {
 }
 
 void ManagerBuilding::SetUpDeathPeople(ThisRoom& room) {
-    for (const auto& occupant : room.people)
+    for (const auto& occupant : room.people())
         if (ThisHuman* human = occupant ? occupant->GetComponent<ThisHuman>() : nullptr; human && !human->isAlive)
             human->HumanDie(false, false);
 }

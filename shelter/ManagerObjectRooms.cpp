@@ -15,7 +15,7 @@ ThisRoom* RoomOf(const platform::Ref<platform::GameObject>& object) {
 }
 
 bool HasAliveHoboOffParty(const ThisRoom& room) {
-    return std::any_of(room.people.begin(), room.people.end(), [](const platform::Ref<platform::GameObject>& object) {
+    return std::any_of(room.people().begin(), room.people().end(), [](const platform::Ref<platform::GameObject>& object) {
         const ThisHuman* human = object ? object->GetComponent<ThisHuman>() : nullptr;
         return human && human->isAlive && !human->IsOnTheParty();
     });

@@ -3,12 +3,14 @@
 #include <array>
 #include <stdexcept>
 
+#include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Objects.h"
 #include "hobos/ThisHuman.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "scavenging/ThisGoOut.h"
+#include "shelter/ManagerIncome.h"
 #include "shelter/ManagerObjectRooms.h"
 #include "shelter/ThisRoom.h"
 #include "shelter/ThisRoomMaterial.h"
@@ -125,7 +127,7 @@ namespace {
 // The occupants of a room that work, in occupant order.
 template <class Fn>
 void ForEachWorking(const ThisRoom& room, Fn&& fn) {
-    for (const auto& occupant : room.people) {
+    for (const auto& occupant : room.people()) {
         const ThisHuman* human = occupant ? occupant->GetComponent<ThisHuman>() : nullptr;
         if (human && Rooms::HumanWorking(*human)) fn(*human);
     }
@@ -167,6 +169,10 @@ void Rooms::HumanAssignRoomsShow(const ThisHuman& human) {
             production->panelMaterial->PanelClose();
         if (platform::Transform* sign = room.transform().Find("Electricity")) sign->gameObject().SetActive(false);
     });
+    ManagerIncome* income = Static_Managers::ManagerIncome();
+    if (!income || !human.inQueue() || income->currentHumanCap > static_cast<float>(income->currentHumansCount)) return;
+    if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->AnimationShelterIsFullStart(false);
+    income->ShowHumansCount("red");
 }
 
 void Rooms::HumanAssignRoomsHide() {
@@ -175,4 +181,6 @@ void Rooms::HumanAssignRoomsHide() {
         room.HumanAssignHide();
         room.RoomFrontPanelSet();
     });
+    if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->SheletrIsFullAnimationStop();
+    if (ManagerIncome* income = Static_Managers::ManagerIncome()) income->ShowHumansCount("#063200");
 }

@@ -98,8 +98,9 @@ public:
     // The sum of the working occupants' final stat for the kind's stat.
     static int WorkingPeopleSkill(const ThisRoom& room);
 
-    // While a hobo is dragged or assigned: every filed room shows its verdict on him, and the
-    // no-power signs make way for it. Hide restores each room's front sign.
+    // While a hobo is dragged or assigned by his card: every filed room shows its verdict on him,
+    // and the no-power signs make way for it; a newcomer over a full shelter turns the hobo count
+    // red and plays the full-shelter animation. Hide restores the front signs and the count.
     static void HumanAssignRoomsShow(const ThisHuman& human);
     static void HumanAssignRoomsHide();
 };

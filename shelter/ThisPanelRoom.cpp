@@ -125,7 +125,7 @@ bool ThisPanelRoom::IsPartyInRoom(const ThisRoom& room) {
 }
 
 bool ThisPanelRoom::WillRoomHaveNewData(const ThisRoom& room) {
-    if (room.people.empty()) return false;
+    if (room.people().empty()) return false;
     const auto* production = room.gameObject().GetComponent<ThisRoomProduction>();
     const ThisRoomMaterial* material = production ? production->panelMaterial.Get() : nullptr;
     const platform::GameObject* collect = material ? material->GetPanelMaterialOnOff() : nullptr;
@@ -156,7 +156,7 @@ void ThisPanelRoom::DataSetUp() {
     ThisRoom& room = *SelectedRoom();
     RoomsPanelDestroyAllData();
     if (namePanel) namePanel->SetText(room.gameObject().name);
-    const std::string occupancy = std::to_string(room.people.size()) + "/" + std::to_string(room.humansCap);
+    const std::string occupancy = std::to_string(room.people().size()) + "/" + std::to_string(room.humansCap);
     switch (Rooms::GetRoomPurpose(room.roomId)) {
         case Rooms::Purpose::production:
             SetUpProductionTabs(room, occupancy);
@@ -267,7 +267,7 @@ void ThisPanelRoom::SpeedUp() {
 
 void ThisPanelRoom::RoomDestroyShowButton() {
     const ThisRoom* room = SelectedRoom();
-    const bool show = room && room->people.empty() && !IsPartyInRoom(*room) &&
+    const bool show = room && room->people().empty() && !IsPartyInRoom(*room) &&
                       !(managerHumans && managerHumans->AnyHumanAtRoomPavement(*room)) && managerBuilding &&
                       managerBuilding->IsRoomAvailableForDestroy(room->minMapIndex, room->maxMapIndex);
     if (buttonDestroy) buttonDestroy->gameObject().SetActive(show);

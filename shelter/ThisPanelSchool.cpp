@@ -81,7 +81,7 @@ void ThisPanelSchool::PanelSetUpAllData() {
     if (!content) throw std::runtime_error("The school panel has no row list.");
     platform::World& world = gameObject().GetWorld();
     const People::Stats stat = Rooms::GetRoomStat(room->roomId);
-    for (const auto& occupant : room->people) {
+    for (const auto& occupant : room->people()) {
         ThisHuman* human = occupant ? occupant->GetComponent<ThisHuman>() : nullptr;
         if (!human) continue;
         auto* row = world.Instantiate(cardPrefab, &content->transform()).GetComponent<ThisPanelHoboSchool>();
@@ -94,7 +94,7 @@ void ThisPanelSchool::PanelSetUpAllData() {
         row->SetUp();
     }
     if (textName) textName->SetText(room->gameObject().name);
-    if (textCount) textCount->SetText(std::to_string(room->people.size()) + "/" + std::to_string(room->humansCap));
+    if (textCount) textCount->SetText(std::to_string(room->people().size()) + "/" + std::to_string(room->humansCap));
 }
 
 void ThisPanelSchool::PanelDestroyAllData() {
@@ -103,7 +103,7 @@ void ThisPanelSchool::PanelDestroyAllData() {
 
 void ThisPanelSchool::ButtonDestroySchoolShow() {
     const ThisRoom* room = SelectedRoom();
-    const bool show = room && room->people.empty() && managerHumans && !managerHumans->AnyHumanAtRoomPavement(*room) &&
+    const bool show = room && room->people().empty() && managerHumans && !managerHumans->AnyHumanAtRoomPavement(*room) &&
                       managerBuilding &&
                       managerBuilding->IsRoomAvailableForDestroy(room->minMapIndex, room->maxMapIndex);
     if (buttonDestroy) buttonDestroy->gameObject().SetActive(show);

@@ -83,14 +83,18 @@ ThisRoomSelect* ThisRoom::Select() const {
     return selected ? selected->GetComponent<ThisRoomSelect>() : nullptr;
 }
 
-void ThisRoom::TryAddHuman(ThisHuman& human) {
-    if (static_cast<int>(people.size()) >= humansCap) return;
-    people.emplace_back(&human.gameObject());
+void ThisRoom::Admit(ThisHuman& human, WhereaboutsKey) {
+    if (static_cast<int>(_people.size()) >= humansCap) return;
+    _people.emplace_back(&human.gameObject());
     UpdateDependices();
 }
 
-void ThisRoom::RemoveHuman(ThisHuman& human) {
-    std::erase_if(people, [&](const platform::Ref<platform::GameObject>& p) { return p.Get() == &human.gameObject(); });
+void ThisRoom::TakeOccupants(const std::vector<platform::Ref<platform::GameObject>>& people, WhereaboutsKey) {
+    _people = people;
+}
+
+void ThisRoom::Release(ThisHuman& human, WhereaboutsKey) {
+    std::erase_if(_people, [&](const platform::Ref<platform::GameObject>& p) { return p.Get() == &human.gameObject(); });
     UpdateDependices();
     if (ThisRoomPlace* places = Places())
         if (ThisRoomPlace::RoomPlace* place = places->FindPlaceOf(human.gameObject())) place->human.Reset();
@@ -98,7 +102,7 @@ void ThisRoom::RemoveHuman(ThisHuman& human) {
 
 std::vector<ThisHuman*> ThisRoom::PeopleNotOnTheParty() const {
     std::vector<ThisHuman*> out;
-    for (const auto& occupant : people)
+    for (const auto& occupant : _people)
         if (ThisHuman* human = HumanOf(occupant); human && !human->IsOnTheParty()) out.push_back(human);
     return out;
 }
@@ -119,8 +123,8 @@ void ThisRoom::PlaceHuman(ThisHuman& human, platform::GameObject& place, bool in
 void ThisRoom::SetHumans(const std::vector<platform::Ref<platform::GameObject>>& newPeople) {
     Whereabouts::Rehouse(*this, newPeople);
     ThisRoomPlace* places = Places();
-    for (std::size_t i = 0; i < people.size(); ++i) {
-        ThisHuman* human = HumanOf(people[i]);
+    for (std::size_t i = 0; i < _people.size(); ++i) {
+        ThisHuman* human = HumanOf(_people[i]);
         if (!human) continue;
         if (!places || i >= places->roomPlaces.size()) continue;
         ThisRoomPlace::RoomPlace& slot = places->roomPlaces[i];
@@ -160,7 +164,7 @@ void ThisRoom::AssignHuman(ThisHuman& human) {
         sounds->PlaySound(human.gender == People::Gender::female ? ManagerSounds::Sound::FEMALE_OK
                                                                  : ManagerSounds::Sound::MALE_OK);
     const bool fromBackQueue = human.inQueueBack();
-    if (static_cast<int>(people.size()) < humansCap) {
+    if (static_cast<int>(_people.size()) < humansCap) {
         const bool ok = MoveHumanHere(human, false, false);
         HumanAssigned.Invoke();
         if (!ok) return;
@@ -191,7 +195,7 @@ bool ThisRoom::MoveHumanHere(ThisHuman& human, bool instant, bool swapHobos) {
     // before he leaves his old room.
     ThisRoomPlace* places = Places();
     ThisRoomPlace::RoomPlace* free = places ? places->FirstFreePlace() : nullptr;
-    if (!free || static_cast<int>(people.size()) >= humansCap) return false;
+    if (!free || static_cast<int>(_people.size()) >= humansCap) return false;
 
     if (human.inQueue()) Analytics::Analytics::CreateEvent("hobo_assign", 1).AddParam("value", count + 1).Send();
     ThisRoom* old = Whereabouts::ToRoom(human, &gameObject(), Static_Managers::ManagerObjectHumans());
@@ -247,11 +251,10 @@ bool ThisRoom::DefenderLeft(ThisHuman& human, bool swapHobos) {
 bool ThisRoom::SwapPeople(ThisHuman& human) {
     ThisHuman* worst = GetWorstHuman();
     if (!worst) return false;
-    if (std::ranges::any_of(people, [&](const auto& p) { return p.Get() == &human.gameObject(); })) return false;
+    if (std::ranges::any_of(_people, [&](const auto& p) { return p.Get() == &human.gameObject(); })) return false;
     ThisRoom* other = human.room() ? human.room()->GetComponent<ThisRoom>() : nullptr;
     if (!other) return false;
-    RemoveHuman(*worst);
-    other->RemoveHuman(human);
+    Whereabouts::FreeForSwap(human, *worst);
     MoveHumanHere(human, false, true);
     other->MoveHumanHere(*worst, false, true);
     return true;
@@ -384,7 +387,7 @@ ThisRoomSelect::SelectColor ThisRoom::GetSelectColor(const ThisHuman& human) con
     using Color = ThisRoomSelect::SelectColor;
     if (IsRoomAttacked) return Color::Red;
     if (IsHumanInRoom(human)) return Color::None;
-    const bool space = static_cast<int>(people.size()) < humansCap;
+    const bool space = static_cast<int>(_people.size()) < humansCap;
     if (!human.room()) {
         const ManagerIncome* income = Static_Managers::ManagerIncome();
         const bool roomInShelter =

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/camera/TouchReceiver.h"
+#include "hobos/Whereabouts.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -40,9 +41,8 @@ public:
     static inline std::vector<ThisRoom*> AllRooms;
 
     Rooms::Room roomId = Rooms::Room::none;
-    std::vector<platform::Ref<platform::GameObject>> people;  // the occupants, in arrival order
-    int humansCap = 2;                                        // 2 per size unit
-    MapIndex minMapIndex;                                     // the first and last grid cell it covers
+    int humansCap = 2;    // 2 per size unit
+    MapIndex minMapIndex;  // the first and last grid cell it covers
     MapIndex maxMapIndex;
     platform::Ref<platform::GameObject> wallLeft;
     platform::Ref<platform::GameObject> wallRight;
@@ -75,10 +75,13 @@ public:
     // shelter's demand. Capacities hook in here too.
     void UpdateDependices();
 
-    // Appends the hobo while the room has space.
-    void TryAddHuman(ThisHuman& human);
-    // Takes him out of the occupants and frees the first place he held.
-    void RemoveHuman(ThisHuman& human);
+    // The occupants, in arrival order.
+    const std::vector<platform::Ref<platform::GameObject>>& people() const { return _people; }
+    // The list's side of a move (Whereabouts): he is appended while the room has space; he is
+    // taken out and the first place he held is freed; a rebuilt room takes the occupants as they stand.
+    void Admit(ThisHuman& human, WhereaboutsKey);
+    void Release(ThisHuman& human, WhereaboutsKey);
+    void TakeOccupants(const std::vector<platform::Ref<platform::GameObject>>& people, WhereaboutsKey);
     std::vector<ThisHuman*> PeopleNotOnTheParty() const;
     bool IsHumanInRoom(const ThisHuman& human) const;
     // The occupants of a room made by the grid (empty for a new building), each on the place of
@@ -140,6 +143,7 @@ private:
     // left, it moves on (true).
     bool DefenderLeft(ThisHuman& human, bool swapHobos);
 
+    std::vector<platform::Ref<platform::GameObject>> _people;
     int _lvl = 1;
     int _size = 1;
     bool _electricity = true;

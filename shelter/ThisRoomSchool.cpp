@@ -83,7 +83,7 @@ float ThisRoomSchool::RemainingLearnTimeSec() {
     const ThisRoom* room = gameObject().GetComponent<ThisRoom>();
     float longest = 0;
     if (!room) return longest;
-    for (const auto& occupant : room->people)
+    for (const auto& occupant : room->people())
         if (ThisHuman* human = occupant ? occupant->GetComponent<ThisHuman>() : nullptr)
             longest = std::max(longest, GetLearnTimeSec(ThisHuman::StatOf(human->stats(), roomStat)) * (1 - human->learn[roomStat]));
     return longest;
@@ -93,7 +93,7 @@ void ThisRoomSchool::LearnAllHumans(float timeSec) {
     const ThisRoom* room = gameObject().GetComponent<ThisRoom>();
     if (!room) return;
     // A copy: nobody should leave during a lesson, but a list changed under the walk would be worse.
-    const auto people = room->people;
+    const auto people = room->people();
     for (const auto& occupant : people)
         if (ThisHuman* human = occupant ? occupant->GetComponent<ThisHuman>() : nullptr) LearnHuman(*human, timeSec);
 }

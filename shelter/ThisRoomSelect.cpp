@@ -60,7 +60,7 @@ void ThisRoomSelect::SetUpSkillText(SelectColor color, const ThisHuman* dragged)
     if (stat == People::Stats::none) return;
     Show(skillPanel, true);
     int value = ThisHuman::StatOf(dragged->statsFinal, stat);
-    if (static_cast<int>(room->people.size()) >= room->humansCap) {
+    if (static_cast<int>(room->people().size()) >= room->humansCap) {
         const ThisHuman* worst = room->GetWorstHuman();
         if (!worst) throw std::runtime_error("There is no human for replace.");
         value -= ThisHuman::StatOf(worst->statsFinal, stat);

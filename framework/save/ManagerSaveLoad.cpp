@@ -159,13 +159,13 @@ void ManagerSaveLoad::PrepareAllRooms(DataAll& all) {
         data.gameObjectInstanceID = room.gameObject().GetInstanceID();
         data.lvl = room.lvl();
         data.size = room.size();
-        for (const auto& person : room.people)
+        for (const auto& person : room.people())
             if (person) data.people.push_back(person->GetInstanceID());
         if (const auto* batch = room.gameObject().GetComponent<ThisRoomProduction>()) {
             data.productionData = DataRoom::DataRoomProduction{batch->completePrecent(), batch->adsVatched};
             production = std::max(production, batch->GetProductionTime() * (1 - batch->completePrecent()));
         }
-        if (auto* school = room.gameObject().GetComponent<ThisRoomSchool>(); school && !room.people.empty())
+        if (auto* school = room.gameObject().GetComponent<ThisRoomSchool>(); school && !room.people().empty())
             learning = std::min(learning, school->RemainingLearnTimeSec());
     });
     Schedule(MobileNotificationType::ProductionFinished, production, false);
@@ -226,7 +226,7 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
         all.dataPanelItems = {inventory->loot.Items(), inventory->loot.Marked()};
     }
     if (managerQueue)
-        for (const ManagerQueue::QueueSpace& space : managerQueue->queue)
+        for (const ManagerQueue::QueueSpace& space : managerQueue->queue())
             if (space.human) all.dataQueue.people.push_back(space.human->GetInstanceID());
     if (managerQueueBack)
         for (const auto& human : managerQueueBack->queue())
@@ -278,7 +278,7 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
     if (managerQueue && managerSpawn && managerMoods && managerMoods->GetCurrentMoodLevel() != 0) {
         all.dataSpawn.exitGameTime = ManagerTime::Now();
         all.dataSpawn.freeQueueSlots = static_cast<int>(std::ranges::count_if(
-            managerQueue->queue, [](const ManagerQueue::QueueSpace& space) { return !space.human; }));
+            managerQueue->queue(), [](const ManagerQueue::QueueSpace& space) { return !space.human; }));
         all.dataSpawn.spawnTimeInterval = managerSpawn->SpawnTimeInterval();
         ScheduleSpawnNotifications(all.dataSpawn);
     }

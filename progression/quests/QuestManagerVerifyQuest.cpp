@@ -73,7 +73,7 @@ private:
     }
     void CheckForAssignToRoomProgress() {
         if (const Quest* q = Open())
-            Recount(SumOverRooms(q->BuildingType(), [](const ThisRoom& r) { return static_cast<long long>(r.people.size()); }));
+            Recount(SumOverRooms(q->BuildingType(), [](const ThisRoom& r) { return static_cast<long long>(r.people().size()); }));
     }
 };
 

@@ -17,9 +17,9 @@ protected:
     GetRidOfTest() {
         popup = Static_Panels::s_panelGetRidOf.Get();
         queued = &Hobo("Queued", {1, 1, 1, 1, 1});
-        Whereabouts::ToQueue(*queued, humans);
+        Whereabouts::ToQueue(*queued, nullptr, humans);
         ThisHuman& other = Hobo("Other", {1, 1, 1, 1, 1});
-        Whereabouts::ToQueue(other, humans);
+        Whereabouts::ToQueue(other, nullptr, humans);
         for (const char* name : {"S1", "S2"}) ShelterHobo(name, {1, 1, 1, 1, 1});
         ThisHuman& away = Hobo("Away", {1, 1, 1, 1, 1});
         Whereabouts::ToStreet(away, nullptr, humans);

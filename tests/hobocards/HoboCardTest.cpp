@@ -82,7 +82,7 @@ TEST_F(CardContentTest, SlotsShowTheWornItemsAndOnlyAnAssignedHoboCanUseThem) {
 
     // A queued hobo's slots cannot be used: no add icon.
     ThisHuman& queued = Hobo("Queued", {1, 1, 1, 1, 1});
-    Whereabouts::ToQueue(queued, humans);
+    Whereabouts::ToQueue(queued, nullptr, humans);
     card->ShowPanel(queued.gameObject());
     for (const auto& slot : card->slots) {
         EXPECT_FALSE(slot->intercatible());
@@ -108,7 +108,7 @@ TEST_F(CardContentTest, AssignIsRefusedAtAPartyAndTheGoAwayIconShowsForAQueuedHo
     EXPECT_FALSE(card->bottomButtonAssign->IsInteractable());
 
     ThisHuman& queued = Hobo("Queued", {1, 1, 1, 1, 1});
-    Whereabouts::ToQueue(queued, humans);
+    Whereabouts::ToQueue(queued, nullptr, humans);
     queued.headFogGoAway = &headless.Create("GoAway", &queued.transform());
     queued.headFogGoAway->SetActive(false);
     // Sending hobos away opens with a population of 2; the shelter holds one.

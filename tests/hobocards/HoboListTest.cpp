@@ -65,7 +65,7 @@ TEST_F(HoboListTest, SortsTheCardsByEachStatHighestFirstTiesInTheirOrder) {
 // entrance queue; seven cards three to a page give five pages.
 TEST_F(HoboListTest, ListsEveryAssignedHoboAndPagesThemThreeAtATime) {
     ThisHuman& queued = Hobo("Queued", {9, 9, 9, 9, 9});
-    Whereabouts::ToQueue(queued, humans);
+    Whereabouts::ToQueue(queued, nullptr, humans);
     for (const char* name : {"S1", "S2", "S3", "S4", "S5"}) ShelterHobo(name, {1, 1, 1, 1, 1});
     ThisHuman& back = Hobo("Back", {1, 1, 1, 1, 1});
     Whereabouts::ToQueueBack(back, nullptr, humans);

@@ -63,7 +63,7 @@ TEST_F(RegistryTest, EveryMoveKeepsTheFlagsTheRoomAndOneListTogether) {
         bool inQueue, inQueueBack, inStreet, inRoom;
     };
     const Step steps[] = {
-        {"queue", [&](ThisHuman& h) { Whereabouts::ToQueue(h, humans); }, &Humans::humansInQueue, 0, true, false, false, false},
+        {"queue", [&](ThisHuman& h) { Whereabouts::ToQueue(h, nullptr, humans); }, &Humans::humansInQueue, 0, true, false, false, false},
         {"room", [&](ThisHuman& h) { Whereabouts::ToRoom(h, &room.gameObject(), humans); }, &Humans::humansInShelter, 1, false, false, false, true},
         {"street", [&](ThisHuman& h) { Whereabouts::ToStreet(h, nullptr, humans); }, &Humans::humansInStreet, 1, false, false, true, false},
         {"back queue", [&](ThisHuman& h) { Whereabouts::ToQueueBack(h, nullptr, humans); }, &Humans::humansInQueueBack, 1, false, true, false, false},
@@ -86,7 +86,7 @@ TEST_F(RegistryTest, EveryMoveKeepsTheFlagsTheRoomAndOneListTogether) {
         EXPECT_EQ(a.inStreet(), s.inStreet);
         EXPECT_FALSE(a.goAway());
         EXPECT_EQ(a.room().Get() == &room.gameObject(), s.inRoom);
-        EXPECT_EQ(room.people.size(), s.inRoom ? 1u : 0u);
+        EXPECT_EQ(room.people().size(), s.inRoom ? 1u : 0u);
     }
     Whereabouts::ToRoom(b, nullptr, humans);
     EXPECT_EQ(counts.back(), 2);
@@ -98,7 +98,7 @@ TEST_F(RegistryTest, EveryMoveKeepsTheFlagsTheRoomAndOneListTogether) {
     EXPECT_EQ(humans->GetTotalHumansCount(), 1);
     EXPECT_TRUE(a.goAway());
     EXPECT_FALSE(a.room());
-    EXPECT_TRUE(room.people.empty());
+    EXPECT_TRUE(room.people().empty());
 
     // A hobo object that is gone no longer counts.
     world().Destroy(&b.gameObject());
@@ -120,13 +120,13 @@ TEST_F(RegistryTest, AttackTargetsAreRoomsWithLivingHobosInFloorOrder) {
     ThisHuman& corpse = MakeHobo();
     ThisHuman& guest = MakeHobo();
     headless.Step();
-    low.people.emplace_back(&h1.gameObject());
-    highRight.people.emplace_back(&h2.gameObject());
-    highLeft.people.emplace_back(&h3.gameObject());
+    Whereabouts::ToRoom(h1, &low.gameObject(), humans);
+    Whereabouts::ToRoom(h2, &highRight.gameObject(), humans);
+    Whereabouts::ToRoom(h3, &highLeft.gameObject(), humans);
     corpse.isAlive = false;
-    dead.people.emplace_back(&corpse.gameObject());
+    Whereabouts::ToRoom(corpse, &dead.gameObject(), humans);
     guest.roomParty = &highRight.gameObject();
-    partying.people.emplace_back(&guest.gameObject());
+    Whereabouts::ToRoom(guest, &partying.gameObject(), humans);
 
     const std::vector<ThisRoom*> targets = rooms->GetRoomsWithAliveHobosWithoutFireInOrder();
     EXPECT_EQ(targets, (std::vector<ThisRoom*>{&highLeft, &highRight, &low}));

@@ -1,12 +1,17 @@
 #include <array>
+#include <string>
+#include <vector>
 
 #include "framework/registries/Static_Panels.h"
 #include "hobos/ThisGhost.h"
 #include "hobos/ThisHumanTouch.h"
 #include "hobos/ThisPanelHoboStats.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "shelter/ManagerIncome.h"
 #include "shelter/ThisPosition.h"
 #include "shelter/ThisRoomPlace.h"
+#include "shelter/ThisRoomSelect.h"
 #include "tests/hobos/behaviour_Scene.h"
 
 namespace {
@@ -28,6 +33,30 @@ protected:
         LookBesideCard(human.gameObject());
     }
     static const ThisHumanTouch& Touch(const ThisHuman& human) { return *human.gameObject().GetComponent<ThisHumanTouch>(); }
+    // What the rooms and the top bar show of an assignment under way.
+    struct AssignShown {
+        std::vector<std::string> verdicts;  // each room's: none, or its arrow and what he adds
+        std::string count;
+        bool pulses = false;
+        bool operator==(const AssignShown&) const = default;
+    };
+    AssignShown Shown() const {
+        AssignShown now;
+        for (const ThisRoom* room : ThisRoom::AllRooms) {
+            const platform::Transform* selected = room->transform().Find("Selected");
+            const ThisRoomSelect* select = selected ? selected->gameObject().GetComponent<ThisRoomSelect>() : nullptr;
+            std::string verdict = room->gameObject().name + ": ";
+            if (select && select->gameObject().IsActiveSelf()) {
+                for (const auto* arrow : {&select->arrowGreen, &select->arrowYellow, &select->arrowRed})
+                    verdict += *arrow && (*arrow)->IsActiveSelf() ? "+" : "-";
+                if (select->skillText) verdict += " " + select->skillText->GetText();
+            }
+            now.verdicts.push_back(verdict);
+        }
+        now.count = income->textAmmountHumans ? income->textAmmountHumans->GetText() : "";
+        now.pulses = ui->sequenceHumans.IsActive();
+        return now;
+    }
     int Ghosts() {
         int n = 0;
         for (GameObject* o : world().ActiveScene().GetRootGameObjects())
@@ -68,7 +97,7 @@ TEST_F(BehaviourDragDropTest, AHoboDroppedOnARoomTwoFloorsDownWalksThereThroughT
     EXPECT_FALSE(room.transform().Find("Selected")->gameObject().IsActiveSelf()) << "the verdicts are hidden again";
     ASSERT_EQ(human.room().Get(), &room.gameObject());
     EXPECT_FALSE(human.inQueue());
-    EXPECT_EQ(room.people.size(), 1u);
+    EXPECT_EQ(room.people().size(), 1u);
     GameObject* place = room.gameObject().GetComponent<ThisRoomPlace>()->FindPlaceOf(human.gameObject())->place.Get();
     ASSERT_EQ(human.workDestination.Get(), place);
     EXPECT_FALSE(human.work);
@@ -146,8 +175,8 @@ TEST_F(BehaviourDragDropTest, AHoboDroppedOnAFullRoomSwapsWithItsWeakestOccupant
     DragHoboTo(mover, full.gameObject());
     EXPECT_EQ(mover.room().Get(), &full.gameObject()) << "the mover takes the full room";
     EXPECT_EQ(hobos[1]->room().Get(), &from.gameObject()) << "its weakest goes to the mover's room";
-    EXPECT_EQ(full.people.size(), 2u);
-    EXPECT_EQ(from.people.size(), 1u);
+    EXPECT_EQ(full.people().size(), 2u);
+    EXPECT_EQ(from.people().size(), 1u);
     EXPECT_TRUE(Until([&] { return mover.work && hobos[1]->work; }, 30)) << "both walk to their new places";
 }
 
@@ -188,6 +217,46 @@ TEST_F(BehaviourDragDropTest, AssignFromTheCardThenATapOnARoomSendsTheHoboThere)
     EXPECT_FALSE(camera->Assigning()) << "the card left its assign mode";
     EXPECT_FALSE(room.transform().Find("Selected")->gameObject().IsActiveSelf());
     EXPECT_TRUE(Until([&] { return human.work; }, 30)) << "he walks there and works";
+}
+
+// The card's Assign and a drag of the hobo with his card open show one and the same: each room's
+// verdict and, for a newcomer over a full shelter, the hobo count in red with its pulse; the
+// cancel and the drop take all of it back.
+TEST_F(BehaviourDragDropTest, TheCardsAssignAndADragShowTheSameVerdictsAndTheFullShelter) {
+    ThisRoom& taken = BuildRoom(Room::production_0, 1, 1);
+    BuildRoom(Room::production_1, 3, 1);
+    ThisHuman& worker = QueuedHobo(-24);
+    ASSERT_TRUE(taken.MoveHumanHere(worker, true, false));
+    ThisHuman& human = QueuedHobo();
+    headless.Step();
+    income->currentHumanCap = static_cast<float>(income->currentHumansCount);
+    OpenCard(human);
+    const AssignShown idle = Shown();
+    ASSERT_FALSE(idle.pulses);
+
+    ThisPanelHoboStats& card = *Static_Panels::s_hoboCard.Get();
+    card.bottomButtonAssign->onClick.Invoke();
+    const AssignShown byCard = Shown();
+    card.ButtonHumanCancel();
+    const AssignShown cancelled = Shown();
+    headless.StepFrames(60);  // the pulse ends at the end of its beat
+
+    LookBesideCard(human.gameObject());
+    const platform::Vector2 from = ScreenOf(human.gameObject(), 0.7f);
+    Press(from);
+    DragTo(from, {from.x + 40, from.y + 40}, 4);
+    ASSERT_TRUE(Touch(human).Ghost());
+    const AssignShown byDrag = Shown();
+    Release();
+
+    EXPECT_EQ(byCard, byDrag);
+    EXPECT_NE(byCard.verdicts, idle.verdicts) << "the rooms show their verdicts";
+    EXPECT_NE(byCard.count.find("red"), std::string::npos) << byCard.count;
+    EXPECT_TRUE(byCard.pulses);
+    EXPECT_EQ(cancelled.verdicts, idle.verdicts);
+    EXPECT_EQ(cancelled.count, Shown().count) << "the cancel and the drop give the count its colour back";
+    EXPECT_EQ(Shown().verdicts, idle.verdicts);
+    EXPECT_TRUE(human.inQueue()) << "dropped on no room";
 }
 
 }  // namespace

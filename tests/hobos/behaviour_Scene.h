@@ -51,7 +51,7 @@ protected:
         human.gender = gender;
         object->GetComponent<ThisHumanBody>()->InitRandomBody();
         human.agent->SetEnabled(true);
-        Whereabouts::ToQueue(human, humans);
+        Whereabouts::ToQueue(human, nullptr, humans);
         headless.StepFrames(2);
         return human;
     }

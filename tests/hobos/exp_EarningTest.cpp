@@ -94,7 +94,7 @@ TEST_F(ExpSaveTest, TheClosedHoursPayOutAfterTheLoad) {
     building->BuildRoom({0}, {1}, Room::transport_0, 1);
     building->BuildRoom({3, 4}, {0, 0}, Room::production_0, 1);
     ThisRoom& scrapyard = *RoomAt(3, 0);
-    ThisHuman& worker = *queue->queue[0].human->GetComponent<ThisHuman>();
+    ThisHuman& worker = *queue->queue()[0].human->GetComponent<ThisHuman>();
     const std::string name = worker.humanName;
     ASSERT_TRUE(scrapyard.MoveHumanHere(worker, true, false));
     headless.StepFrames(3);

@@ -13,7 +13,7 @@ protected:
     // A hobo waiting in the entrance queue, a new one when none waits; the queue lets go of the
     // hobos who left it one a frame.
     ThisHuman* Queued() {
-        for (const auto& space : queue->queue)
+        for (const auto& space : queue->queue())
             if (ThisHuman* hobo = space.human ? space.human->GetComponent<ThisHuman>() : nullptr; hobo && hobo->inQueue())
                 return hobo;
         for (int frame = 0; frame < 10; ++frame) {

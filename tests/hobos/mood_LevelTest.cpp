@@ -89,7 +89,7 @@ TEST_F(MoodTest, WithNobodyInTheShelterATickChangesNothing) {
     EXPECT_EQ(moods->GetTicksOnThisLevel(), 3);
     EXPECT_EQ(moods->m_timeWithoutTick, 0);
     EXPECT_TRUE(quitFocus.empty());
-    for (const auto& q : queue->queue)
+    for (const auto& q : queue->queue())
         if (q.human) {
             EXPECT_FALSE(q.human->GetComponent<ThisHuman>()->m_wannaQuit);
         }

@@ -13,7 +13,7 @@ namespace {
 class MoodSaveTest : public savetest::SaveSceneTest {};
 
 ThisHuman* Named(ManagerQueue& queue, const std::string& name) {
-    for (const auto& space : queue.queue)
+    for (const auto& space : queue.queue())
         if (space.human)
             if (ThisHuman* human = space.human->GetComponent<ThisHuman>(); human->humanName == name) return human;
     return nullptr;
@@ -24,7 +24,7 @@ TEST_F(MoodSaveTest, TheMoodAndTheWishToQuitComeBack) {
     ManagerMoods* moods = Static_Managers::ManagerMoods();
     ASSERT_TRUE(moods);
     moods->LoadMood(18, 7);
-    ThisHuman& unhappy = *queue->queue[0].human->GetComponent<ThisHuman>();
+    ThisHuman& unhappy = *queue->queue()[0].human->GetComponent<ThisHuman>();
     const std::string name = unhappy.humanName;
     unhappy.PerformQuitting();
     world().SendFocus(false);
@@ -44,7 +44,7 @@ TEST_F(MoodSaveTest, TheMoodAndTheWishToQuitComeBack) {
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->m_wannaQuit);
     EXPECT_TRUE(back->animator && back->animator->GetBool("wannaQuit"));
-    for (const auto& space : queue->queue)
+    for (const auto& space : queue->queue())
         if (space.human && space.human.Get() != &back->gameObject()) {
             EXPECT_FALSE(space.human->GetComponent<ThisHuman>()->m_wannaQuit);
         }
@@ -54,7 +54,7 @@ TEST_F(MoodSaveTest, TheMoodAndTheWishToQuitComeBack) {
 // At mood level 0 the save keeps no arrival record and nobody arrives while the game is closed;
 // at any other level the closed hour fills the queue.
 TEST_F(MoodSaveTest, AtTheLowestMoodNobodyArrivesOffline) {
-    const std::size_t places = queue->queue.size();
+    const std::size_t places = queue->queue().size();
     const std::size_t before = QueuedNames().size();
     ASSERT_LT(before, places);
     const struct {

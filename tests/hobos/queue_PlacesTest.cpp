@@ -11,23 +11,22 @@ using queuetest::QueueTest;
 
 class QueuePlacesTest : public QueueTest {
 protected:
-    // A hobo made by hand and put into place `index`, as the load or an arrival would.
-    ThisHuman& Queued(int index) {
+    // A hobo made by hand and put into the first free place, as the load does.
+    ThisHuman& Queued() {
         ThisHuman& human = queue->CreateHuman(People::Gender::male, allHumans, {});
         Agent(human).SetEnabled(true);
-        queue->queue[static_cast<std::size_t>(index)].human = &human.gameObject();
-        Whereabouts::ToQueue(human, humans);
+        queue->AddToQueue(human);
         return human;
     }
 };
 
 TEST_F(QueuePlacesTest, PlacesRunFromTheStartAlongXOneAndAHalfFootprintsApart) {
-    ASSERT_EQ(queue->queue.size(), 5u);
-    for (std::size_t i = 0; i < queue->queue.size(); ++i) {
+    ASSERT_EQ(queue->queue().size(), 5u);
+    for (std::size_t i = 0; i < queue->queue().size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_FLOAT_EQ(queue->queue[i].position.x, STEP * static_cast<float>(i));
-        EXPECT_FLOAT_EQ(queue->queue[i].position.z, -2.5f);
-        EXPECT_FALSE(queue->queue[i].human);
+        EXPECT_FLOAT_EQ(queue->queue()[i].position.x, STEP * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(queue->queue()[i].position.z, -2.5f);
+        EXPECT_FALSE(queue->queue()[i].human);
     }
     EXPECT_EQ(queue->GetLastIndex(), 0);
     EXPECT_TRUE(queue->IsFreeSpaceInQueue());
@@ -35,8 +34,12 @@ TEST_F(QueuePlacesTest, PlacesRunFromTheStartAlongXOneAndAHalfFootprintsApart) {
 
 // Everyone behind a gap moves up one place a frame and walks to his new place.
 TEST_F(QueuePlacesTest, HobosBehindGapsMoveUpOnePlaceAFrame) {
-    ThisHuman& a = Queued(2);
-    ThisHuman& b = Queued(4);
+    // Places 0, 1 and 3 are left: their places go one a frame, front first.
+    Whereabouts::Leave(Queued(), true, humans);
+    Whereabouts::Leave(Queued(), true, humans);
+    ThisHuman& a = Queued();
+    Whereabouts::Leave(Queued(), true, humans);
+    ThisHuman& b = Queued();
     const struct {
         int a, b;
     } frames[] = {{1, 3}, {0, 2}, {0, 1}, {0, 1}};
@@ -45,17 +48,17 @@ TEST_F(QueuePlacesTest, HobosBehindGapsMoveUpOnePlaceAFrame) {
         EXPECT_EQ(PlaceOf(a), expected.a);
         EXPECT_EQ(PlaceOf(b), expected.b);
     }
-    EXPECT_FLOAT_EQ(Agent(a).GetDestination().x, queue->queue[0].position.x);
-    EXPECT_FLOAT_EQ(Agent(b).GetDestination().x, queue->queue[1].position.x);
+    EXPECT_FLOAT_EQ(Agent(a).GetDestination().x, queue->queue()[0].position.x);
+    EXPECT_FLOAT_EQ(Agent(b).GetDestination().x, queue->queue()[1].position.x);
     EXPECT_EQ(queue->HumansInQueueCount(), 2);
     EXPECT_EQ(queue->GetLastIndex(), 2);
 }
 
 // One who left is let go of one a frame, front first; the others close up behind.
 TEST_F(QueuePlacesTest, TwoWhoLeaveInOneFrameAreLetGoInTwoFrames) {
-    ThisHuman& first = Queued(0);
-    ThisHuman& second = Queued(1);
-    ThisHuman& stays = Queued(2);
+    ThisHuman& first = Queued();
+    ThisHuman& second = Queued();
+    ThisHuman& stays = Queued();
     Whereabouts::Leave(first, true, humans);
     Whereabouts::Leave(second, true, humans);
     // The registry lets go of them with the move; the places one a frame.
@@ -74,8 +77,8 @@ TEST_F(QueuePlacesTest, TwoWhoLeaveInOneFrameAreLetGoInTwoFrames) {
 
 // Moving up only shifts the place of one who already left: he keeps walking where he was sent.
 TEST_F(QueuePlacesTest, OneWhoLeftIsNotCalledBackToAPlace) {
-    Whereabouts::Leave(Queued(0), true, humans);
-    ThisHuman& leaving = Queued(1);
+    Whereabouts::Leave(Queued(), true, humans);
+    ThisHuman& leaving = Queued();
     Whereabouts::Leave(leaving, true, humans);
     ASSERT_TRUE(Agent(leaving).SetDestination({30, 0, -2.5f}));
 
@@ -90,7 +93,7 @@ TEST_F(QueuePlacesTest, AddingPlacesAtOnceWalkingInWalksAndAFullQueueTakesNobody
     EXPECT_TRUE(added->inQueue());
     EXPECT_FALSE(added->room());
     EXPECT_TRUE(Agent(*added).IsEnabled());
-    EXPECT_FLOAT_EQ(added->transform().GetPosition().x, queue->queue[0].position.x);
+    EXPECT_FLOAT_EQ(added->transform().GetPosition().x, queue->queue()[0].position.x);
     EXPECT_EQ(added->transform().GetParent(), &allHumans->transform());
 
     ThisHuman& walker = queue->CreateHuman(People::Gender::female, allHumans, {-10, 0, -2.5f});
@@ -100,9 +103,9 @@ TEST_F(QueuePlacesTest, AddingPlacesAtOnceWalkingInWalksAndAFullQueueTakesNobody
     queue->GoToQueue(walker);
     EXPECT_EQ(PlaceOf(walker), 1);
     EXPECT_FLOAT_EQ(walker.transform().GetPosition().x, -10);
-    EXPECT_FLOAT_EQ(Agent(walker).GetDestination().x, queue->queue[1].position.x);
+    EXPECT_FLOAT_EQ(Agent(walker).GetDestination().x, queue->queue()[1].position.x);
     headless.RunFor(3);
-    EXPECT_NEAR(walker.transform().GetPosition().x, queue->queue[1].position.x, 0.01f);
+    EXPECT_NEAR(walker.transform().GetPosition().x, queue->queue()[1].position.x, 0.01f);
 
     while (queue->IsFreeSpaceInQueue()) queue->AddNewToQueue();
     const int made = HobosMade();
@@ -137,7 +140,7 @@ protected:
 TEST_F(StartQueueTest, ListedHobosComeFirstWithTheirNamesAndStats) {
     queue->InitStartQueue();
     ASSERT_EQ(queue->HumansInQueueCount(), 3);
-    const ThisHuman& mabel = *queue->queue[0].human->GetComponent<ThisHuman>();
+    const ThisHuman& mabel = *queue->queue()[0].human->GetComponent<ThisHuman>();
     EXPECT_EQ(mabel.humanName, "Mabel");
     EXPECT_EQ(mabel.gameObject().name, "Mabel");
     EXPECT_EQ(mabel.gender, People::Gender::female);
@@ -145,10 +148,10 @@ TEST_F(StartQueueTest, ListedHobosComeFirstWithTheirNamesAndStats) {
                                                  {People::Stats::tabaco, 2}, {People::Stats::street, 1},
                                                  {People::Stats::storage, 1}}));
     EXPECT_EQ(mabel.statsFinal.at(People::Stats::alcohol), 3);
-    const ThisHuman& agnes = *queue->queue[1].human->GetComponent<ThisHuman>();
+    const ThisHuman& agnes = *queue->queue()[1].human->GetComponent<ThisHuman>();
     EXPECT_EQ(agnes.gender, People::Gender::female);  // by number
     EXPECT_EQ(agnes.statsFinal.at(People::Stats::scrap), 3);  // the level's cap
-    EXPECT_TRUE(queue->queue[2].human->GetComponent<ThisHuman>()->inQueue());
+    EXPECT_TRUE(queue->queue()[2].human->GetComponent<ThisHuman>()->inQueue());
     EXPECT_EQ(humans->humansInQueue().size(), 3u);
     EXPECT_EQ(humans->GetTotalHumansCount(), 0);  // the entrance queue is not population
 }
@@ -161,7 +164,7 @@ TEST_F(StartQueueTest, NoHoboIsMadeBeyondTheFreePlaces) {
     queue->InitStartQueue();
     EXPECT_EQ(queue->HumansInQueueCount(), 4);
     EXPECT_EQ(HobosMade(), 4);
-    EXPECT_EQ(queue->queue[2].human->GetComponent<ThisHuman>()->humanName, "Mabel");
+    EXPECT_EQ(queue->queue()[2].human->GetComponent<ThisHuman>()->humanName, "Mabel");
 }
 
 TEST_F(StartQueueTest, TheSceneFillsItOnTheFirstFrameOfANewGame) {

@@ -59,7 +59,7 @@ TEST_F(QueueRefilingTest, EveryRefilingAnnouncesThePopulation) {
     EXPECT_EQ(PlaceOf(waiting), 0);
 
     Whereabouts::ToStreet(hobo, nullptr, humans);
-    EXPECT_TRUE(room->people.empty());
+    EXPECT_TRUE(room->people().empty());
     EXPECT_EQ(counts.back(), 1);
     back->QueueAdd(hobo, true);
     EXPECT_TRUE(hobo.inQueueBack());
@@ -110,7 +110,7 @@ TEST_F(QueueRefilingTest, ANewcomerIsRefusedWhileTheShelterIsFull) {
     EXPECT_FALSE(room->MoveHumanHere(second, false, false));
     EXPECT_TRUE(second.inQueue());
     EXPECT_EQ(counts.size(), announced);
-    EXPECT_EQ(room->people.size(), 1u);
+    EXPECT_EQ(room->people().size(), 1u);
 
     EXPECT_TRUE(room->MoveHumanHere(second, true, false));
     EXPECT_EQ(humans->GetHumansInShelterCount(), 2);

@@ -134,8 +134,8 @@ protected:
 
     // The place index of each queued hobo, by hobo, -1 for one in no place.
     int PlaceOf(const ThisHuman& human) const {
-        for (std::size_t i = 0; i < queue->queue.size(); ++i)
-            if (queue->queue[i].human.Get() == &human.gameObject()) return static_cast<int>(i);
+        for (std::size_t i = 0; i < queue->queue().size(); ++i)
+            if (queue->queue()[i].human.Get() == &human.gameObject()) return static_cast<int>(i);
         return -1;
     }
 

@@ -80,7 +80,7 @@ TEST_F(SpawnTest, AFullQueueMakesNoRoll) {
     EXPECT_EQ(spawn->spawnFails, 3);
     EXPECT_EQ(spawn->lastSpawnTime, START + 10 * MINUTE);
 
-    Whereabouts::Leave(*queue->queue[4].human->GetComponent<ThisHuman>(), true, humans);
+    Whereabouts::Leave(*queue->queue()[4].human->GetComponent<ThisHuman>(), true, humans);
     FrameAt(START + 10 * MINUTE + 59);  // the place is let go of; the interval is not over
     EXPECT_EQ(spawn->spawnFails, 3);
     FrameAt(START + 11 * MINUTE);
@@ -96,15 +96,15 @@ TEST_F(SpawnTest, APauseOfThreeIntervalsCatchesUpOneRollAFrame) {
     headless.Step();
     EXPECT_EQ(queue->HumansInQueueCount(), 2);
     for (int i = 0; i < 2; ++i) {
-        const ThisHuman& h = *queue->queue[static_cast<std::size_t>(i)].human->GetComponent<ThisHuman>();
-        EXPECT_FLOAT_EQ(h.transform().GetPosition().x, queue->queue[static_cast<std::size_t>(i)].position.x);
+        const ThisHuman& h = *queue->queue()[static_cast<std::size_t>(i)].human->GetComponent<ThisHuman>();
+        EXPECT_FLOAT_EQ(h.transform().GetPosition().x, queue->queue()[static_cast<std::size_t>(i)].position.x);
     }
     headless.Step();
     ASSERT_EQ(queue->HumansInQueueCount(), 3);
-    const ThisHuman& walker = *queue->queue[2].human->GetComponent<ThisHuman>();
+    const ThisHuman& walker = *queue->queue()[2].human->GetComponent<ThisHuman>();
     EXPECT_TRUE(walker.inQueue());
     EXPECT_NEAR(walker.transform().GetPosition().x, -20, 0.5f);
-    EXPECT_FLOAT_EQ(Agent(walker).GetDestination().x, queue->queue[2].position.x);
+    EXPECT_FLOAT_EQ(Agent(walker).GetDestination().x, queue->queue()[2].position.x);
     EXPECT_EQ(Sent("hobo_spawn", "place"), (std::vector<std::string>{"offline", "offline", "online"}));
     EXPECT_EQ(newHobos, 3);
     EXPECT_EQ(spawn->lastSpawnTime, START + 3 * MINUTE);

@@ -6,6 +6,8 @@
 #include "framework/events/ResourceGameEvent.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/widgets/ThisButtonAdd.h"
+#include "hobos/ThisHuman.h"
+#include "hobos/Whereabouts.h"
 #include "platform/ui/Text.h"
 #include "scenes/MainGameRoomPanel.h"
 #include "shelter/ManagerResource.h"
@@ -97,12 +99,12 @@ TEST_F(RoomPanel, SelectingARoomShowsItAndDeselectingHidesIt) {
     world().input.KeyDown(platform::Key::Escape);
     StepFrame();
     EXPECT_FALSE(panel->IsShown());
-    platform::GameObject& hobo = headless.Create("Hobo");
-    Scrapyard().people.push_back(&hobo);
+    ThisHuman& hobo = headless.Create("Hobo").AddComponent<ThisHuman>();
+    Whereabouts::ToRoom(hobo, &Scrapyard().gameObject(), nullptr);
     Select(Scrapyard());
     EXPECT_EQ(Tabs()[0], "1/2");
     EXPECT_FALSE(Shown(panel->buttonDestroy.Get()));
-    Scrapyard().people.clear();
+    Whereabouts::Leave(hobo, true, nullptr);
 }
 
 TEST_F(RoomPanel, RoomsWithoutTheirOwnPanelDoNotOpenIt) {

@@ -99,7 +99,7 @@ protected:
         world().SendFocus(true);
     }
     ThisHuman& ShelterHobo() {
-        ThisHuman& hobo = *queue->queue[0].human->GetComponent<ThisHuman>();
+        ThisHuman& hobo = *queue->queue()[0].human->GetComponent<ThisHuman>();
         Whereabouts::ToRoom(hobo, nullptr, humans);
         headless.Step();
         return hobo;

@@ -108,7 +108,7 @@ TEST_F(BatchTest, ProgressOverOneSecondAndOverThirtyDaysOffline) {
     dark.electricity(false);
     Lift(1);
     ThisRoom& party = WorkingRoom(Room::production_4, 1, 4, 1);  // its only hobo is at a party
-    ThisHuman& partygoer = *party.people.front()->GetComponent<ThisHuman>();
+    ThisHuman& partygoer = *party.people().front()->GetComponent<ThisHuman>();
     partygoer.roomParty = &dark.gameObject();
     ProductionOf(party).CalculateAll();
     ThisRoom& empty = Build(3, 1, Room::production_0);

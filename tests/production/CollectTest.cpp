@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "framework/connection/ManagerConnection.h"
+#include "framework/registries/Static_Managers.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "platform/ui/Button.h"
+#include "hobos/ThisHuman.h"
+#include "hobos/Whereabouts.h"
 #include "platform/ui/Text.h"
 #include "tests/production/ProductionTestWorld.h"
 
@@ -205,7 +210,9 @@ TEST_F(CollectTest, ARewardForADestroyedRoomPaysNothing) {
     ads->available = true;
     ThisRoom& room = CompleteAlcoholRoom();
     TapX2(room);
-    room.people.clear();  // a room with hobos is not destroyed; they do not matter here
+    // A room with hobos is not destroyed: they leave first.
+    for (const auto& occupant : std::vector(room.people()))
+        Whereabouts::Leave(*occupant->GetComponent<ThisHuman>(), true, Static_Managers::ManagerObjectHumans());
     grid().DestroyRoom(room);
     StepFrame();
     const float alcohol = income->currentAlcohol();

@@ -21,7 +21,7 @@ public:
         return std::ranges::any_of(humans->humansInShelter(), [this](const auto& h) { return h.Get() == &hobo->gameObject(); });
     }
     bool Occupant() const {
-        return std::ranges::any_of(room->people, [this](const auto& h) { return h.Get() == &hobo->gameObject(); });
+        return std::ranges::any_of(room->people(), [this](const auto& h) { return h.Get() == &hobo->gameObject(); });
     }
     ThisRoomPlace::RoomPlace* Place() const {
         return room->gameObject().GetComponent<ThisRoomPlace>()->FindPlaceOf(hobo->gameObject());

@@ -80,12 +80,12 @@ TEST_F(ProductionPanelTest, AProductionRoomShowsItsHobosBatchAndTimeLeftEverySec
     EXPECT_EQ(panel->reloadTabTime->GetText(), TimeLeft(production));
 
     // Nobody works: the time and the button say so, and only a new set-up turns the button on again.
-    room.people.front()->GetComponent<ThisHuman>()->m_wannaQuit = true;
+    room.people().front()->GetComponent<ThisHuman>()->m_wannaQuit = true;
     Second();
     EXPECT_EQ(panel->reloadTabTime->GetText(), "---");
     EXPECT_EQ(Label(), "ON BREAK");
     EXPECT_FALSE(panel->buttonAdd->button->IsInteractable());
-    room.people.front()->GetComponent<ThisHuman>()->m_wannaQuit = false;
+    room.people().front()->GetComponent<ThisHuman>()->m_wannaQuit = false;
     Second();
     EXPECT_EQ(panel->reloadTabTime->GetText(), TimeLeft(production));
     EXPECT_FALSE(panel->buttonAdd->button->IsInteractable());

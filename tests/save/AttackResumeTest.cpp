@@ -37,7 +37,7 @@ TEST_F(SaveSceneTest, AFightSavedMidwayResumesUnseenAtTheNextStartAndEnds) {
     ThisRoom* again = RoomAt(3, 0);
     ASSERT_TRUE(again);
     float hp = 0;
-    for (const auto& person : again->people) hp += person->GetComponent<ThisHuman>()->hpCurrent();
+    for (const auto& person : again->people()) hp += person->GetComponent<ThisHuman>()->hpCurrent();
     EXPECT_LT(hp, 200) << "the rats' blows stay";
     EXPECT_TRUE(attack->FighterStatsList.empty());
     for (const std::string& line : Errors()) ADD_FAILURE() << line;

@@ -100,7 +100,7 @@ protected:
     DataAll SavedShelter() {
         building->BuildRoom({0}, {1}, Room::transport_0, 1);
         building->BuildRoom({3, 4}, {0, 0}, Room::production_0, 1);
-        ThisHuman& worker = *queue->queue[0].human->GetComponent<ThisHuman>();
+        ThisHuman& worker = *queue->queue()[0].human->GetComponent<ThisHuman>();
         EXPECT_TRUE(RoomAt(3, 0)->MoveHumanHere(worker, true, false));
         headless.StepFrames(3);
         world().SendFocus(false);
@@ -135,7 +135,7 @@ TEST_P(DamagedSave, TheGameStartsSaysWhatItMendedAndKeepsEveryHoboAndRoom) {
     EXPECT_EQ(next.data->dataAllRooms.size(), rooms - damage.roomsLost) << "every room is still there";
     EXPECT_GE(next.data->dataIncome.currentScrap, 0);
     EXPECT_LT(next.data->dataIncome.currentScrap, 1e9f) << "no runaway catch-up";
-    EXPECT_LE(static_cast<std::size_t>(next.data->dataSpawn.freeQueueSlots), queue->queue.size())
+    EXPECT_LE(static_cast<std::size_t>(next.data->dataSpawn.freeQueueSlots), queue->queue().size())
         << "the free places counted in the queue";
     EXPECT_EQ(next.data->dataBuildedRooms.buildedRooms.size(), all.dataBuildedRooms.buildedRooms.size() +
                   (std::string(damage.name) == "BuildCountsLonger" ? -1 : std::string(damage.name) == "BuildCountsShorter" ? 1 : 0));

@@ -15,7 +15,7 @@ protected:
     // The first queued hobo, working in a new scrapyard at (3, 0).
     ThisHuman& Worker() {
         building->BuildRoom({3, 4}, {0, 0}, Room::production_0, 1);
-        ThisHuman& worker = *queue->queue[0].human->GetComponent<ThisHuman>();
+        ThisHuman& worker = *queue->queue()[0].human->GetComponent<ThisHuman>();
         EXPECT_TRUE(RoomAt(3, 0)->MoveHumanHere(worker, true, false));
         headless.StepFrames(3);
         return worker;

@@ -30,7 +30,7 @@ TEST_F(SaveSceneTest, AShelterWithMergedRoomsASwitchedOffRoomAndHobosComesBack) 
 
     const std::vector<std::string> queued = QueuedNames();
     ASSERT_GE(queued.size(), 2u) << "a new game starts with hobos in the queue";
-    ThisHuman& worker = *queue->queue[0].human->GetComponent<ThisHuman>();
+    ThisHuman& worker = *queue->queue()[0].human->GetComponent<ThisHuman>();
     const std::string workerName = worker.humanName;
     ASSERT_TRUE(scrapyard.MoveHumanHere(worker, true, false));
     headless.StepFrames(3);
@@ -57,13 +57,13 @@ TEST_F(SaveSceneTest, AShelterWithMergedRoomsASwitchedOffRoomAndHobosComesBack) 
     EXPECT_EQ(RoomAt(1, 1)->roomId, Room::bedroom_0);
     EXPECT_FALSE(RoomAt(1, 1)->electricity()) << "still switched off";
     EXPECT_TRUE(rebuilt->electricity());
-    ASSERT_EQ(rebuilt->people.size(), 1u);
-    EXPECT_EQ(rebuilt->people[0]->GetComponent<ThisHuman>()->humanName, workerName);
+    ASSERT_EQ(rebuilt->people().size(), 1u);
+    EXPECT_EQ(rebuilt->people()[0]->GetComponent<ThisHuman>()->humanName, workerName);
     // The queue as saved, then the arrivals of the hour closed, while places are free.
     const std::vector<std::string> queuedNow = QueuedNames();
     const float interval = Static_Managers::ManagerSpawn()->SpawnTimeInterval();
     ASSERT_GT(interval, 0);
-    const std::size_t arrivals = std::min(queue->queue.size() - stillQueued.size(),
+    const std::size_t arrivals = std::min(queue->queue().size() - stillQueued.size(),
                                           static_cast<std::size_t>(3600 / interval));
     EXPECT_EQ(queuedNow.size(), stillQueued.size() + arrivals);
     EXPECT_EQ(std::vector<std::string>(queuedNow.begin(), queuedNow.begin() + static_cast<long>(stillQueued.size())),

@@ -33,7 +33,7 @@ protected:
     }
     std::vector<std::string> QueuedNames() const {
         std::vector<std::string> names;
-        for (const auto& space : queue->queue)
+        for (const auto& space : queue->queue())
             if (space.human) names.push_back(space.human->GetComponent<ThisHuman>()->humanName);
         return names;
     }

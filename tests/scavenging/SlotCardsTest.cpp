@@ -101,7 +101,7 @@ TEST_F(SlotCardsTest, TheDoorTakesOnlyAHoboWhoMayGoOut) {
         {"dead", [](ThisHuman& h) { h.isAlive = false; }},
         {"fighting", [](ThisHuman& h) { h.IsAttacked = true; }},
         {"partying", [this](ThisHuman& h) { h.roomParty = &BuildRoom(behaviourtest::Room::bedroom_0, 5, 1).gameObject(); }},
-        {"queued", [](ThisHuman& h) { Whereabouts::ToQueue(h, nullptr); }},
+        {"queued", [](ThisHuman& h) { Whereabouts::ToQueue(h, nullptr, nullptr); }},
         {"out", [](ThisHuman& h) { Whereabouts::ToStreet(h, nullptr, nullptr); }},
         {"back with loot", [](ThisHuman& h) { Whereabouts::ToQueueBack(h, nullptr, nullptr); h.slotOutside.foundCans = 3; }},
         {"on a card", [](ThisHuman& h) { h.SetAvaiableForScavenging(false); }},

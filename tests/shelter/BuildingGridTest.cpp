@@ -210,9 +210,9 @@ TEST_F(BuildingGrid, UpgradeAndMergeHandTheOccupantsAndWhatTheRoomsHeldToTheNewR
     EXPECT_EQ(takenOver[0].first, &right);
     EXPECT_EQ(takenOver[1].first, &left);
     EXPECT_EQ(takenOver[0].second, &merged);
-    ASSERT_EQ(merged.people.size(), 2u);
-    EXPECT_EQ(merged.people[0].Get(), &b.gameObject());  // the upgraded room's first, then the left one's
-    EXPECT_EQ(merged.people[1].Get(), &a.gameObject());
+    ASSERT_EQ(merged.people().size(), 2u);
+    EXPECT_EQ(merged.people()[0].Get(), &b.gameObject());  // the upgraded room's first, then the left one's
+    EXPECT_EQ(merged.people()[1].Get(), &a.gameObject());
     EXPECT_EQ(b.room().Get(), &merged.gameObject());
     EXPECT_EQ(merged.size(), 2);
     EXPECT_EQ(merged.lvl(), 2);

@@ -38,7 +38,7 @@ TEST_F(RoomAssign, AMoveTakesTheFirstFreePlaceAndLeavesTheOldRoom) {
     ThisRoom& from = Build(3, 0, Room::production_0);
     ThisRoom& to = Build(5, 0, Room::production_1);
     ThisHuman& hobo = Hobo(2);
-    Whereabouts::ToQueue(hobo, nullptr);
+    Whereabouts::ToQueue(hobo, nullptr, nullptr);
     ASSERT_TRUE(from.MoveHumanHere(hobo, true, false));
     EXPECT_FALSE(hobo.inQueue());
     EXPECT_EQ(hobo.room().Get(), &from.gameObject());
@@ -48,9 +48,9 @@ TEST_F(RoomAssign, AMoveTakesTheFirstFreePlaceAndLeavesTheOldRoom) {
 
     EXPECT_FALSE(from.MoveHumanHere(hobo, true, false));  // already here
     ASSERT_TRUE(to.MoveHumanHere(hobo, false, false));
-    EXPECT_TRUE(from.people.empty());
+    EXPECT_TRUE(from.people().empty());
     EXPECT_FALSE(places.roomPlaces[0].human);
-    EXPECT_EQ(to.people.size(), 1u);
+    EXPECT_EQ(to.people().size(), 1u);
 }
 
 TEST_F(RoomAssign, AMoveWithNoFreeWorkPlaceIsRefusedAndTheHoboStays) {
@@ -62,8 +62,8 @@ TEST_F(RoomAssign, AMoveWithNoFreeWorkPlaceIsRefusedAndTheHoboStays) {
     for (auto& place : to.gameObject().GetComponent<ThisRoomPlace>()->roomPlaces) place.human = &headless.Create("x");
     EXPECT_FALSE(to.MoveHumanHere(hobo, false, false));
     EXPECT_EQ(hobo.room().Get(), &from.gameObject());
-    EXPECT_EQ(from.people.size(), 1u);
-    EXPECT_TRUE(to.people.empty());
+    EXPECT_EQ(from.people().size(), 1u);
+    EXPECT_TRUE(to.people().empty());
 }
 
 TEST_F(RoomAssign, AssigningRaisesTheEventForMovesButNotForSwaps) {
@@ -83,8 +83,8 @@ TEST_F(RoomAssign, AssigningRaisesTheEventForMovesButNotForSwaps) {
     EXPECT_EQ(assigned, 1);
     EXPECT_EQ(strong.room().Get(), &full.gameObject());
     EXPECT_EQ(weakest->room().Get(), &other.gameObject());
-    EXPECT_EQ(full.people.size(), 2u);
-    EXPECT_EQ(other.people.size(), 1u);
+    EXPECT_EQ(full.people().size(), 2u);
+    EXPECT_EQ(other.people().size(), 1u);
 }
 
 TEST_F(RoomAssign, NewcomersAreNotSwappedIntoAFullRoomAndLiftsAndBedroomsTakeNoAssignment) {
@@ -159,7 +159,7 @@ TEST_F(RoomAssign, TheHighlightGivesItsVerdictOnTheDraggedHobo) {
             ASSERT_TRUE(room.MoveHumanHere(dragged, true, false));
         }
         if (!c.swapPossible)
-            for (const auto& occupant : room.people) occupant->GetComponent<ThisHuman>()->isAlive = false;
+            for (const auto& occupant : room.people()) occupant->GetComponent<ThisHuman>()->isAlive = false;
         EXPECT_EQ(room.GetSelectColor(dragged), c.expected);
     }
 }
@@ -184,7 +184,7 @@ TEST_F(RoomAssign, TheSkillTextShowsTheGainOrTheSignedDifferenceToTheWorst) {
     room.GetWorstHuman()->stats({{Stats::scrap, 3}, {Stats::storage, 1}});
     select.SetUpSkillText(Color::Yellow, &dragged);
     EXPECT_EQ(text.GetText(), "-2");
-    for (const auto& occupant : room.people) occupant->GetComponent<ThisHuman>()->isAlive = false;
+    for (const auto& occupant : room.people()) occupant->GetComponent<ThisHuman>()->isAlive = false;
     EXPECT_THROW(select.SetUpSkillText(Color::Yellow, &dragged), std::runtime_error);
     room.HumanAssignHide();
     EXPECT_FALSE(room.gameObject().transform().Find("Selected")->gameObject().IsActiveSelf());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "hobos/Whereabouts.h"
 #include "shelter/Rooms.h"
 #include "shelter/ThisRoom.h"
 #include "shelter/ThisRoomPlace.h"
@@ -30,7 +31,7 @@ protected:
         ThisRoom& room = headless.Create(Rooms::RoomName(kind)).AddComponent<ThisRoom>();
         room.roomId = kind;
         room.size(3);
-        for (ThisHuman* h : occupants) room.people.emplace_back(&h->gameObject());
+        for (ThisHuman* h : occupants) Whereabouts::ToRoom(*h, &room.gameObject(), nullptr);
         return room;
     }
 };
@@ -51,7 +52,7 @@ TEST_F(RoomWorkers, PartyGoersTheDeadAndQuittersAreOccupantsButNotWorkers) {
     EXPECT_FALSE(Rooms::HumanWorking(quitting));
 
     const ThisRoom& scrapRoom = RoomOf(Room::production_0, {&worker, &partying, &dead, &quitting, &second});
-    EXPECT_EQ(scrapRoom.people.size(), 5u);
+    EXPECT_EQ(scrapRoom.people().size(), 5u);
     EXPECT_EQ(Rooms::WorkingPeopleCount(scrapRoom), 2);
     EXPECT_EQ(Rooms::WorkingPeopleSkill(scrapRoom), 2 + 1);
 

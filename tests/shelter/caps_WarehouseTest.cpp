@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/shelter/caps_TestWorld.h"
+#include "hobos/Whereabouts.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(WarehouseCaps, CapFollowsLevelSizeAndTheWorkersSkill) {
     warehouse.CalculateCap();
     EXPECT_EQ(warehouse.cap(), 450);
 
-    room->RemoveHuman(strong);
+    Whereabouts::Leave(strong, true, nullptr);
     EXPECT_EQ(warehouse.cap(), 420) << "a hobo leaving recounts at once";
     EXPECT_FLOAT_EQ(income->currentScrapCap, 620);
 }

@@ -159,7 +159,7 @@ TEST_F(IncomeTest, DemandAndUsageFromRoomsAndHobos) {
             human.humanFemaleNames = &content.Table("hoboNamesFemale");
             // The last is still at the entrance: not the shelter's yet.
             if (i == 1) Whereabouts::ToStreet(human, nullptr, humans);
-            else if (i == 3) Whereabouts::ToQueue(human, humans);
+            else if (i == 3) Whereabouts::ToQueue(human, nullptr, humans);
             else Whereabouts::ToRoom(human, nullptr, humans);
         }
     }

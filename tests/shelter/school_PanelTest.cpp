@@ -52,7 +52,7 @@ TEST_F(SchoolTest, TheRowsShowEachStudentsLessonAndWhatTheButtonDoes) {
     EXPECT_EQ(shown[0]->textTime->GetText(), "14m 59s ");
 
     // Opened again, the panel is built anew for who is there now.
-    room.RemoveHuman(capped);
+    Whereabouts::Leave(capped, true, nullptr);
     Open(room);
     EXPECT_EQ(Rows().size(), 3u);
     EXPECT_EQ(panel->textCount->GetText(), "3/4");

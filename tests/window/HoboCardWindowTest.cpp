@@ -174,7 +174,7 @@ TEST_F(HoboCardWindowTest, TheGoAwayIconAsksAndSendsAQueuedHoboAwayAndTheHPBarSh
     EXPECT_GT(std::abs(queued.transform().GetPosition().x - from), 2) << "he walks off along the street";
     Save("goaway-leaving.png");
 
-    ThisHuman& hurt = *room.people.front()->GetComponent<ThisHuman>();
+    ThisHuman& hurt = *room.people().front()->GetComponent<ThisHuman>();
     hurt.hpCurrent(hurt.hpMax() * 0.4f);
     Look(hurt.transform().GetPosition());
     Tap(ScreenOf(hurt.gameObject(), 0.7f));

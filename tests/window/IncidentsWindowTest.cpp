@@ -51,7 +51,7 @@ protected:
         for (int i = 0; i < 8; ++i) {
             ThisHuman* hobo = nullptr;
             for (int frame = 0; frame < 20 && !hobo; ++frame) {
-                for (const auto& space : queue->queue)
+                for (const auto& space : queue->queue())
                     if (ThisHuman* h = space.human ? space.human->GetComponent<ThisHuman>() : nullptr; h && h->inQueue()) hobo = h;
                 if (!hobo) hobo = queue->AddNewToQueue();
                 if (!hobo) Play(1.0 / 60.0);

@@ -201,7 +201,7 @@ protected:
         world().input.Release(0);
         Play(1.0);
         EXPECT_EQ(hobo.inQueue(), !takes) << (takes ? "dropped into the room" : "back in the queue");
-        EXPECT_EQ(std::find(room.people.begin(), room.people.end(), &hobo.gameObject()) != room.people.end(), takes);
+        EXPECT_EQ(std::find(room.people().begin(), room.people().end(), &hobo.gameObject()) != room.people().end(), takes);
         ThisPanelHoboStats& card = *Static_Panels::s_hoboCard.Get();
         if (card.IsShown()) Tap(OnScreen(card.closeButton->gameObject()));
         EXPECT_FALSE(card.IsShown());

@@ -50,7 +50,7 @@ protected:
     // A scrapyard at (3, 0) with the first hobo of the queue at work.
     ThisRoom& WorkingScrapyard() {
         ThisRoom& room = BuildRoom(Room::production_0, 3, 0);
-        for (const auto& space : queue->queue)
+        for (const auto& space : queue->queue())
             if (ThisHuman* human = space.human ? space.human->GetComponent<ThisHuman>() : nullptr) {
                 EXPECT_TRUE(room.MoveHumanHere(*human, true, false));
                 break;

@@ -125,8 +125,8 @@ public:
         building.BuildRoom({3, 4}, {0, 0}, Rooms::Room::production_0, 1);
         building.BuildRoom({1, 2}, {1, 1}, Rooms::Room::bedroom_0, 2);
         ManagerQueue& queue = *Static_Managers::ManagerQueue();
-        if (queue.queue[0].human)
-            building.Cell(3, 0).room->GetComponent<ThisRoom>()->MoveHumanHere(*queue.queue[0].human->GetComponent<ThisHuman>(), true, false);
+        if (queue.queue()[0].human)
+            building.Cell(3, 0).room->GetComponent<ThisRoom>()->MoveHumanHere(*queue.queue()[0].human->GetComponent<ThisHuman>(), true, false);
         Step(3);
         world.SendFocus(false);
         base = *SaveFile::Load(SaveFile::Path()).data;
