@@ -65,11 +65,11 @@ public:
             parts.managers->managerObjectHumans = humans;
             parts.camera = &world.CreateGameObject("ManagerCamera").AddComponent<ManagerCamera>();
             GameObject& uiObject = world.CreateGameObject("UI");
-            ManagerUI& ui = uiObject.AddComponent<ManagerUI>();
+            uiObject.AddComponent<ManagerUI>();
             GameObject& hud = world.CreateGameObject("Canvas_HUD", &uiObject.transform());
             hud.AddComponent<ui::Canvas>();
             world.CreateGameObject("PanelBottomBar", &hud.transform()).AddComponent<ThisPanelBottomBar>();
-            MainGameHoboPanels::Build(parts, ui, hud.transform());
+            MainGameHoboPanels::Build(parts, hud.transform());
         }
         Step(1);
         for (int i = 0; i < hobos; ++i) AddHobo(i);

@@ -1,6 +1,6 @@
 #include "hobos/ThisPanelGetRidOf.h"
 
-#include "framework/hud/ManagerUI.h"
+#include "framework/camera/ManagerCamera.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Panels.h"
 #include "hobos/ManagerObjectHumans.h"
@@ -28,7 +28,7 @@ void ThisPanelGetRidOf::OpenPanel(ThisHuman& sentAway) {
 void ThisPanelGetRidOf::ClosePanel() {
     gameObject().SetActive(false);
     if (backlight) backlight->SetActive(false);
-    if (managerUI) managerUI->lastClickCloseUI = true;
+    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->SwallowTouch();
 }
 
 void ThisPanelGetRidOf::GetRidOf() {

@@ -5,7 +5,6 @@
 #include "platform/core/Ref.h"
 #include "platform/events/Subscription.h"
 
-class ManagerUI;
 class ThisHuman;
 namespace platform::ui {
 class Button;
@@ -23,7 +22,6 @@ public:
     platform::Ref<platform::ui::Button> buttonNo;
     platform::Ref<platform::ui::Button> buttonYes;
     platform::Ref<platform::GameObject> backlight;
-    platform::Ref<ManagerUI> managerUI;
     platform::Ref<ThisHuman> human;  // the hobo to send away
 
     void OnCreate() override;

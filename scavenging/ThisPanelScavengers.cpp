@@ -78,8 +78,10 @@ void ThisPanelScavengers::PanelOpen() {
     if (IsOpen() && !m_isClosing) return;
     lastTokens = -1;
     if (backlightPanel) backlightPanel->SetActive(true);
-    if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->lastClickCloseUI = true;
-    if (ManagerCamera* camera = Camera()) camera->locker.AddLock(CameraLocker::LockType::POPUP, this);
+    if (ManagerCamera* camera = Camera()) {
+        camera->SwallowTouch();
+        camera->locker.AddLock(CameraLocker::LockType::POPUP, this);
+    }
     gameObject().SetActive(true);
     if (m_groupView) m_groupView->SetVisible(true);
     SetUpScavengerPanel();
@@ -119,12 +121,13 @@ void ThisPanelScavengers::PanelCloseAction() {
             if (card->SlotState() == ScavengingSlotState::Preparing || backEmpty) card->RemoveScavenger();
         }
     if (backlightPanel) backlightPanel->SetActive(false);
-    ManagerUI* ui = Static_Managers::ManagerUI();
-    if (ui) ui->lastClickCloseUI = true;
     gameObject().SetActive(false);
     if (m_groupView) m_groupView->SetVisible(false);
-    if (ManagerCamera* camera = Camera()) camera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
-    if (ui) ui->selectedScavengerCard = nullptr;
+    if (ManagerCamera* camera = Camera()) {
+        camera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
+        camera->SwallowTouch();
+    }
+    if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->selectedScavengerCard = nullptr;
     ChooseScavengerCard(nullptr);
     m_isClosing = false;
 }

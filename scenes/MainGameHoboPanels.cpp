@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "framework/camera/ManagerCamera.h"
-#include "framework/hud/ManagerUI.h"
 #include "framework/hud/ThisPanelBottomBar.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Panels.h"
@@ -285,7 +284,7 @@ ThisPanelAllHobos& BuildList(Transform& hud, GameScenes::MainGameParts& parts) {
     return list;
 }
 
-ThisPanelGetRidOf& BuildGetRidOf(Transform& hud, ManagerUI& ui) {
+ThisPanelGetRidOf& BuildGetRidOf(Transform& hud) {
     auto& root = Element("GetRidOf", hud, Anchor::Stretch(), {}, {});
     auto& dim = Button("Backlight", root.transform(), Anchor::Stretch(), {}, {}, "", {0, 0, 0, 0.6f});
     dim.gameObject().tag = "UI";
@@ -300,7 +299,6 @@ ThisPanelGetRidOf& BuildGetRidOf(Transform& hud, ManagerUI& ui) {
     popup.buttonNo = &Tappable(
         Button("ButtonNo", box.transform(), Anchor::Bottom(), {190, 70}, {330, 130}, "No", Palette::ButtonAlt));
     popup.backlight = &dim.gameObject();
-    popup.managerUI = &ui;
     // A tap beside the popup shakes nothing and closes nothing: the player answers.
     dim.gameObject().SetActive(false);
     view.gameObject().SetActive(false);
@@ -308,7 +306,7 @@ ThisPanelGetRidOf& BuildGetRidOf(Transform& hud, ManagerUI& ui) {
 }
 }  // namespace
 
-ThisPanelHoboStats& MainGameHoboPanels::Build(GameScenes::MainGameParts& parts, ManagerUI& ui, Transform& hud) {
+ThisPanelHoboStats& MainGameHoboPanels::Build(GameScenes::MainGameParts& parts, Transform& hud) {
     platform::World& world = platform::World::Get();
     auto& shared = parts.managers->gameObject().AddComponent<Static_Variables>();
     ThisPanelHoboStats& single = BuildSingleCard(hud);
@@ -318,7 +316,7 @@ ThisPanelHoboStats& MainGameHoboPanels::Build(GameScenes::MainGameParts& parts, 
             return BuildCard(*parent, true).gameObject();
         });
     ThisPanelAllHobos& list = BuildList(hud, parts);
-    ThisPanelGetRidOf& getRidOf = BuildGetRidOf(hud, ui);
+    ThisPanelGetRidOf& getRidOf = BuildGetRidOf(hud);
     // The back key answers the topmost of them: the popup, then the card, then the list.
     auto back = [](platform::ui::Button& button, std::vector<platform::Ref<GameObject>> above) {
         button.gameObject().AddComponent<UseButtonOnKeyPress>().m_blockObjects = std::move(above);

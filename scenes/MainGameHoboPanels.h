@@ -2,7 +2,6 @@
 
 #include "scenes/GameScenes.h"
 
-class ManagerUI;
 class ThisPanelHoboStats;
 namespace platform {
 class Transform;
@@ -13,7 +12,7 @@ class Transform;
 namespace MainGameHoboPanels {
 // After the HUD (the bottom bar) is built; hud is the HUD canvas. Gives the single card, for the
 // start-up to set up.
-ThisPanelHoboStats& Build(GameScenes::MainGameParts& parts, ManagerUI& managerUI, platform::Transform& hud);
+ThisPanelHoboStats& Build(GameScenes::MainGameParts& parts, platform::Transform& hud);
 // The template of the list's cards.
 inline constexpr const char* hoboCardTemplate = "HUD/HoboCard";
 }  // namespace MainGameHoboPanels

@@ -270,7 +270,7 @@ ThisPanel_Materials& BuildMaterialList(Transform& hud, ThisPanelTopMain& top, Ma
     return list;
 }
 
-ThisPanelBuilding& BuildPanel(const ContentLibrary& content, Transform& hud, ManagerUI& ui, ManagerBuildMode& buildMode,
+ThisPanelBuilding& BuildPanel(const ContentLibrary& content, Transform& hud, ManagerBuildMode& buildMode,
                               ManagerCamera* camera) {
     auto& view = Element("BuildPanel", hud, Anchor::Stretch(), {}, {});
     auto& dim = Button("Backlight", view.transform(), Anchor::Stretch(), {}, {}, "", {0, 0, 0, 0.55f});
@@ -300,7 +300,6 @@ ThisPanelBuilding& BuildPanel(const ContentLibrary& content, Transform& hud, Man
     scroll.inertia = false;
     auto& swipe = viewport.gameObject().AddComponent<ScrollSwipeHandler>();
 
-    panel.managerUI = &ui;
     panel.buildMode = &buildMode;
     panel.managerCamera = camera;
     panel.content = &cards.gameObject();
@@ -338,7 +337,7 @@ void BuildHintLine() {
     plate.gameObject().SetActive(false);
 }
 
-ThisPanelDestroyBuilding& BuildDestroyPopup(Transform& hud, ManagerUI& ui, ManagerBuilding& building,
+ThisPanelDestroyBuilding& BuildDestroyPopup(Transform& hud, ManagerBuilding& building,
                                             ManagerIncome* income, ManagerCamera* camera) {
     auto& view = Element("PanelDestroyBuilding", hud, Anchor::Stretch(), {}, {});
     auto& dim = Button("Backlight", view.transform(), Anchor::Stretch(), {}, {}, "", {0, 0, 0, 0.6f});
@@ -362,7 +361,6 @@ ThisPanelDestroyBuilding& BuildDestroyPopup(Transform& hud, ManagerUI& ui, Manag
     popup.backlightPanel = &dim.gameObject();
     popup.managerBuilding = &building;
     popup.managerCamera = camera;
-    popup.managerUI = &ui;
     popup.managerIncome = income;
     auto& close =
         Tappable(Button("ButtonClose", box.transform(), {{1, 1}, {1, 1}, {1, 1}}, {-20, -20}, {100, 100}, "X"));
@@ -418,7 +416,7 @@ void MainGameHud::Build(const ContentLibrary& content, GameScenes::MainGameParts
         income->barScrap = top.barScrap->GetComponent<ThisBar>();
     }
 
-    ThisPanelBuilding& panel = BuildPanel(content, hud, ui, buildMode, camera);
+    ThisPanelBuilding& panel = BuildPanel(content, hud, buildMode, camera);
     if (auto* panels = parts.managers->gameObject().GetComponent<Static_Panels>()) panels->panelBuilding = &panel;
 
     auto& buildButton = Tappable(Button("ButtonBuild", bottom.transform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-30, 0},
@@ -446,7 +444,7 @@ void MainGameHud::Build(const ContentLibrary& content, GameScenes::MainGameParts
     destroyLift.gameObject().SetActive(false);
     buildMode.buttonDestroyLift = &destroyLift.gameObject();
 
-    ThisPanelDestroyBuilding& destroyPopup = BuildDestroyPopup(hud, ui, building, buildMode.managerIncome.Get(), camera);
+    ThisPanelDestroyBuilding& destroyPopup = BuildDestroyPopup(hud, building, buildMode.managerIncome.Get(), camera);
     if (auto* panels = parts.managers->gameObject().GetComponent<Static_Panels>())
         panels->panelDestroyBuilding = &destroyPopup;
 }

@@ -219,7 +219,7 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     const int hudButtonsEnd = hud.transform().ChildCount();
     MainGameRoomPanel::Build(content, parts, managerUI, hud.transform());
     MainGameSchool::BuildPanel(parts, managerUI, hud.transform());
-    ThisPanelHoboStats& card = MainGameHoboPanels::Build(parts, managerUI, hud.transform());
+    ThisPanelHoboStats& card = MainGameHoboPanels::Build(parts, hud.transform());
     ThisPanel_TopBackglihtFire& fireHolder = MainGameFire::BuildPopup(hud.transform());
     const MainGamePopups::Popups popups =
         MainGamePopups::Build(content, hud.transform(), *parts.managers->gameObject().GetComponent<Static_Panels>());
@@ -260,7 +260,6 @@ void GameScenes::BuildMainGameInterface(const ContentLibrary& content, MainGameP
     // The panel follows the freeze through its hooks.
     world.CreateGameObject("ManagerConnection").AddComponent<ManagerConnection>();
 
-    parts.camera->managerUI = &managerUI;
     parts.camera->raycasters = {hud.gameObject().GetComponent<platform::ui::GraphicRaycaster>(),
                                 connectionCanvas.gameObject().GetComponent<platform::ui::GraphicRaycaster>()};
 

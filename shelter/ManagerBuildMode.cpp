@@ -33,7 +33,7 @@ void ManagerBuildMode::FreePlacesForBuildingShow(GameObject& card) {
     const auto* build = card.GetComponent<ThisCardBuild>();
     if (!build) throw std::runtime_error("The picked build card \"" + card.name + "\" has no price.");
     if (backlightPanel) backlightPanel->SetActive(false);
-    if (managerUI) managerUI->lastClickCloseUI = true;
+    if (managerCamera) managerCamera->SwallowTouch();
     SwapButtonsBuildAndBuildCancel();
     if (managerBuilding) {
         ThisBuildPlace::MakeTappable(*managerBuilding);

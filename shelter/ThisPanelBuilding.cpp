@@ -7,7 +7,6 @@
 
 #include "framework/camera/ManagerCamera.h"
 #include "framework/content/ContentDataTable.h"
-#include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Panels.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
 #include "framework/widgets/UIAppearEffectBase.h"
@@ -140,7 +139,7 @@ void ThisPanelBuilding::CheckAndAllowForBuying() {
 
 void ThisPanelBuilding::ShowOrHideBuildingPanel() {
     if (managerCamera) managerCamera->ChangeToMainCM();
-    if (managerUI) managerUI->lastClickCloseUI = true;
+    if (managerCamera) managerCamera->SwallowTouch();
     if (gameObject().IsActiveSelf()) {
         if (managerCamera) managerCamera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
         ClosePanel();

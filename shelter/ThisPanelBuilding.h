@@ -12,7 +12,6 @@ class ContentDataTable;
 class ContentRow;
 class ManagerCamera;
 class ManagerBuildMode;
-class ManagerUI;
 class ScrollSwipeHandler;
 class ThisCardBuild;
 class UIAppearEffectBase;
@@ -30,7 +29,6 @@ class ThisPanelBuilding : public platform::Component {
 public:
     ThisPanelBuilding();
 
-    platform::Ref<ManagerUI> managerUI;
     platform::Ref<ManagerBuildMode> buildMode;
     platform::Ref<ManagerCamera> managerCamera;
     platform::Ref<platform::GameObject> content;  // its children are the cards, in display order

@@ -1,7 +1,6 @@
 #include "shelter/ThisPanelDestroyBuilding.h"
 
 #include "framework/camera/ManagerCamera.h"
-#include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "hobos/ManagerEventsTabaco.h"
@@ -29,7 +28,7 @@ ThisPanelDestroyBuilding::ThisPanelDestroyBuilding()
 
 void ThisPanelDestroyBuilding::ShowPanel(Action buttonDestroyAction, platform::GameObject* target) {
     _room = target;
-    if (managerUI) managerUI->lastClickCloseUI = true;
+    if (managerCamera) managerCamera->SwallowTouch();
     gameObject().SetActive(true);
     if (backlightPanel) backlightPanel->SetActive(true);
     Action action = [this, destroy = std::move(buttonDestroyAction)] {

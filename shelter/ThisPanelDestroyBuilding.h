@@ -10,7 +10,6 @@ class ManagerBuilding;
 class ManagerCamera;
 class ManagerTokens;
 class ManagerIncome;
-class ManagerUI;
 class ThisButtonAdd;
 namespace platform {
 class GameObject;
@@ -33,7 +32,6 @@ public:
     platform::Ref<ManagerTokens> managerTokens;
     platform::Ref<ManagerCamera> managerCamera;
     platform::Ref<ManagerBuilding> managerBuilding;
-    platform::Ref<ManagerUI> managerUI;
     platform::Ref<ManagerIncome> managerIncome;
 
     platform::GameObject* room() const { return _room.Get(); }

@@ -5,7 +5,6 @@
 
 #include "framework/camera/TouchReceiver.h"
 #include "framework/events/PlainGameEvents.h"
-#include "framework/hud/ManagerUI.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
@@ -64,10 +63,6 @@ void ManagerCamera::OnFrame() {
         if (beginOfClick) {
             beginOfClick = false;
             ClickedGlobalCanvas();
-        }
-        if (managerUI && managerUI->lastClickCloseUI) {
-            managerUI->lastClickCloseUI = false;
-            return;
         }
         if ((CheckCanvasTag("UI") && !IsCurrent(cameraGhostCM)) || waitForNoTouch) return;
     }
@@ -380,11 +375,6 @@ GameObject* ManagerCamera::GetCurrentFollow() const {
 
 void ManagerCamera::SwallowTouch() {
     waitForNoTouch = true;
-    cameraMovement = true;
-}
-
-void ManagerCamera::EndSwallow() {
-    waitForNoTouch = false;
     cameraMovement = true;
 }
 

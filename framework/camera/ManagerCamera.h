@@ -12,7 +12,6 @@
 #include "platform/math/Vector.h"
 #include "platform/physics/RaycastHit.h"
 
-class ManagerUI;
 namespace platform {
 class VirtualCamera;
 namespace ui {
@@ -35,7 +34,6 @@ public:
     static constexpr float REFERENCE_SCREEN_HEIGHT = 1920.0f;
 
     // Editor-set.
-    platform::Ref<ManagerUI> managerUI;
     std::vector<platform::Ref<platform::ui::GraphicRaycaster>> raycasters;
     platform::Ref<platform::GameObject> cameraMainCM;
     platform::Ref<platform::GameObject> cameraGhostCM;
@@ -77,8 +75,6 @@ public:
     // the next touch pans again.
     void SwallowTouch();
     bool Swallowing() const { return waitForNoTouch; }
-    // Whatever touch was swallowed is over: the next one is the world's and pans.
-    void EndSwallow();
     // A press on a world object: one finger moves the object's touch, not the view ...
     void HoldPan();
     // ... until the object lets go of it (a drag beyond a tap, the release).

@@ -9,8 +9,6 @@
 
 using platform::GameObject;
 
-void ManagerUI::OnFirstFrame() { lastClickCloseUI = false; }
-
 platform::Vector3 ManagerUI::CanvasPointOf(platform::Vector3 world) const {
     const platform::Camera* camera = platform::Camera::Main();
     if (!camera) return world;

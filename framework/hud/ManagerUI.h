@@ -29,12 +29,9 @@ public:
     platform::Ref<platform::GameObject> selectedHuman;
     platform::Ref<platform::GameObject> selectedRoom;
     platform::Ref<platform::GameObject> selectedScavengerCard;
-    // A panel closed (or opened) on this touch: the camera ignores the touch's next frame.
-    bool lastClickCloseUI = false;
     platform::Sequence sequenceHumans;
     platform::Sequence sequenceScrap;
 
-    void OnFirstFrame() override;
 
     void CollectItemsUIFromGlobal(platform::Vector3 point, float moveTime);
     // Only the icon: a can flies from a point of the world to the top bar; nothing is added.

@@ -1,7 +1,6 @@
 #include "framework/widgets/ModalPopup.h"
 
 #include "framework/camera/ManagerCamera.h"
-#include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/widgets/UIAppearEffectBase.h"
 #include "platform/core/Transform.h"
@@ -36,10 +35,10 @@ void ModalPopup::PanelClose() {
 }
 
 void ModalPopup::PanelCloseAction() {
-    if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->lastClickCloseUI = true;
+    // The closing touch is the popup's to the end: the world under its button sees none of it.
     if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
         camera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
-        camera->EndSwallow();
+        camera->SwallowTouch();
     }
     if (backlight) backlight->SetActive(false);
     gameObject().SetActive(false);

@@ -1,7 +1,6 @@
 #include "progression/quests/QuestWindowView.h"
 
 #include "framework/camera/ManagerCamera.h"
-#include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/widgets/UIAppearEffectBase.h"
 #include "platform/core/GameObject.h"
@@ -51,8 +50,10 @@ void QuestWindowView::CreateViews() {
 
 void QuestWindowView::OpenWindow() {
     if (IsOpen() && !m_isClosing) return;
-    if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->lastClickCloseUI = true;
-    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->locker.AddLock(CameraLocker::LockType::POPUP, this);
+    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
+        camera->SwallowTouch();
+        camera->locker.AddLock(CameraLocker::LockType::POPUP, this);
+    }
     if (m_view) m_view->SetActive(true);
     Sort();
 }
@@ -71,8 +72,10 @@ void QuestWindowView::CloseWindow() {
 
 void QuestWindowView::CloseWindowAction() {
     m_isClosing = false;
-    if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->lastClickCloseUI = true;
-    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) camera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
+    if (ManagerCamera* camera = Static_Managers::ManagerCamera()) {
+        camera->locker.RemoveLock(CameraLocker::LockType::POPUP, this);
+        camera->SwallowTouch();
+    }
     if (m_view) m_view->SetActive(false);
 }
 

@@ -86,9 +86,8 @@ protected:
         bar.AddComponent<platform::ui::Image>();
 
         auto& cameraObject = headless.Create("ManagerCamera");
-        auto& ui = headless.Create("UI").AddComponent<ManagerUI>();
+        headless.Create("UI").AddComponent<ManagerUI>();
         camera = &cameraObject.AddComponent<ManagerCamera>();
-        camera->managerUI = &ui;
         camera->raycasters = {&raycaster};
         camera->cameraMainCM = &mainCM;
         camera->cameraGhostCM = &ghostCM;

@@ -45,7 +45,7 @@ TEST_F(GetRidOfTest, YesSendsTheQueuedHoboAwayAndReportsTheShelterCount) {
     popup->buttonYes->onClick.Invoke();
     EXPECT_FALSE(popup->IsShown());
     EXPECT_FALSE(popup->backlight->IsActiveSelf());
-    EXPECT_TRUE(ui->lastClickCloseUI);
+    EXPECT_TRUE(camera->Swallowing());
     EXPECT_FALSE(Queued(*queued));
     EXPECT_EQ(humans->humansInQueue().size(), 1u) << "the other queued hobo stays";
     EXPECT_TRUE(queued->goAway());
@@ -65,7 +65,7 @@ TEST_F(GetRidOfTest, NoClosesThePopupAndKeepsTheHobo) {
     analytics->events.clear();
     popup->buttonNo->onClick.Invoke();
     EXPECT_FALSE(popup->IsShown());
-    EXPECT_TRUE(ui->lastClickCloseUI) << "the closing tap does not reach the world";
+    EXPECT_TRUE(camera->Swallowing()) << "the closing tap does not reach the world";
     EXPECT_TRUE(Queued(*queued));
     EXPECT_FALSE(queued->goAway());
     EXPECT_TRUE(analytics->events.empty());

@@ -58,7 +58,7 @@ protected:
             const MainGameHud::Hub hub = MainGameHud::BuildHub(parts);
             ui = &hub.ui;
             headless.Create("PanelBottomBar", &hub.hud.transform()).AddComponent<ThisPanelBottomBar>();
-            MainGameHoboPanels::Build(parts, *ui, hub.hud.transform());
+            MainGameHoboPanels::Build(parts, hub.hud.transform());
         }
         headless.Step();
         card = Static_Panels::s_hoboCard.Get();

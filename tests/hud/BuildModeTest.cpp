@@ -85,7 +85,6 @@ TEST_F(HudTest, ATapWithNoCardPickedBuildsNothing) {
 TEST_F(HudTest, TheBuildButtonTogglesThePanel) {
     Panel().ShowOrHideBuildingPanel();
     EXPECT_TRUE(Panel().gameObject().IsActiveSelf());
-    EXPECT_TRUE(ui->lastClickCloseUI);
     Panel().ShowOrHideBuildingPanel();
     RunFor(1);
     EXPECT_FALSE(Panel().gameObject().IsActiveSelf());

@@ -32,7 +32,6 @@ TEST_F(DestroyPopup, ShowsTheRefundOfTheLastRoomOfTheKind) {
     Show();
     EXPECT_TRUE(Popup().gameObject().IsActiveSelf());
     EXPECT_TRUE(Popup().backlightPanel->IsActiveSelf());
-    EXPECT_TRUE(ui->lastClickCloseUI);
     EXPECT_EQ(Popup().room(), &RoomAt(3, 0)->gameObject());
     const float paidLast = static_cast<float>(card.roomPriceBase + card.roomAddPrice);
     const int refund = static_cast<int>(paidLast * grid().giveBackCansPrecentage / 100.0f);

@@ -108,8 +108,7 @@ protected:
         pages.handler = &viewport.gameObject().AddComponent<ScrollSwipeHandler>();
         pages.content = &content;
 
-        auto& ui = headless.Create("UI").AddComponent<ManagerUI>();
-        camera->managerUI = &ui;
+        headless.Create("UI").AddComponent<ManagerUI>();
         camera->raycasters = {canvas.gameObject().GetComponent<ui::GraphicRaycaster>()};
     }
 
