@@ -144,6 +144,7 @@ void ManagerSaveLoad::SaveAll() {
 }
 
 DataAll ManagerSaveLoad::PrepareAll() {
+    const MobileNotificationsManager::LogBatch oneAppend;  // the notifications this save schedules
     DataAll all;
     PrepareAllRooms(all);
     PrepareAllHumans(all);

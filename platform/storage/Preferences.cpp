@@ -16,6 +16,9 @@ std::optional<nlohmann::json>& Loaded() {
     return store;
 }
 
+// A write that failed leaves the file behind the store: the next change writes even an unchanged value.
+bool unsaved = false;
+
 std::string PathOfFile() { return DataFolder::Root() + "/preferences.json"; }
 
 bool ValidEntry(const nlohmann::json& e) {
@@ -54,7 +57,9 @@ nlohmann::json& Preferences::Store() {
 void Preferences::Save() {
     try {
         Files::WriteAtomic(PathOfFile(), Store().dump(2));
+        unsaved = false;
     } catch (const std::exception& e) {
+        unsaved = true;
         Log::Error(std::string("Preferences could not be saved: ") + e.what());
     }
 }
@@ -78,18 +83,19 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
     return v ? v->get<std::string>() : defaultValue;
 }
 
-void Preferences::SetInt(const std::string& key, int value) {
-    Store()[key] = {{"int", value}};
-    Save();
-}
+void Preferences::SetInt(const std::string& key, int value) { Put(key, {{"int", value}}); }
 
 void Preferences::SetFloat(const std::string& key, float value) {
-    Store()[key] = {{"float", std::isfinite(value) ? value : 0.0f}};
-    Save();
+    Put(key, {{"float", std::isfinite(value) ? value : 0.0f}});
 }
 
-void Preferences::SetString(const std::string& key, const std::string& value) {
-    Store()[key] = {{"string", value}};
+void Preferences::SetString(const std::string& key, const std::string& value) { Put(key, {{"string", value}}); }
+
+void Preferences::Put(const std::string& key, nlohmann::json entry) {
+    nlohmann::json& slot = Store()[key];
+    // The file already says so: two syncs for nothing (a save records the same "timeSave" each time).
+    if (slot == entry && !unsaved) return;
+    slot = std::move(entry);
     Save();
 }
 

@@ -8,7 +8,7 @@ namespace platform {
 
 // Small key-value preferences (int, float, text) kept in one JSON file in the data
 // folder. A key holds one kind: reading it as another kind gives the default.
-// Every change is written at once, atomically.
+// Every change is written at once, atomically; setting the value a key holds writes nothing.
 class Preferences {
 public:
     static int GetInt(const std::string& key, int defaultValue = 0);
@@ -25,6 +25,7 @@ public:
 
 private:
     static nlohmann::json& Store();
+    static void Put(const std::string& key, nlohmann::json entry);
     static void Save();
 };
 

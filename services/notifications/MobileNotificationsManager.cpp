@@ -21,16 +21,26 @@ namespace {
 
 // A desktop has no phone: what would be handed to it goes, one JSON object a line, to
 // <data folder>/phone-notifications.log, which starts afresh past a megabyte (the last one kept as .old).
-void PhoneLog(const nlohmann::ordered_json& line) {
+// Lines logged while a batch is open wait and go out in one append when it closes.
+int openBatches = 0;
+std::string batched;
+
+void AppendToPhoneLog(const std::string& lines) {
     try {
         const std::string path = platform::DataFolder::Root() + "/phone-notifications.log";
         platform::Files::CreateDirectories(platform::DataFolder::Root());
         std::error_code error;
         if (std::filesystem::file_size(path, error) > (1u << 20) && !error) platform::Files::Rename(path, path + ".old");
-        std::ofstream(path, std::ios::app) << line.dump() << '\n';
+        std::ofstream(path, std::ios::app) << lines;
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("The phone notification log could not be written: ") + e.what());
     }
+}
+
+void PhoneLog(const nlohmann::ordered_json& line) {
+    if (openBatches == 0) return AppendToPhoneLog(line.dump() + '\n');
+    batched += line.dump();
+    batched += '\n';
 }
 
 // Device-local seconds as "YYYY-MM-DD HH:MM:SS".
@@ -44,6 +54,14 @@ std::string LocalTimeText(std::int64_t localSeconds) {
 }
 
 }  // namespace
+
+MobileNotificationsManager::LogBatch::LogBatch() { ++openBatches; }
+
+MobileNotificationsManager::LogBatch::~LogBatch() {
+    if (--openBatches > 0 || batched.empty()) return;
+    AppendToPhoneLog(batched);
+    batched.clear();
+}
 
 void MobileNotificationsManager::OnCreate() {
     if (live && live != this) {

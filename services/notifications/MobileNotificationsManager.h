@@ -34,6 +34,16 @@ public:
         std::int64_t fireTimeLocal = 0;  // device-local wall-clock seconds
     };
 
+    // While one is alive the phone log gathers its lines and writes them in one append at the end
+    // (a save schedules several notifications).
+    class LogBatch {
+    public:
+        LogBatch();
+        ~LogBatch();
+        LogBatch(const LogBatch&) = delete;
+        LogBatch& operator=(const LogBatch&) = delete;
+    };
+
     // Editor-set: rows "id" (a kind's member name), "Title", "Text".
     const ContentDataTable* notificationsData = nullptr;
 

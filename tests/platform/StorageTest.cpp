@@ -47,6 +47,26 @@ TEST_F(StorageTest, PreferencesKeepTheirKindAndSurviveAReload) {
     EXPECT_FALSE(Preferences::HasKey("timeNow"));
 }
 
+// Setting what a key already holds leaves the file alone; a change, of value or of kind, writes it.
+TEST_F(StorageTest, PreferencesWriteOnlyAChange) {
+    const std::string path = DataFolder::Root() + "/preferences.json";
+    Preferences::SetString("timeSave", "Sat, 26 Dec 2026 04:00:00 GMT");
+    Preferences::SetInt("soundsEnabled", 1);
+    Preferences::SetFloat("soundsVolume", 0.3f);
+    Files::WriteAtomic(path, "{}");  // a marker: any write replaces it
+    Preferences::SetString("timeSave", "Sat, 26 Dec 2026 04:00:00 GMT");
+    Preferences::SetInt("soundsEnabled", 1);
+    Preferences::SetFloat("soundsVolume", 0.3f);
+    EXPECT_EQ(Files::Read(path).value(), "{}");
+    Preferences::SetFloat("soundsEnabled", 1.0f);
+    Preferences::Reload();
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("soundsEnabled"), 1.0f);
+    EXPECT_EQ(Preferences::GetString("timeSave"), "Sat, 26 Dec 2026 04:00:00 GMT");
+    Preferences::SetString("timeSave", "Sun, 27 Dec 2026 04:00:00 GMT");
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetString("timeSave"), "Sun, 27 Dec 2026 04:00:00 GMT");
+}
+
 TEST_F(StorageTest, ADamagedPreferencesFileFallsBackToDefaults) {
     struct Case {
         const char* text;

@@ -157,4 +157,36 @@ TEST_F(NotificationScheduleTest, AKindWithoutTextsIsLeftOutAndTheRestAreLogged) 
     EXPECT_EQ(lines.back()["id"], 4);
 }
 
+// A batch (one save's schedule) holds its lines until the outermost one closes, then appends them
+// in order after what the log held.
+TEST_F(NotificationScheduleTest, ABatchAppendsItsLinesOnceWhenItCloses) {
+    const std::string path = headless.dataDir() + "/phone-notifications.log";
+    const auto lines = [&] {
+        std::vector<std::string> out;
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);) {
+            const auto json = nlohmann::json::parse(line);
+            out.push_back(json.contains("scheduled") ? json["scheduled"].get<std::string>() : json.begin().key());
+        }
+        return out;
+    };
+    const std::vector<std::string> before = lines();
+    {
+        const MobileNotificationsManager::LogBatch save;
+        phone->ScheduleMobileNotification(Type::NewHobo, 60, true);
+        {
+            const MobileNotificationsManager::LogBatch inner;
+            phone->ScheduleMobileNotification(Type::FullQueue, 120, false);
+        }
+        phone->ScheduleMobileNotification(Type::FullQueue, 90, false);
+        EXPECT_EQ(lines(), before);
+    }
+    std::vector<std::string> expected = before;
+    expected.insert(expected.end(), {"NewHobo", "FullQueue", "cancelled", "FullQueue"});
+    EXPECT_EQ(lines(), expected);
+    MobileNotificationsManager::CancelAllNotifications();  // no batch: at once
+    expected.push_back("cancelledAll");
+    EXPECT_EQ(lines(), expected);
+}
+
 }  // namespace
