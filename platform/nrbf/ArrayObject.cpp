@@ -9,10 +9,10 @@
 
 namespace platform::nrbf {
 
-ArrayObject::ArrayObject(Type elementType, BinaryArrayType shape, std::span<const std::int32_t> lengths,
+ArrayObject::ArrayObject(const Type& elementType, BinaryArrayType shape, std::span<const std::int32_t> lengths,
                          std::span<const std::int32_t> lowerBounds, std::pmr::memory_resource* memory)
     : Object(ObjectKind::Array),
-      elementType(std::move(elementType)),
+      elementType(&elementType),
       shape(shape),
       lengths(lengths.begin(), lengths.end(), memory),
       lowerBounds(lowerBounds.begin(), lowerBounds.end(), memory),
@@ -60,14 +60,14 @@ bool ArrayObject::HasName(std::string_view name, std::string_view suffix) const 
     // Ours: the element's name and suffix, then "[", rank - 1 commas and "]".
     static constexpr std::string_view ranks[] = {"[]", "[,]", "[,,]", "[,,,]"};
     const std::size_t commas = lengths.empty() ? 0 : lengths.size() - 1;
-    auto [element, elementSuffix] = elementType.NameParts();
+    auto [element, elementSuffix] = elementType->NameParts();
     if (commas < std::size(ranks)) return SameJoined({name, suffix}, {element, elementSuffix, ranks[commas]});
     const std::string rank = "[" + std::string(commas, ',') + "]";
     return SameJoined({name, suffix}, {element, elementSuffix, rank});
 }
 
 std::string ArrayObject::FullName() const {
-    return elementType.FullName() + "[" + std::string(lengths.empty() ? 0 : lengths.size() - 1, ',') + "]";
+    return elementType->FullName() + "[" + std::string(lengths.empty() ? 0 : lengths.size() - 1, ',') + "]";
 }
 
 }  // namespace platform::nrbf

@@ -17,12 +17,13 @@ namespace platform::nrbf {
 // elements, the last index running fastest.
 class ArrayObject final : public Object {
 public:
-    // The elements and lengths live in `memory` (a graph's blocks).
-    ArrayObject(Type elementType, BinaryArrayType shape, std::span<const std::int32_t> lengths,
+    // The elements and lengths live in `memory` (a graph's blocks); the element type is one the
+    // graph keeps (Graph::KeepType), shared by all its arrays of that type.
+    ArrayObject(const Type& elementType, BinaryArrayType shape, std::span<const std::int32_t> lengths,
                 std::span<const std::int32_t> lowerBounds = {},
                 std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
-    const Type& ElementType() const { return elementType; }
+    const Type& ElementType() const { return *elementType; }
     BinaryArrayType Shape() const { return shape; }
     std::size_t Rank() const { return lengths.size(); }
     std::span<const std::int32_t> Lengths() const { return lengths; }
@@ -44,7 +45,7 @@ public:
     bool HasName(std::string_view name, std::string_view suffix) const;
 
 private:
-    Type elementType;
+    const Type* elementType;
     BinaryArrayType shape;
     std::pmr::vector<std::int32_t> lengths;
     std::pmr::vector<std::int32_t> lowerBounds;

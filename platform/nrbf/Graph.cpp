@@ -13,9 +13,12 @@ Graph::Graph(Graph&& other) noexcept
     : arena(std::move(other.arena)),
       objects(std::move(other.objects)),
       shared(std::move(other.shared)),
+      keptTypes(std::move(other.keptTypes)),
+      keptFor(std::exchange(other.keptFor, {})),
       root(std::exchange(other.root, nullptr)) {
     other.objects.clear();
     other.shared.clear();
+    other.keptTypes.clear();
 }
 
 Graph& Graph::operator=(Graph&& other) noexcept {
@@ -24,9 +27,12 @@ Graph& Graph::operator=(Graph&& other) noexcept {
     arena = std::move(other.arena);
     objects = std::move(other.objects);
     shared = std::move(other.shared);
+    keptTypes = std::move(other.keptTypes);
+    keptFor = std::exchange(other.keptFor, {});
     root = std::exchange(other.root, nullptr);
     other.objects.clear();
     other.shared.clear();
+    other.keptTypes.clear();
     return *this;
 }
 
@@ -37,7 +43,36 @@ void Graph::DestroyNodes() {
     for (Object* object : objects) object->~Object();
     objects.clear();
     shared.clear();
+    keptTypes.clear();
+    keptFor = {};
     root = nullptr;
+}
+
+namespace {
+// Type's == compares what the wire carries; a kept type must keep the enum mark too.
+bool SameType(const Type& a, const Type& b) { return a.isEnum == b.isEnum && a == b; }
+}  // namespace
+
+const Type* Graph::FindKept(const Type& type) {
+    auto& [asked, kept] = keptFor[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % keptFor.size()];
+    if (asked == &type && SameType(*kept, type)) return kept;
+    for (const auto& candidate : keptTypes)
+        if (SameType(*candidate, type)) {
+            asked = &type;
+            kept = candidate.get();
+            return kept;
+        }
+    return nullptr;
+}
+
+const Type& Graph::KeepType(const Type& type) {
+    if (const Type* kept = FindKept(type)) return *kept;
+    return *keptTypes.emplace_back(std::make_unique<Type>(type));
+}
+
+const Type& Graph::KeepType(Type&& type) {
+    if (const Type* kept = FindKept(type)) return *kept;
+    return *keptTypes.emplace_back(std::make_unique<Type>(std::move(type)));
 }
 
 ClassObject& Graph::NewClass(std::string name, std::string library) {
@@ -52,23 +87,23 @@ ClassObject& Graph::NewInstance(std::shared_ptr<ClassLayout> layout, bool valueT
     return Emplace<ClassObject>(std::move(layout), valueType);
 }
 
-ArrayObject& Graph::NewArray(Type elementType, std::vector<Value> elements) {
-    ArrayObject& array = NewArrayOfNulls(std::move(elementType), elements.size());
+ArrayObject& Graph::NewArray(const Type& elementType, std::vector<Value> elements) {
+    ArrayObject& array = NewArrayOfNulls(elementType, elements.size());
     std::move(elements.begin(), elements.end(), array.Elements().begin());
     return array;
 }
 
-ArrayObject& Graph::NewArrayOfNulls(Type elementType, std::size_t length) {
+ArrayObject& Graph::NewArrayOfNulls(const Type& elementType, std::size_t length) {
     if (length > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw std::invalid_argument("nrbf: array too long");
     const std::array<std::int32_t, 1> lengths{static_cast<std::int32_t>(length)};
-    ArrayObject& array = Emplace<ArrayObject>(std::move(elementType), BinaryArrayType::Single, lengths,
+    ArrayObject& array = Emplace<ArrayObject>(KeepType(elementType), BinaryArrayType::Single, lengths,
                                               std::span<const std::int32_t>());
     array.Elements().resize(length);
     return array;
 }
 
-ArrayObject& Graph::NewArray(Type elementType, BinaryArrayType shape, std::vector<std::int32_t> lengths,
+ArrayObject& Graph::NewArray(const Type& elementType, BinaryArrayType shape, std::vector<std::int32_t> lengths,
                              std::vector<std::int32_t> lowerBounds, std::vector<Value> elements) {
     bool rectangular = shape == BinaryArrayType::Rectangular || shape == BinaryArrayType::RectangularOffset;
     if (lengths.empty() || (!rectangular && lengths.size() != 1))
@@ -84,7 +119,8 @@ ArrayObject& Graph::NewArray(Type elementType, BinaryArrayType shape, std::vecto
     if (size != elements.size()) throw std::invalid_argument("nrbf: array elements do not fit its lengths");
     if (HasLowerBounds(shape) != !lowerBounds.empty() || (!lowerBounds.empty() && lowerBounds.size() != lengths.size()))
         throw std::invalid_argument("nrbf: array lower bounds do not fit its shape");
-    ArrayObject& array = Emplace<ArrayObject>(std::move(elementType), shape, std::move(lengths), std::move(lowerBounds));
+    ArrayObject& array =
+        Emplace<ArrayObject>(KeepType(elementType), shape, std::move(lengths), std::move(lowerBounds));
     array.Elements().assign(std::make_move_iterator(elements.begin()), std::make_move_iterator(elements.end()));
     return array;
 }

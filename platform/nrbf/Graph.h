@@ -4,6 +4,7 @@
 #include "platform/nrbf/ClassObject.h"
 #include "platform/nrbf/StringObject.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <memory_resource>
@@ -36,14 +37,18 @@ public:
     // per class); its members start null, set them with ValueAt.
     ClassObject& NewInstance(std::shared_ptr<ClassLayout> layout, bool valueType);
     // A one-dimensional array from index 0.
-    ArrayObject& NewArray(Type elementType, std::vector<Value> elements);
+    ArrayObject& NewArray(const Type& elementType, std::vector<Value> elements);
     // The same with `length` null elements, to be set in place through Elements().
-    ArrayObject& NewArrayOfNulls(Type elementType, std::size_t length);
+    ArrayObject& NewArrayOfNulls(const Type& elementType, std::size_t length);
     // Any shape; elements in order, the last index running fastest. Fails with
     // std::invalid_argument when they do not fit the lengths.
-    ArrayObject& NewArray(Type elementType, BinaryArrayType shape, std::vector<std::int32_t> lengths,
+    ArrayObject& NewArray(const Type& elementType, BinaryArrayType shape, std::vector<std::int32_t> lengths,
                           std::vector<std::int32_t> lowerBounds, std::vector<Value> elements);
     StringObject& NewString(std::string text);
+    // The graph's one copy of a type, for its arrays' element types: a type with a long name is
+    // copied and freed once per graph, not once per array.
+    const Type& KeepType(const Type& type);
+    const Type& KeepType(Type&& type);
     // A new string instance as a value.
     Value String(std::string text) { return &NewString(std::move(text)); }
 
@@ -81,10 +86,15 @@ public:
 private:
     static constexpr std::size_t kFirstBlock = 64 * 1024;
     void DestroyNodes();
+    const Type* FindKept(const Type& type);
 
     std::unique_ptr<std::pmr::monotonic_buffer_resource> arena;
     std::vector<Object*> objects;
     std::unordered_map<std::string, Object*> shared;
+    std::vector<std::unique_ptr<Type>> keptTypes;
+    // The kept type last found for a caller's type at that address (the save's writer asks for a
+    // few types of its own many times).
+    std::array<std::pair<const Type*, const Type*>, 64> keptFor{};
     Object* root = nullptr;
 };
 

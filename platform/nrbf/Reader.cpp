@@ -218,7 +218,7 @@ ArrayObject& Reader::ReadArraySingle(RecordType record) {
     }
     CountValues(count, offset);
     auto& array =
-        graph.Emplace<ArrayObject>(std::move(elementType), BinaryArrayType::Single, std::vector<std::int32_t>{length},
+        graph.Emplace<ArrayObject>(graph.KeepType(std::move(elementType)), BinaryArrayType::Single, std::vector<std::int32_t>{length},
                                   std::vector<std::int32_t>{});
     Register(id, array, offset);
     ReadElements(array, count);
@@ -264,7 +264,8 @@ ArrayObject& Reader::ReadBinaryArray() {
         if (count > in.Remaining() / size) in.Fail("array elements beyond the data", offset);
     }
     CountValues(count, offset);
-    auto& array = graph.Emplace<ArrayObject>(std::move(elementType), shape, std::move(lengths), std::move(lowerBounds));
+    auto& array =
+        graph.Emplace<ArrayObject>(graph.KeepType(std::move(elementType)), shape, std::move(lengths), std::move(lowerBounds));
     Register(id, array, offset);
     ReadElements(array, count);
     return array;

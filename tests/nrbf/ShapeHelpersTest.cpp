@@ -83,6 +83,32 @@ TEST(ShapeHelpersTest, DictionariesShareOneComparerPerKeyType) {
               "System.Collections.Generic.ObjectEqualityComparer`1[[DataItem, " + kLibrary + "]]");
 }
 
+// Arrays of one element type share the graph's one copy of it, whichever Type object named it;
+// a type that differs in any part gets its own, and all stay right when the graph moves.
+TEST(ShapeHelpersTest, ArraysOfOneElementTypeShareTheGraphsCopyOfIt) {
+    Graph graph;
+    std::vector<ArrayObject*> items;
+    for (int i = 0; i < 3; ++i) items.push_back(&graph.NewArrayOfNulls(SaveGraphBuilder::Record("DataItem"), 1));
+    const Type kept = SaveGraphBuilder::Record("DataItem");
+    items.push_back(&graph.NewArray(kept, {Value()}));
+    for (ArrayObject* array : items) EXPECT_EQ(&array->ElementType(), &items[0]->ElementType());
+
+    Type otherLibrary = kept;
+    otherLibrary.library = "Other";
+    Type asEnum = kept;
+    asEnum.isEnum = true;
+    ArrayObject& other = graph.NewArrayOfNulls(otherLibrary, 0);
+    ArrayObject& enums = graph.NewArrayOfNulls(asEnum, 0);
+    ArrayObject& stats = graph.NewArrayOfNulls(SaveGraphBuilder::Stats(), 0);
+    for (const ArrayObject* array : {&other, &enums, &stats}) EXPECT_NE(&array->ElementType(), &items[0]->ElementType());
+    EXPECT_NE(&other.ElementType(), &enums.ElementType());
+
+    const Graph moved = std::move(graph);
+    EXPECT_EQ(items[2]->ElementType(), kept);
+    EXPECT_EQ(other.ElementType(), otherLibrary);
+    EXPECT_EQ(stats.ElementType(), SaveGraphBuilder::Stats());
+}
+
 TEST(ShapeHelpersTest, EmptiedDictionaryKeepsItsBucketsAndAnEmptyPairArray) {
     Graph graph;
     ClassObject& emptied = Dictionary::Make(graph, Type::Int32(), Type::Int32(), {}, 3, 2);
