@@ -4,6 +4,7 @@
 #include <cmath>
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/clock/ManagerTime.h"
 #include "framework/content/ContentDataTable.h"
@@ -186,9 +187,9 @@ void ManagerIncome::AddScrapUsage(const ThisRoom& room) {
 ManagerIncome::UsageBatch::UsageBatch(ManagerIncome& income) : income(&income) { ++income.usageBatches; }
 
 ManagerIncome::UsageBatch::~UsageBatch() {
-    if (!income || --income->usageBatches > 0 || !income->usageDue) return;
-    income->usageDue = false;
-    income->UpdateAllUsageAndDemand();
+    if (!income || --income->usageBatches > 0) return;
+    if (std::exchange(income->capDue, false)) income->UpdateHumanCap();
+    if (std::exchange(income->usageDue, false)) income->UpdateAllUsageAndDemand();
 }
 
 void ManagerIncome::UpdateAllUsageAndDemand() {
@@ -238,6 +239,10 @@ int SumOfCaps(ManagerObjectRooms::RoomList ManagerObjectRooms::*list, Cap capOf)
 }  // namespace
 
 void ManagerIncome::UpdateHumanCap() {
+    if (usageBatches > 0) {
+        capDue = true;
+        return;
+    }
     const int bedrooms = SumOfCaps<ThisRoomBedroom>(&ManagerObjectRooms::bedroom,
                                                     [](const ThisRoomBedroom& b) { return b.cap; });
     currentHumanCap = static_cast<float>(initHumanCap + bedrooms);

@@ -77,8 +77,9 @@ public:
     void Tick(float dt);
     void MakeAllUsageTicks(float deltaTime);
     void UpdateAllUsageAndDemand();
-    // While one lives, UpdateAllUsageAndDemand only notes that it is due, and the last one to end
-    // runs it once: a load that moves 200 hobos recounts the economy once instead of 200 times.
+    // While one lives, UpdateAllUsageAndDemand and UpdateHumanCap only note that they are due, and
+    // the last one to end runs them once: a load that moves 200 hobos into 50 bedrooms recounts the
+    // economy and sums the bedrooms once instead of for every move.
     class UsageBatch {
     public:
         explicit UsageBatch(ManagerIncome& income);
@@ -104,6 +105,7 @@ public:
 private:
     int usageBatches = 0;
     bool usageDue = false;
+    bool capDue = false;
 
     platform::Routine TextUpdater(float from, float to, float time);
     void ShowCans(float value);

@@ -8,6 +8,6 @@ namespace {
 std::atomic<int> nextInstanceId{1};
 }
 
-Object::Object() : instanceId(nextInstanceId++), life(std::make_shared<const Object*>(this)) {}
+Object::Object() : instanceId(nextInstanceId++) {}
 
 } // namespace platform

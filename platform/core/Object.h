@@ -14,11 +14,16 @@ public:
     Object& operator=(const Object&) = delete;
 
     int GetInstanceID() const { return instanceId; }
-    const std::shared_ptr<const Object*>& LifeToken() const { return life; }
+    // Made when the first handle asks: most objects of a built figure are never watched, and a
+    // scene's build makes tens of thousands of them. The world runs on one thread.
+    const std::shared_ptr<const Object*>& LifeToken() const {
+        if (!life) life = std::make_shared<const Object*>(this);
+        return life;
+    }
 
 private:
     int instanceId;
-    std::shared_ptr<const Object*> life;
+    mutable std::shared_ptr<const Object*> life;
 };
 
 } // namespace platform

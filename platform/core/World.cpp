@@ -216,7 +216,18 @@ void World::EndBatch() {
     batched.clear();
 }
 
+bool World::HearsActivation(const GameObject& root, bool nowActive) const {
+    for (const auto& c : root.components)
+        if (nowActive || c->enableDelivered || routines.Owns(c.get())) return true;
+    for (const Transform* child : root.transform().Children())
+        if (HearsActivation(child->gameObject(), nowActive)) return true;
+    return false;
+}
+
 void World::ActivationChanged(GameObject& root, bool nowActive) {
+    // A figure built hidden inside a creation batch is common: then nothing needs telling, and the
+    // walk below (which allocates) is skipped.
+    if ((nowActive && batchDepth > 0) || !HearsActivation(root, nowActive)) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree);
     for (GameObject* o : subtree) {

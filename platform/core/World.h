@@ -153,6 +153,9 @@ private:
     void DeliverDisable(Component& c);
     void QueueStart(Component& c);
     void ActivationChanged(GameObject& root, bool nowActive);
+    // Whether a component under root would be told of the change (one to enable, or to disable or
+    // stop the routines of).
+    bool HearsActivation(const GameObject& root, bool nowActive) const;
     void Reparented(GameObject& object, bool wasActive);
     void EndBatch();
     void RunPendingStarts();

@@ -2,6 +2,7 @@
 
 #include "platform/nrbf/KeyValuePair.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <limits>
@@ -66,6 +67,35 @@ std::string KeyOf(const Value& key, int depth = 0) {
     std::snprintf(address, sizeof address, "o%p", static_cast<const void*>(&object));
     return address;
 }
+
+// The same equality as equal KeyOf texts, without building them: a dictionary of a few keys (a
+// hobo's stats) is checked pair by pair.
+bool SameKey(const Value& a, const Value& b, int depth = 0) {
+    if (a.IsNull() || b.IsNull()) return a.IsNull() && b.IsNull();
+    if (a.IsPrimitive() || b.IsPrimitive()) {
+        if (!a.IsPrimitive() || !b.IsPrimitive()) return false;
+        const Primitive& x = a.AsPrimitive();
+        const Primitive& y = b.AsPrimitive();
+        if (x.Kind() != y.Kind()) return false;
+        return x.Kind() == PrimitiveType::Decimal ? x.AsDecimal() == y.AsDecimal() : x.Bits() == y.Bits();
+    }
+    const Object& x = *a.AsObjectOrNull();
+    const Object& y = *b.AsObjectOrNull();
+    if (x.Kind() == ObjectKind::String || y.Kind() == ObjectKind::String)
+        return x.Kind() == y.Kind() && a.AsString() == b.AsString();
+    const bool xValue = x.Kind() == ObjectKind::Class && a.AsClass().IsValueType() && depth < 8;
+    const bool yValue = y.Kind() == ObjectKind::Class && b.AsClass().IsValueType() && depth < 8;
+    if (!xValue || !yValue) return !xValue && !yValue && &x == &y;
+    const ClassObject& first = a.AsClass();
+    const ClassObject& second = b.AsClass();
+    if (first.Name() != second.Name() || first.Values().size() != second.Values().size()) return false;
+    for (std::size_t i = 0; i < first.Values().size(); ++i)
+        if (!SameKey(first.Values()[i], second.Values()[i], depth + 1)) return false;
+    return true;
+}
+
+// Up to this many entries the keys are compared pair by pair; a larger dictionary keeps a set.
+constexpr std::size_t kPairwiseKeys = 16;
 
 }  // namespace
 
@@ -160,14 +190,19 @@ std::vector<Dictionary::Entry> Dictionary::Entries(const Value& dictionary) {
     std::vector<Entry> entries;
     if (!array) return entries;
     if (hashSize == 0 && array->Size() > 0) throw FormatError(object.Name() + " has entries but no buckets");
+    const bool pairwise = array->Size() <= kPairwiseKeys;
     std::set<std::string> keys;
+    entries.reserve(array->Size());
     for (const Value& element : array->Elements()) {
         const ClassObject& pair = element.AsClass();
         if (!pair.Name().starts_with(kPairPrefix))
             throw FormatError("expected a key-value pair, found class " + pair.Name());
         const Value& key = pair.Member("key");
         if (key.IsNull()) throw FormatError(object.Name() + " has a null key");
-        if (!keys.insert(KeyOf(key)).second) throw FormatError(object.Name() + " has a key twice");
+        const bool twice = pairwise ? std::any_of(entries.begin(), entries.end(),
+                                                  [&](const Entry& seen) { return SameKey(seen.key, key); })
+                                    : !keys.insert(KeyOf(key)).second;
+        if (twice) throw FormatError(object.Name() + " has a key twice");
         entries.push_back({key, pair.Member("value")});
     }
     return entries;

@@ -40,6 +40,7 @@ public:
     RoutineHandle Start(Component* owner, Routine routine);
     void Stop(const RoutineHandle& handle);
     void StopAll(const Component* owner);
+    bool Owns(const Component* owner) const { return owned.contains(owner); }
 
     void ResumeFrame();      // after the per-frame calls
     void ResumeEndOfFrame(); // at the end of the frame

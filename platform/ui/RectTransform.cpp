@@ -1,6 +1,8 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -9,10 +11,21 @@ namespace platform::ui {
 
 namespace {
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+
+// The class is final, so its exact type finds it: a layout asks for the parent's rect at every
+// step, and a search by cast through a parent's components cost more than the layout itself.
+RectTransform* RectOf(const GameObject& object) {
+    static_assert(std::is_final_v<RectTransform>);
+    for (const auto& c : object.Components()) {
+        Component* component = c.get();
+        if (typeid(*component) == typeid(RectTransform)) return static_cast<RectTransform*>(component);
+    }
+    return nullptr;
+}
 }  // namespace
 
 RectTransform& RectTransform::Of(GameObject& object) {
-    if (auto* rt = object.GetComponent<RectTransform>()) return *rt;
+    if (auto* rt = RectOf(object)) return *rt;
     return object.AddComponent<RectTransform>();
 }
 
@@ -21,7 +34,7 @@ RectTransform* RectTransform::ParentRect() const {
     if (!parent) return nullptr;
     RectTransform* found = parentRect.Get();
     if (!found || parentRectOf != parent) {
-        found = parent->gameObject().GetComponent<RectTransform>();
+        found = RectOf(parent->gameObject());
         parentRect = found;
         parentRectOf = parent;
     }
@@ -88,7 +101,7 @@ void RectTransform::Apply(bool children) {
     written = local;
     if (!children) return;
     for (Transform* child : transform().Children())
-        if (auto* rt = child->gameObject().GetComponent<RectTransform>()) rt->Apply(true);
+        if (auto* rt = RectOf(child->gameObject())) rt->Apply(true);
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) { SetAnchors(value, anchorMax); }

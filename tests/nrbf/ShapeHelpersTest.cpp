@@ -163,6 +163,17 @@ TEST(ShapeHelpersTest, DictionaryEntriesRefuseWhatThePlatformWouldLoseOrReject) 
     }
     Graph graph;
     EXPECT_EQ(Dictionary::Entries(build(graph, 3, {graph.String("a"), graph.String("b")}, true)).size(), 2u);
+    // Numbers are keys too, in a dictionary of a few keys and in a large one alike.
+    for (const std::int32_t count : {3, 40}) {
+        SCOPED_TRACE(count);
+        std::vector<Value> keys;
+        for (std::int32_t i = 0; i < count; ++i) keys.push_back(Primitive::Int32(i));
+        EXPECT_EQ(Dictionary::Entries(build(graph, 47, keys, true)).size(), static_cast<std::size_t>(count));
+        keys.push_back(Primitive::Int32(count - 2));
+        EXPECT_THROW(Dictionary::Entries(build(graph, 47, keys, true)), FormatError);
+        keys.back() = graph.String("1");  // a text is not the number
+        EXPECT_EQ(Dictionary::Entries(build(graph, 47, keys, true)).size(), static_cast<std::size_t>(count) + 1);
+    }
 }
 
 TEST(ShapeHelpersTest, TupleNamesItsItemTypesAndChecksItsShape) {
