@@ -12,6 +12,7 @@
 #include "hobos/ManagerObjectHumans.h"
 #include "shelter/ManagerObjectRooms.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/ThisHumanUI.h"
 #include "platform/math/Random.h"
 #include "shelter/ManagerBuilding.h"
 #include "shelter/ManagerIncome.h"
@@ -28,8 +29,8 @@ bool Holds(const std::vector<platform::Ref<ThisHuman>>& list, const ThisHuman& h
     return std::ranges::any_of(list, [&](const auto& h) { return h.Get() == &human; });
 }
 
-void Show(const platform::Ref<platform::GameObject>& object, bool show) {
-    if (object) object->SetActive(show);
+void ShowPillSparkles(const ThisHuman& human, bool show) {
+    if (human.ui) human.ui->Show(ThisHumanUI::Widget::pillSparkles, show);
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void ManagerEventsAlcohol::TickPillUsedTime() {
         if (human->pillUsedTime + lasts < now) sober.push_back(human.Get());
     for (ThisHuman* human : sober) {
         std::erase_if(humansPillUsed, [&](const auto& h) { return h.Get() == human; });
-        Show(human->particlePills, false);
+        ShowPillSparkles(*human, false);
     }
 }
 
@@ -182,7 +183,7 @@ void ManagerEventsAlcohol::UpdateHumanRoomDependieces(ThisHuman& human) {
 bool ManagerEventsAlcohol::HumanUsePill(ThisHuman& human) {
     if (!human.isAlive || !human.IsOnTheParty() || !Holds(humansOnParty, human)) return false;
     human.pillUsedTime = ManagerTime::Now();
-    Show(human.particlePills, true);
+    ShowPillSparkles(human, true);
     humansPillUsed.emplace_back(&human);
     PartyHumanBack(human);
     return true;
@@ -201,7 +202,7 @@ bool ManagerEventsAlcohol::PartyHumanGoInstant(ThisHuman& human) {
 void ManagerEventsAlcohol::PillUsedAdd(ThisHuman& human) {
     if (Holds(humansPillUsed, human)) return;
     humansPillUsed.emplace_back(&human);
-    Show(human.particlePills, true);
+    ShowPillSparkles(human, true);
 }
 
 void ManagerEventsAlcohol::RemoveHumanFromEvent(ThisHuman& human) {

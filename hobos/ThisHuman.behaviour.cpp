@@ -8,13 +8,12 @@
 #include "hobos/ExpManager.h"
 #include "hobos/ThisAngle.h"
 #include "hobos/ThisHuman.h"
-#include "hobos/ThisHumanHeadFogs.h"
+#include "hobos/ThisHumanUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
 #include "platform/math/Mathf.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "platform/render/SpriteRenderer.h"
 #include "shelter/ManagerObjectRooms.h"
 #include "shelter/Rooms.h"
 #include "shelter/ThisPosition.h"
@@ -23,11 +22,7 @@
 
 namespace {
 
-bool Shown(const platform::Ref<platform::GameObject>& object) { return object && object->IsActiveSelf(); }
-
-void Show(const platform::Ref<platform::GameObject>& object, bool show) {
-    if (object) object->SetActive(show);
-}
+using Widget = ThisHumanUI::Widget;
 
 bool IsSchool(const platform::GameObject* room) {
     const ThisRoom* r = room ? room->GetComponent<ThisRoom>() : nullptr;
@@ -52,15 +47,15 @@ void ThisHuman::OnFrame() {
 }
 
 void ThisHuman::TryDisplayLevelUpButton() {
-    if (!m_levelUpView) return;
+    if (!ui) return;
     const ExpManager* exp = Static_Managers::ExpManager();
     const bool standing = work || (inQueueBack() && agent && Arrived(*agent));
     const bool show =
         exp && CurrentExp >= exp->ExpRequired(Level) && !IsAttacked && isAlive && !m_wannaQuit && standing;
-    if (m_levelUpView->IsActiveSelf() != show) m_levelUpView->SetActive(show);
+    ui->Show(Widget::levelUp, show);
 }
 
-bool ThisHuman::IsLevelUpButtonShown() const { return Shown(m_levelUpView); }
+bool ThisHuman::IsLevelUpButtonShown() const { return ui && ui->Shown(Widget::levelUp); }
 
 ThisHuman::Spot ThisHuman::CurrentSpot() const {
     const ThisRoom* party = roomParty ? roomParty->GetComponent<ThisRoom>() : nullptr;
@@ -105,7 +100,7 @@ void ThisHuman::SetAnimation() {
                 anim.SetInteger("workId", 0);
             } else if (IsSchool(myRoom)) {
                 const People::Stats stat = Rooms::GetRoomStat(kind->roomId);
-                if (Shown(headFogLearn) || StatOf(_stats, stat) == 10) {
+                if ((ui && ui->Shown(Widget::learn)) || StatOf(_stats, stat) == 10) {
                     anim.SetBool("move", false);
                     anim.SetBool("work", false);
                     anim.SetInteger("workId", 0);
@@ -192,7 +187,9 @@ void ThisHuman::GoAway() {
 
 void ThisHuman::SetUpGoAwayPanel() { GoAwayAsked.Invoke(*this); }
 
-void ThisHuman::SelectHuman(bool select) { Show(m_selectedMark, select); }
+void ThisHuman::SelectHuman(bool select) {
+    if (ui) ui->Show(Widget::selectedMark, select);
+}
 
 void ThisHuman::HumanSelect() {
     SelectHuman(true);
@@ -232,7 +229,7 @@ void ThisHuman::HumanWannaQuitSelect() {
 
 void ThisHuman::ShowWaterOrPill(bool show) {
     const bool pill = show && IsOnTheParty() && !IsPanicking() && !m_fightsFire;
-    if (headFogs) Show(headFogs->containerPill, pill);
+    if (ui) ui->ShowPill(pill);
     if (pill)
         ShowBarHP(false, false, true);
     else
@@ -240,27 +237,17 @@ void ThisHuman::ShowWaterOrPill(bool show) {
 }
 
 void ThisHuman::ShowBarHP(bool showSlider, bool showHeal, bool showLevel) {
-    if (inQueue() || !headFogs) return;
-    Show(headFogs->containerHP, showSlider);
-    Show(headFogs->water, showSlider && showHeal && _hpMax != _hpCurrent);
-    if (showSlider) Show(headFogZzz, false);
-    Show(headFogs->levelLabel, showLevel);
+    if (!inQueue() && ui) ui->ShowBar(showSlider, showHeal && _hpMax != _hpCurrent, showLevel);
 }
 
 void ThisHuman::SetUpBarValueHP() {
-    platform::Transform* fill = headFogs && headFogs->containerHP ? headFogs->containerHP->transform().Find("Fill") : nullptr;
-    if (!fill) return;
-    const float share = _hpMax > 0 ? platform::Mathf::Clamp(_hpCurrent / _hpMax, 0.0f, 1.0f) : 0.0f;
-    // The fill shrinks towards its left end.
-    auto* sprite = fill->gameObject().GetComponent<platform::SpriteRenderer>();
-    if (!sprite) return;
-    fill->localScale.x = share;
-    fill->localPosition.x = -sprite->size.x * (1 - share) / 2;
+    if (ui) ui->SetBarValue(_hpMax > 0 ? platform::Mathf::Clamp(_hpCurrent / _hpMax, 0.0f, 1.0f) : 0.0f);
 }
 
 void ThisHuman::DoHumanAssignedHeadFogActions() {
-    if (Shown(headFogLearn))
+    if (!ui) return;
+    if (ui->Shown(Widget::learn))
         LearnStatMove();
     else
-        Show(headFogZzz, false);
+        ui->Show(Widget::zzz, false);
 }

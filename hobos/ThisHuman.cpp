@@ -11,16 +11,14 @@
 #include "hobos/ThisAngle.h"
 #include "hobos/ExpManager.h"
 #include "hobos/ManagerEventsAlcohol.h"
-#include "hobos/SkillUpView.h"
 #include "hobos/ThisHumanBody.h"
 #include "hobos/ThisHumanFigure.h"
-#include "hobos/ThisHumanHeadFogs.h"
+#include "hobos/ThisHumanUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "platform/particles/ParticleSystem.h"
 #include "shelter/ManagerIncome.h"
 #include "shelter/ThisPosition.h"
 #include "shelter/ThisRoom.h"
@@ -171,7 +169,7 @@ void ThisHuman::IncreaseStat(People::Stats stat) {
     const int cap = StatsCap();
     if (points >= cap) return;
     if (animator) animator->SetTrigger("skillUp");
-    if (m_skillUpView) m_skillUpView->VisualiseSkillUp(stat, points, cap);
+    if (ui) ui->ShowSkillUp(stat, points, cap);
     ++points;
     StatsFinalSetUp();
 }
@@ -216,7 +214,7 @@ void ThisHuman::ShowWorn(My_Enums::ItemType itemType) {
 void ThisHuman::HealHP(float precentage) {
     hpCurrent(_hpCurrent + _hpMax * precentage);
     ShowBarHP(true, true, true);
-    if (auto* sparkles = particleHeal ? particleHeal->GetComponent<platform::ParticleSystem>() : nullptr) sparkles->Play();
+    if (ui) ui->PlayHeal();
 }
 
 void ThisHuman::RebuildHumansLifeHP(float hpCurrent, float hpMax) {
@@ -272,8 +270,7 @@ platform::GameObject& ThisHuman::DeathPlace(bool standing) {
 }
 
 void ThisHuman::HumanDieCLoseHeadFogs() {
-    if (headFogExtinguisher) headFogExtinguisher->SetActive(false);
-    if (headFogs && headFogs->containerHP) headFogs->containerHP->SetActive(false);
+    if (ui) ui->HideBarAndExtinguisher();
 }
 
 void ThisHuman::HumanDieUnselect() { Unselected.Invoke(*this); }

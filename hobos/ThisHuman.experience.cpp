@@ -5,6 +5,7 @@
 #include "framework/registries/Static_Objects.h"
 #include "hobos/ExpManager.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/ThisHumanUI.h"
 #include "scavenging/ThisStreet.h"
 #include "platform/anim/Animator.h"
 #include "shelter/ThisRoom.h"
@@ -14,10 +15,6 @@
 namespace {
 
 constexpr float LEVEL_UP_TURN_TIME = 1.95f;
-
-void Show(const platform::Ref<platform::GameObject>& object, bool show) {
-    if (object) object->SetActive(show);
-}
 
 ExpManager& Exp(const std::string& humanName) {
     ExpManager* exp = Static_Managers::ExpManager();
@@ -47,7 +44,7 @@ void ThisHuman::LevelUp() {
     ++Level;
     CurrentExp = 0;
     StartedEarningExpAt = ManagerTime::Now();
-    Show(m_levelUpConfettiGO, true);
+    if (ui) ui->PlayLevelUp();
     // The higher cap may let more of his base stats and items count.
     StatsFinalSetUp();
     if (animator) animator->SetTrigger("levelUp");
@@ -72,7 +69,7 @@ void ThisHuman::LearnStatClick() {
         LearnStatMove();
         return;
     }
-    Show(headFogLearn, false);
+    if (ui) ui->Show(ThisHumanUI::Widget::learn, false);
     school->SetRoomStat();
     const People::Stats stat = school->roomStat;
     IncreaseStat(stat);
@@ -80,7 +77,7 @@ void ThisHuman::LearnStatClick() {
 }
 
 void ThisHuman::LearnStatMove() {
-    Show(headFogLearn, false);
+    if (ui) ui->Show(ThisHumanUI::Widget::learn, false);
     for (const auto& [stat, points] : _stats) {
         const auto progress = learn.find(stat);
         if (progress == learn.end() || progress->second != 1.0f) continue;

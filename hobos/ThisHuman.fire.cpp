@@ -2,6 +2,7 @@
 
 #include "hobos/ThisFire.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/ThisHumanUI.h"
 #include "hobos/ThisPlacesFire.h"
 #include "platform/anim/Animator.h"
 #include "platform/math/Random.h"
@@ -69,10 +70,10 @@ platform::Routine ThisHuman::PanicHuman() {
 }
 
 void ThisHuman::HeadFogExtinguisherSet() {
-    if (!headFogExtinguisher) return;
+    if (!ui) return;
     const ThisPlacesFire* holder = FireHolder();
     const bool show = isAlive && panic.IsRunning() && holder && holder->FireGetChokedNot();
-    if (headFogExtinguisher->IsActiveSelf() != show) headFogExtinguisher->SetActive(show);
+    ui->Show(ThisHumanUI::Widget::extinguisher, show);
 }
 
 platform::Vector3 ThisHuman::FirePositionGet(const ThisFire& fire) const {

@@ -22,13 +22,11 @@
 
 class ContentDataRow;
 class ContentDataTable;
-class HoboWannaQuitView;
-class SkillUpView;
 class ThisAngle;
 class ThisFire;
 class ThisPlacesFire;
 class ThisHumanBody;
-class ThisHumanHeadFogs;
+class ThisHumanUI;
 class ThisPosition;
 namespace platform {
 class Animator;
@@ -80,17 +78,9 @@ public:
     static inline platform::Hook<ThisHuman&> DieSelected;
     static inline platform::Hook<ThisHuman&> WannaQuitSelected;
 
-    // Editor-set widgets and parts of the hobo object.
-    platform::Ref<platform::GameObject> particleHeal;
-    platform::Ref<platform::GameObject> particlePills;
-    platform::Ref<ThisHumanHeadFogs> headFogs;
+    // Editor-set parts of the hobo object.
+    platform::Ref<ThisHumanUI> ui;  // his widgets; none on a hobo made without them
     platform::Ref<platform::GameObject> cameraTV;
-    platform::Ref<platform::GameObject> headFogZzz;
-    platform::Ref<platform::GameObject> headFogLearn;
-    platform::Ref<platform::GameObject> headFogCans;
-    platform::Ref<platform::GameObject> headFogItems;
-    platform::Ref<platform::GameObject> headFogGoAway;
-    platform::Ref<platform::GameObject> headFogExtinguisher;
     platform::Ref<platform::GameObject> modelHuman;
     platform::Ref<ThisAngle> angle;  // the angel over him while dead; none: revivals end at once
     platform::Ref<platform::GameObject> animationTools;
@@ -112,11 +102,6 @@ public:
     const ContentDataTable* humanFemaleNames = nullptr;
 
     platform::Ref<platform::GameObject> m_cameraFocusPoint;
-    platform::Ref<platform::GameObject> m_levelUpView;
-    platform::Ref<platform::GameObject> m_levelUpConfettiGO;
-    platform::Ref<SkillUpView> m_skillUpView;
-    platform::Ref<platform::GameObject> m_selectedMark;
-    platform::Ref<HoboWannaQuitView> m_hoboWannaQuitView;  // the bubble over his head
     bool m_availableForScavenging = true;
     bool IsAttacked = false;  // fighting in an attacked room
     bool m_wannaQuit = false;

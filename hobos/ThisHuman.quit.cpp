@@ -1,5 +1,5 @@
-#include "hobos/HoboWannaQuitView.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/ThisHumanUI.h"
 #include "platform/anim/Animator.h"
 
 void ThisHuman::HumanTakeOfefenseFromMood() {
@@ -11,10 +11,7 @@ void ThisHuman::HumanTakeOfefenseFromMood() {
 
 void ThisHuman::PerformQuitting() {
     m_wannaQuit = true;
-    if (m_hoboWannaQuitView) {
-        m_hoboWannaQuitView->gameObject().SetActive(true);
-        m_hoboWannaQuitView->StartAnimation();
-    }
+    if (ui) ui->ShowWannaQuit(true);
     if (animator) animator->SetBool("wannaQuit", true);
 }
 
@@ -34,7 +31,7 @@ void ThisHuman::RebuildHumansWannaQuit(bool wannaQuit) {
 
 void ThisHuman::EndQuitting() {
     m_wannaQuit = false;
-    if (m_hoboWannaQuitView) m_hoboWannaQuitView->gameObject().SetActive(false);
+    if (ui) ui->ShowWannaQuit(false);
     if (animator) animator->SetBool("wannaQuit", false);
 }
 

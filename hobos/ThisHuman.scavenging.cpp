@@ -3,6 +3,7 @@
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Objects.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/ThisHumanUI.h"
 #include "scavenging/FactoryLogs.h"
 #include "scavenging/ThisStreet.h"
 #include "shelter/ManagerResource.h"
@@ -23,8 +24,9 @@ void ThisHuman::CollectCans() {
 bool ThisHuman::CollectItems() {
     if (slotOutside.foundItems.empty() || !addLoot || !addLoot(slotOutside.foundItems)) return false;
     slotOutside.foundItems.clear();
-    const platform::GameObject* icon = headFogItems ? headFogItems.Get() : &gameObject();
-    if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->CollectItemsUIFromGlobal(icon->transform().GetPosition(), 1.0f);
+    const platform::GameObject* icon = ui ? ui->Of(ThisHumanUI::Widget::items) : nullptr;
+    if (ManagerUI* hud = Static_Managers::ManagerUI())
+        hud->CollectItemsUIFromGlobal((icon ? icon : &gameObject())->transform().GetPosition(), 1.0f);
     SetUpHeadFogCansAndItems();
     return true;
 }
@@ -33,6 +35,7 @@ void ThisHuman::SetUpHeadFogCansAndItems() {
     const bool waiting = inQueueBack() && !inStreet();
     const bool cans = waiting && slotOutside.foundCans > 0;
     // One icon at a time: the cans are handed in first.
-    if (headFogCans) headFogCans->SetActive(cans);
-    if (headFogItems) headFogItems->SetActive(waiting && !cans && !slotOutside.foundItems.empty());
+    if (!ui) return;
+    ui->Show(ThisHumanUI::Widget::cans, cans);
+    ui->Show(ThisHumanUI::Widget::items, waiting && !cans && !slotOutside.foundItems.empty());
 }

@@ -8,6 +8,7 @@
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ThisGhost.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/ThisHumanUI.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -16,8 +17,6 @@
 #include "shelter/ThisRoom.h"
 
 namespace {
-
-bool Shown(const platform::Ref<platform::GameObject>& object) { return object && object->IsActiveSelf(); }
 
 // The card is open and shows this hobo: the hub's selected hobo is the one on the open card.
 bool CardShows(const platform::GameObject& human) {
@@ -108,18 +107,19 @@ void ThisHumanTouch::DropGhost(ManagerCamera* camera) {
 
 void ThisHumanTouch::Tap() {
     ThisHuman& h = *human;
+    const auto shown = [ui = h.ui.Get()](ThisHumanUI::Widget icon) { return ui && ui->Shown(icon); };
     // The first match wins.
-    if (Shown(h.headFogExtinguisher))
+    if (shown(ThisHumanUI::Widget::extinguisher))
         h.HumanFireWaterStart();
     else if (!h.isAlive)
         h.HumanDieSelect();
     else if (h.GetHoboWannaQuit())
         h.HumanWannaQuitSelect();
-    else if (Shown(h.headFogCans))
+    else if (shown(ThisHumanUI::Widget::cans))
         h.CollectCans();
-    else if (Shown(h.headFogItems))
+    else if (shown(ThisHumanUI::Widget::items))
         h.CollectItems();
-    else if (Shown(h.headFogLearn))
+    else if (shown(ThisHumanUI::Widget::learn))
         h.LearnStatClick();
     else if (!h.goAway() && !h.inStreet())
         h.HumanClickAction();

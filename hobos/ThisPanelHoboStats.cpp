@@ -15,6 +15,7 @@
 #include "hobos/ManagerFeaturesBlocker.h"
 #include "hobos/ThisPanelItems.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/ThisHumanUI.h"
 #include "hobos/ThisPanelAllHobos.h"
 #include "hobos/ThisPanelHoboStats_Portrait.h"
 #include "platform/core/World.h"
@@ -244,8 +245,8 @@ void ThisPanelHoboStats::ShowHeadFogGoAway(GameObject* shown, bool show) {
     const ManagerFeaturesBlocker* gates = Static_Managers::ManagerFeaturesBlocker();
     if (!gates || !gates->GetIsFeatureIsUnlocked(Feature::DeletingHobosFromQueue)) return;
     const ThisHuman* hobo = shown ? shown->GetComponent<ThisHuman>() : nullptr;
-    if (!hobo || !hobo->headFogGoAway) return;
-    hobo->headFogGoAway->SetActive(show && hobo->inQueue() && !hobo->GetHoboWannaQuit());
+    if (hobo && hobo->ui)
+        hobo->ui->Show(ThisHumanUI::Widget::goAway, show && hobo->inQueue() && !hobo->GetHoboWannaQuit());
 }
 
 void ThisPanelHoboStats::SetSlotsAll() {

@@ -9,7 +9,7 @@
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ExpManager.h"
 #include "hobos/ThisHuman.h"
-#include "hobos/ThisHumanHeadFogs.h"
+#include "hobos/ThisHumanUI.h"
 #include "platform/core/GameObject.h"
 #include "shelter/ManagerTokens.h"
 #include "shelter/ThisPosition.h"
@@ -17,11 +17,6 @@
 #include "shelter/ThisRoomPlace.h"
 
 namespace {
-
-bool Shown(const platform::Ref<platform::GameObject>& o) { return o && o->IsActiveSelf(); }
-void Show(const platform::Ref<platform::GameObject>& o, bool show) {
-    if (o) o->SetActive(show);
-}
 
 const std::string roomLevelPrefix = "room_lvl_";
 
@@ -107,11 +102,10 @@ void ThisRoomSchool::LearnHuman(ThisHuman& human, float timeSec) {
         const float cycle = GetLearnTimeSec(lvl);
         // A lesson of no time is over at the first tick.
         AddProgress(human, cycle > 0 ? timeSec / cycle : 1.0f);
-        if (!IsHumanInWorkPhysically(human) && Shown(human.headFogLearn)) Show(human.headFogLearn, false);
+        if (!IsHumanInWorkPhysically(human) && human.ui) human.ui->Show(ThisHumanUI::Widget::learn, false);
         return;
     }
-    if (IsHumanInWorkPhysically(human) && !(human.headFogs && Shown(human.headFogs->containerHP)))
-        Show(human.headFogZzz, true);
+    if (IsHumanInWorkPhysically(human) && human.ui) human.ui->ShowAsleep();
 }
 
 void ThisRoomSchool::AddProgress(ThisHuman& human, float fraction) const {
@@ -119,7 +113,7 @@ void ThisRoomSchool::AddProgress(ThisHuman& human, float fraction) const {
     progress += fraction;
     if (progress < 1) return;
     progress = 1;
-    if (!Shown(human.headFogLearn)) Show(human.headFogLearn, true);
+    if (human.ui) human.ui->Show(ThisHumanUI::Widget::learn, true);
 }
 
 bool ThisRoomSchool::IsHumanInWorkPhysically(const ThisHuman& human) const {

@@ -443,7 +443,7 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
 
     // The overhead widgets, kept level.
     GameObject& ui = b.Node("UI", root.transform(), {0, HumanTemplates::height + 0.3f, -0.1f});
-    ui.AddComponent<ThisHumanUI>();
+    auto& widgets = ui.AddComponent<ThisHumanUI>();
     GameObject& level = b.Node("Level", ui.transform());
     GameObject& hp = b.Node("HP", ui.transform(), {0, 0.25f, 0});
     b.Quad("Back", hp.transform(), {0, 0, 0}, {0.62f, 0.1f}, {0.1f, 0.1f, 0.1f}, 10);
@@ -465,7 +465,17 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
                                 {0.8f, 1, 0.8f, 0}});
     healing.loop = false;
     healing.duration = 0.6f;
-    GameObject& heal = healing.gameObject();
+    // The level-up: a golden burst from the level-up button.
+    auto& burst = b.Sparkles("LevelUpConfetti", ui.transform(), {-0.42f, 0.62f, -0.05f},
+                             {60, 0.9f, {0.25f, 0.1f, 0}, {0, 1.2f, 0}, 0.08f, 0.04f, {1, 0.85f, 0.2f, 1},
+                              {1, 0.5f, 0.3f, 0}});
+    burst.loop = false;
+    burst.duration = 0.4f;
+    burst.velocityJitter = {0.8f, 0.4f, 0};
+    widgets.headFogs = &fogs;
+    widgets.particlePills = &pills;
+    widgets.particleHeal = &healing.gameObject();
+    widgets.m_levelUpConfettiGO = &burst.gameObject();
 
     fogs.containerHP = &hp;
     fogs.levelLabel = &level;
@@ -476,24 +486,22 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
     human.humanData = &content.Row("hoboSettings");
     human.humanMaleNames = &content.Table("hoboNamesMale");
     human.humanFemaleNames = &content.Table("hoboNamesFemale");
-    human.headFogs = &fogs;
-    human.particlePills = &pills;
-    human.particleHeal = &heal;
+    human.ui = &widgets;
     human.modelHuman = &model;
     human.animationTools = &hand;
     const Vector3 icons{0, 0.62f, 0};
-    human.headFogZzz = &b.Icon("Zzz", ui.transform(), icons, "zzz");
-    human.headFogLearn = &b.Icon("Learn", ui.transform(), icons, "learn");
-    human.headFogCans = &b.Icon("Cans", ui.transform(), icons, "cans");
-    human.headFogItems = &b.Icon("Items", ui.transform(), icons, "items");
-    human.headFogGoAway = &b.Icon("GoAway", ui.transform(), {0.42f, 0.62f, 0}, "goaway");
-    GoAwayButton(*human.headFogGoAway, human);
-    human.headFogExtinguisher = &b.Icon("Extinguisher", ui.transform(), icons, "fire");
-    human.m_levelUpView = &b.Icon("LevelUp", ui.transform(), {-0.42f, 0.62f, 0}, "levelup");
+    widgets.headFogZzz = &b.Icon("Zzz", ui.transform(), icons, "zzz");
+    widgets.headFogLearn = &b.Icon("Learn", ui.transform(), icons, "learn");
+    widgets.headFogCans = &b.Icon("Cans", ui.transform(), icons, "cans");
+    widgets.headFogItems = &b.Icon("Items", ui.transform(), icons, "items");
+    widgets.headFogGoAway = &b.Icon("GoAway", ui.transform(), {0.42f, 0.62f, 0}, "goaway");
+    GoAwayButton(*widgets.headFogGoAway, human);
+    widgets.headFogExtinguisher = &b.Icon("Extinguisher", ui.transform(), icons, "fire");
+    widgets.m_levelUpView = &b.Icon("LevelUp", ui.transform(), {-0.42f, 0.62f, 0}, "levelup");
     // The wanna-quit bubble: the sign of leaving on a white disc.
     GameObject& bubble = b.Quad("WannaQuit", ui.transform(), {0.4f, 0.85f, -0.02f}, {0.9f, 0.9f}, Color::White(), 13, DISC);
     b.Quad("Sign", bubble.transform(), {0, 0, -0.01f}, {0.62f, 0.62f}, Color::White(), 14, GameIcons::Quit);
-    human.m_hoboWannaQuitView = &bubble.AddComponent<HoboWannaQuitView>();
+    widgets.m_hoboWannaQuitView = &bubble.AddComponent<HoboWannaQuitView>();
     bubble.SetActive(false);
     // The stat-up pop-up over the head: the stat's picture, a few bits of confetti and "old/cap".
     auto& skillUp = ui.AddComponent<SkillUpView>();
@@ -515,11 +523,11 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
     skillUp.m_text = &UiKit::Label("Value", textHolder.transform(), UiKit::Anchor::Stretch(), {}, {}, "", 36,
                                    platform::ui::TextAnchor::MiddleCenter, Color::White());
     skillUp.m_levelUp = &level;
-    human.m_skillUpView = &skillUp;
+    widgets.m_skillUpView = &skillUp;
     GameObject& mark =
         b.Quad("Selected", root.transform(), {0, 0.02f, 0.02f}, {0.9f, 0.14f}, {1, 0.9f, 0.3f, 0.85f}, -2, DISC);
     mark.SetActive(false);
-    human.m_selectedMark = &mark;
+    widgets.m_selectedMark = &mark;
     human.m_cameraFocusPoint = &b.Node("FocusPoint", root.transform(), {0, HumanTemplates::height / 2, 0});
 
     auto& levelView = level.AddComponent<HumanLevelView>();

@@ -3,6 +3,7 @@
 #include "hobos/FactoryItems.h"
 #include "hobos/ManagerFeaturesBlocker.h"
 #include "hobos/Static_Variables.h"
+#include "hobos/ThisHumanUI.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -109,8 +110,10 @@ TEST_F(CardContentTest, AssignIsRefusedAtAPartyAndTheGoAwayIconShowsForAQueuedHo
 
     ThisHuman& queued = Hobo("Queued", {1, 1, 1, 1, 1});
     Whereabouts::ToQueue(queued, nullptr, humans);
-    queued.headFogGoAway = &headless.Create("GoAway", &queued.transform());
-    queued.headFogGoAway->SetActive(false);
+    ThisHumanUI& widgets = headless.Create("UI", &queued.transform()).AddComponent<ThisHumanUI>();
+    queued.ui = &widgets;
+    widgets.headFogGoAway = &headless.Create("GoAway", &widgets.transform());
+    widgets.headFogGoAway->SetActive(false);
     // Sending hobos away opens with a population of 2; the shelter holds one.
     const ContentDataRow gateRow = hobotest::NumberRow(
         "featuresSettings", {{"notificationsRequired", 0}, {"partyRequired", 0}, {"fireInBuildingsRequired", 0},
@@ -121,18 +124,18 @@ TEST_F(CardContentTest, AssignIsRefusedAtAPartyAndTheGoAwayIconShowsForAQueuedHo
         headless.Create("Gates").AddComponent<ManagerFeaturesBlocker>().m_settings = &gateRow;
     }
     card->ShowPanel(queued.gameObject());
-    EXPECT_FALSE(queued.headFogGoAway->IsActiveSelf()) << "locked while the shelter is small";
+    EXPECT_FALSE(widgets.Shown(ThisHumanUI::Widget::goAway)) << "locked while the shelter is small";
     ShelterHobo("Second", {1, 1, 1, 1, 1});
     card->ShowPanel(queued.gameObject());
     EXPECT_TRUE(card->bottomButtonAssign->IsInteractable());
-    EXPECT_TRUE(queued.headFogGoAway->IsActiveSelf());
+    EXPECT_TRUE(widgets.Shown(ThisHumanUI::Widget::goAway));
     card->bottomButtonAssign->onClick.Invoke();
-    EXPECT_FALSE(queued.headFogGoAway->IsActiveSelf()) << "dragging him needs no go-away icon";
+    EXPECT_FALSE(widgets.Shown(ThisHumanUI::Widget::goAway)) << "dragging him needs no go-away icon";
     card->ButtonHumanCancel();
-    EXPECT_TRUE(queued.headFogGoAway->IsActiveSelf());
+    EXPECT_TRUE(widgets.Shown(ThisHumanUI::Widget::goAway));
     card->ButtonClosePanel();
     Settle();
-    EXPECT_FALSE(queued.headFogGoAway->IsActiveSelf());
+    EXPECT_FALSE(widgets.Shown(ThisHumanUI::Widget::goAway));
 }
 
 // The card answers the hobo: a tap shows him and selects him; once he cannot be looked after (he

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "hobos/ThisHumanHeadFogs.h"
+#include "hobos/ThisHumanUI.h"
 #include "shelter/ThisPosition.h"
 #include "shelter/ThisRoomPlace.h"
 #include "tests/hobos/HoboTestWorld.h"
@@ -25,11 +26,13 @@ protected:
         Whereabouts::ToRoom(hobo, room, nullptr);
         places(*room).roomPlaces[1].human = &hobo.gameObject();
 
-        extinguisher = &headless.Create("extinguisher", &hobo.transform());
-        hobo.headFogExtinguisher = extinguisher;
+        ThisHumanUI& widgets = headless.Create("UI", &hobo.transform()).AddComponent<ThisHumanUI>();
+        hobo.ui = &widgets;
+        extinguisher = &headless.Create("extinguisher", &widgets.transform());
+        widgets.headFogExtinguisher = extinguisher;
         ThisHumanHeadFogs& fogs = hobo.gameObject().AddComponent<ThisHumanHeadFogs>();
-        fogs.containerHP = &headless.Create("hp", &hobo.transform());
-        hobo.headFogs = &fogs;
+        fogs.containerHP = &headless.Create("hp", &widgets.transform());
+        widgets.headFogs = &fogs;
     }
 
     // A room with two places, each with a ThisPosition and turned by 30 degrees.
@@ -77,7 +80,7 @@ TEST_F(HoboHealth, ReachingZeroKillsTheHoboOnHisPlace) {
     EXPECT_FALSE(hobo.isAlive);
     EXPECT_FALSE(hobo.m_wannaQuit);
     EXPECT_FALSE(extinguisher->IsActiveSelf());
-    EXPECT_FALSE(hobo.headFogs->containerHP->IsActiveSelf());
+    EXPECT_FALSE(hobo.ui->BarShown());
     // The place is turned and lowered under the body; the hobo lies on it.
     GameObject& place = HeldPlace();
     EXPECT_EQ(place.transform().GetPosition(), Vector3(24, 2 - 0.75f, -2));

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 
+#include "hobos/ThisHumanUI.h"
 #include "platform/anim/Animator.h"
 #include "shelter/ThisPosition.h"
 #include "shelter/ThisPositionObject.h"
@@ -51,7 +52,7 @@ TEST_F(BehaviourAnimationTest, APlaceAnimationRunsWhereTheRoomLetsItRun) {
          },
          false},
         {"a school with his lesson finished", Room::school_2,
-         [](ThisHuman& h, ThisRoom&) { h.headFogLearn->SetActive(true); }, false},
+         [](ThisHuman& h, ThisRoom&) { h.ui->headFogLearn->SetActive(true); }, false},
     };
     int cell = 0;  // rooms side by side, three a row, so that no two merge
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "framework/registries/Static_Panels.h"
 #include "hobos/ThisGhost.h"
 #include "hobos/ThisHumanTouch.h"
+#include "hobos/ThisHumanUI.h"
 #include "hobos/ThisPanelHoboStats.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -70,7 +71,7 @@ TEST_F(BehaviourDragDropTest, AHoboDroppedOnARoomTwoFloorsDownWalksThereThroughT
     ThisRoom& room = BuildRoom(Room::production_0, 1, 2);
     headless.Step();
     OpenCard(human);
-    EXPECT_TRUE(human.m_selectedMark->IsActiveSelf());
+    EXPECT_TRUE(human.ui->m_selectedMark->IsActiveSelf());
 
     // Pressing and dragging him with his card open makes the ghost; the camera follows it and the
     // rooms show their verdicts.

@@ -6,6 +6,7 @@
 #include "hobos/ThisHumanAnimationTools.h"
 #include "hobos/ThisHumanFigure.h"
 #include "hobos/ThisHumanHeadFogs.h"
+#include "hobos/ThisHumanUI.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "scenes/humans/HumanTemplates.h"
@@ -83,7 +84,7 @@ TEST_F(BehaviourFigureTest, TheToolInHisHandsFollowsTheAnimator) {
 
 TEST_F(BehaviourFigureTest, ALevelUpShowsTheOldNumberUntilTheFlashPeaks) {
     ThisHuman& human = QueuedHobo();
-    auto* view = human.headFogs->levelLabel->GetComponent<HumanLevelView>();
+    auto* view = human.ui->headFogs->levelLabel->GetComponent<HumanLevelView>();
     auto digits = [&] { return view->m_textNumber->GetText(); };
     EXPECT_EQ(digits(), "1");
     human.Level = 12;

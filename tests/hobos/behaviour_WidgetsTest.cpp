@@ -4,6 +4,7 @@
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Panels.h"
 #include "hobos/ThisHumanHeadFogs.h"
+#include "hobos/ThisHumanUI.h"
 #include "hobos/ThisPanelGetRidOf.h"
 #include "hobos/ThisPanelHoboStats.h"
 #include "platform/render/SpriteRenderer.h"
@@ -28,34 +29,64 @@ protected:
     static bool Shown(const platform::Ref<GameObject>& o) { return o->IsActiveSelf(); }
 };
 
+// The hobo template gives every hobo all his widgets, the overhead ones on the holder that stays level.
+TEST_F(BehaviourWidgetsTest, TheTemplateWiresEveryWidget) {
+    using Widget = ThisHumanUI::Widget;
+    const ThisHuman& hobo = QueuedHobo();
+    ASSERT_TRUE(hobo.ui);
+    const ThisHumanUI& widgets = *hobo.ui;
+    const struct {
+        const char* name;
+        Widget widget;
+        bool overhead;
+    } cases[] = {{"zzz", Widget::zzz, true},
+                 {"learn", Widget::learn, true},
+                 {"cans", Widget::cans, true},
+                 {"items", Widget::items, true},
+                 {"go away", Widget::goAway, true},
+                 {"extinguisher", Widget::extinguisher, true},
+                 {"level-up button", Widget::levelUp, true},
+                 {"pill sparkles", Widget::pillSparkles, true},
+                 {"selection mark", Widget::selectedMark, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GameObject* object = widgets.Of(c.widget);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->transform().IsChildOf(widgets.transform()), c.overhead);
+        EXPECT_FALSE(widgets.Shown(c.widget)) << "hidden on a new hobo";
+    }
+    EXPECT_TRUE(widgets.headFogs && widgets.particleHeal && widgets.m_levelUpConfettiGO && widgets.m_skillUpView &&
+                widgets.m_hoboWannaQuitView);
+}
+
 // The widgets over a selected hobo: his HP with the water button while hurt, or at a party the
 // pill button; a queued hobo shows none.
 TEST_F(BehaviourWidgetsTest, SelectingShowsHPWaterOrPillByWhereHeIs) {
     ThisHuman& queued = QueuedHobo();
     queued.HumanSelect();
-    EXPECT_TRUE(Shown(queued.m_selectedMark));
-    EXPECT_FALSE(Shown(queued.headFogs->containerHP)) << "no HP bar in the queue";
+    EXPECT_TRUE(Shown(queued.ui->m_selectedMark));
+    EXPECT_FALSE(Shown(queued.ui->headFogs->containerHP)) << "no HP bar in the queue";
 
     ThisHuman& worker = InRoom(Room::production_0, 1);
-    worker.headFogZzz->SetActive(true);
+    worker.ui->headFogZzz->SetActive(true);
     worker.HumanSelect();
-    EXPECT_TRUE(Shown(worker.headFogs->containerHP));
-    EXPECT_FALSE(Shown(worker.headFogs->water)) << "water only for the hurt";
-    EXPECT_FALSE(Shown(worker.headFogZzz)) << "the HP bar replaces the sleeping icon";
-    EXPECT_TRUE(Shown(worker.headFogs->levelLabel));
+    EXPECT_TRUE(Shown(worker.ui->headFogs->containerHP));
+    EXPECT_FALSE(Shown(worker.ui->headFogs->water)) << "water only for the hurt";
+    EXPECT_FALSE(Shown(worker.ui->headFogZzz)) << "the HP bar replaces the sleeping icon";
+    EXPECT_TRUE(Shown(worker.ui->headFogs->levelLabel));
     worker.hpCurrent(worker.hpMax() / 2);
     worker.HumanSelect();
-    EXPECT_TRUE(Shown(worker.headFogs->water));
+    EXPECT_TRUE(Shown(worker.ui->headFogs->water));
     worker.HumanUnselect();
-    EXPECT_FALSE(Shown(worker.m_selectedMark));
-    EXPECT_FALSE(Shown(worker.headFogs->containerHP));
-    EXPECT_FALSE(Shown(worker.headFogs->water));
+    EXPECT_FALSE(Shown(worker.ui->m_selectedMark));
+    EXPECT_FALSE(Shown(worker.ui->headFogs->containerHP));
+    EXPECT_FALSE(Shown(worker.ui->headFogs->water));
 
     worker.roomParty = building->entrance.Get();
     worker.HumanSelect();
-    EXPECT_TRUE(Shown(worker.headFogs->containerPill)) << "at a party, the pill";
-    EXPECT_FALSE(Shown(worker.headFogs->containerHP));
-    EXPECT_TRUE(Shown(worker.headFogs->levelLabel));
+    EXPECT_TRUE(Shown(worker.ui->headFogs->containerPill)) << "at a party, the pill";
+    EXPECT_FALSE(Shown(worker.ui->headFogs->containerHP));
+    EXPECT_TRUE(Shown(worker.ui->headFogs->levelLabel));
 }
 
 // A tap on a finished lesson applies it: the school's stat in a school; elsewhere (a hobo moved
@@ -74,11 +105,11 @@ TEST_F(BehaviourWidgetsTest, ATapOnTheLessonIconAppliesTheFinishedLessonInAnyRoo
         low[People::Stats::alcohol] = 1;
         human.stats(low);
         human.learn[People::Stats::alcohol] = 1;
-        human.headFogLearn->SetActive(true);
+        human.ui->headFogLearn->SetActive(true);
         headless.StepFrames(2);
         Look(human.gameObject());
         Tap(ScreenOf(human.gameObject(), 0.7f));
-        EXPECT_FALSE(Shown(human.headFogLearn));
+        EXPECT_FALSE(Shown(human.ui->headFogLearn));
         EXPECT_EQ(human.stats().at(People::Stats::alcohol), 2);
         EXPECT_EQ(human.learn[People::Stats::alcohol], 0);
         EXPECT_NE(ui->selectedHuman.Get(), &human.gameObject()) << "the tap collected, it did not open the card";
@@ -110,7 +141,7 @@ TEST_F(BehaviourWidgetsTest, AHoboSentAwayWalksToTheStreetsEndInNoListAndUnderNo
 // hurt and grows back as he heals; healing shows the bar, with the water button while still hurt.
 TEST_F(BehaviourWidgetsTest, TheHPBarFollowsHisHP) {
     ThisHuman& worker = InRoom(Room::production_0, 1);
-    const platform::Transform& fill = *worker.headFogs->containerHP->transform().Find("Fill");
+    const platform::Transform& fill = *worker.ui->headFogs->containerHP->transform().Find("Fill");
     const float width = fill.gameObject().GetComponent<platform::SpriteRenderer>()->size.x;
     const float full = worker.hpMax();
     EXPECT_FLOAT_EQ(fill.localScale.x, 1) << "a new hobo is at full HP";
@@ -131,12 +162,12 @@ TEST_F(BehaviourWidgetsTest, TheHPBarFollowsHisHP) {
         EXPECT_NEAR(fill.localScale.x, step.share, 1e-4f);
         EXPECT_NEAR(fill.localPosition.x - width * step.share / 2, -width / 2, 1e-4f) << "the left end stays";
     }
-    EXPECT_TRUE(Shown(worker.headFogs->containerHP)) << "healing shows the bar";
-    EXPECT_TRUE(Shown(worker.headFogs->water)) << "he is still hurt";
-    EXPECT_TRUE(Shown(worker.headFogs->levelLabel));
+    EXPECT_TRUE(Shown(worker.ui->headFogs->containerHP)) << "healing shows the bar";
+    EXPECT_TRUE(Shown(worker.ui->headFogs->water)) << "he is still hurt";
+    EXPECT_TRUE(Shown(worker.ui->headFogs->levelLabel));
     worker.HealHP(1);
     EXPECT_FLOAT_EQ(fill.localScale.x, 1);
-    EXPECT_FALSE(Shown(worker.headFogs->water)) << "no water for the healthy";
+    EXPECT_FALSE(Shown(worker.ui->headFogs->water)) << "no water for the healthy";
 }
 
 // A queued hobo's go-away icon, once the shelter holds enough hobos, opens the question; No
@@ -152,14 +183,14 @@ TEST_F(BehaviourWidgetsTest, TheGoAwayIconAsksBeforeAQueuedHoboIsSentAway) {
         ASSERT_EQ(ui->selectedHuman.Get(), &queued.gameObject());
     };
     openCard();
-    EXPECT_FALSE(Shown(queued.headFogGoAway)) << "locked while the shelter is small";
+    EXPECT_FALSE(Shown(queued.ui->headFogGoAway)) << "locked while the shelter is small";
     Static_Panels::s_hoboCard.Get()->ButtonClosePanel();
     headless.StepFrames(60);
     for (int x : {1, 4, 7}) InRoom(Room::production_0, x);
 
     openCard();
-    ASSERT_TRUE(Shown(queued.headFogGoAway));
-    Tap(ScreenOf(*queued.headFogGoAway));
+    ASSERT_TRUE(Shown(queued.ui->headFogGoAway));
+    Tap(ScreenOf(*queued.ui->headFogGoAway));
     ASSERT_TRUE(popup->IsShown()) << "the icon asks";
     EXPECT_EQ(popup->human.Get(), &queued);
     popup->buttonNo->onClick.Invoke();
@@ -168,7 +199,7 @@ TEST_F(BehaviourWidgetsTest, TheGoAwayIconAsksBeforeAQueuedHoboIsSentAway) {
     EXPECT_TRUE(queued.inQueue()) << "No keeps him";
     EXPECT_FALSE(queued.goAway());
 
-    Tap(ScreenOf(*queued.headFogGoAway));
+    Tap(ScreenOf(*queued.ui->headFogGoAway));
     ASSERT_TRUE(popup->IsShown());
     popup->buttonYes->onClick.Invoke();
     headless.StepFrames(2);

@@ -10,7 +10,9 @@
 #include "framework/registries/Static_Panels.h"
 #include "hobos/SkillUpView.h"
 #include "hobos/ThisHumanHeadFogs.h"
+#include "hobos/ThisHumanUI.h"
 #include "hobos/ThisPanelHoboStats.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "tests/hobos/exp_Scene.h"
@@ -57,14 +59,14 @@ TEST_F(ExpSceneTest, TheLevelUpButtonShowsForAReadyHoboWhereHeStands) {
         human.isAlive = true;
         c.apply(human);
         human.TryDisplayLevelUpButton();
-        EXPECT_EQ(Shown(human.m_levelUpView), c.shown);
+        EXPECT_EQ(Shown(human.ui->m_levelUpView), c.shown);
         EXPECT_EQ(human.IsLevelUpButtonShown(), c.shown);
         human.agent->SetEnabled(false);
     }
 }
 
 // From level 3 (25 cans a level): 75 cans at once, then seven can icons, level 4 with its
-// higher cap, points from 0 on a clock restarted now, and both hooks raised.
+// higher cap, points from 0 on a clock restarted now, the confetti, and both hooks raised.
 TEST_F(ExpSceneTest, ALevelUpPaysTheOldLevelInCansAndRaisesTheCap) {
     ThisHuman& human = Worker(Room::production_0, 1);
     human.Level = 3;
@@ -83,8 +85,12 @@ TEST_F(ExpSceneTest, ALevelUpPaysTheOldLevelInCansAndRaisesTheCap) {
                                               if (r.resource == "can") resources.emplace_back(r.resource, r.change);
                                           }));
     const int cansBefore = income->currentCans;
+    ASSERT_TRUE(human.ui->m_levelUpConfettiGO);
+    const auto& confetti = *human.ui->m_levelUpConfettiGO->GetComponent<platform::ParticleSystem>();
+    ASSERT_FALSE(confetti.IsEmitting());
 
     human.LevelUp();
+    EXPECT_TRUE(confetti.IsEmitting()) << "the confetti bursts";
     EXPECT_EQ(human.Level, 4);
     EXPECT_EQ(human.CurrentExp, 0);
     EXPECT_GE(human.StartedEarningExpAt, ManagerTime::Now() - 1);
@@ -125,7 +131,7 @@ TEST_F(ExpSceneTest, ATapOnAReadyHoboLevelsHimUpAfterWhatTheTapDoes) {
         human.stats(low);
         if (c.lesson) {
             human.learn[Stats::street] = 1;
-            human.headFogLearn->SetActive(true);
+            human.ui->headFogLearn->SetActive(true);
         }
         human.CurrentExp = c.ready ? 10 : 9;
         human.StartedEarningExpAt = ManagerTime::Now();  // no point comes meanwhile
@@ -165,15 +171,15 @@ TEST_F(ExpSceneTest, ACollectedLessonRaisesTheSchoolsStatWithThePopUp) {
         stats[taught] = c.points;
         human.stats(stats);
         human.learn[taught] = 1;
-        human.headFogLearn->SetActive(true);
-        SkillUpView& view = *human.m_skillUpView;
+        human.ui->headFogLearn->SetActive(true);
+        SkillUpView& view = *human.ui->m_skillUpView;
         platform::GameObject& popup = view.m_view->gameObject();
         ASSERT_FALSE(popup.IsActiveSelf());
 
         human.LearnStatClick();
         EXPECT_EQ(human.stats().at(taught), c.after);
         EXPECT_EQ(human.learn[taught], 0);
-        EXPECT_FALSE(Shown(human.headFogLearn));
+        EXPECT_FALSE(Shown(human.ui->headFogLearn));
         EXPECT_EQ(popup.IsActiveSelf(), c.popup);
         if (!c.popup) continue;
         EXPECT_EQ(view.m_view->sprite, view.m_sprites[static_cast<std::size_t>(taught)]);
@@ -198,14 +204,14 @@ TEST_F(ExpSceneTest, AMoveAppliesTheFinishedLessonAndKeepsTheOthers) {
     human.stats(stats);
     human.learn[Stats::tabaco] = 1;
     human.learn[Stats::storage] = 0.5f;
-    human.headFogLearn->SetActive(true);
+    human.ui->headFogLearn->SetActive(true);
     ThisRoom& other = BuildRoom(Room::production_0, 4, 1);
     other.AssignHuman(human);
     ASSERT_EQ(human.room().Get(), &other.gameObject());
     EXPECT_EQ(human.stats().at(Stats::tabaco), 2);
     EXPECT_EQ(human.learn[Stats::tabaco], 0);
     EXPECT_FLOAT_EQ(human.learn[Stats::storage], 0.5f);
-    EXPECT_FALSE(Shown(human.headFogLearn));
+    EXPECT_FALSE(Shown(human.ui->headFogLearn));
 }
 
 }  // namespace

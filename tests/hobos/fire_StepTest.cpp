@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/content/ContentDataTable.h"
+#include "hobos/ThisHumanUI.h"
 #include "platform/ui/Button.h"
 #include "tests/hobos/fire_Scene.h"
 #include "tests/hobos/HoboTestWorld.h"
@@ -71,7 +72,7 @@ TEST_F(FireStepTest, AHoseSpeedsTheBurnAndWaterStopsIt) {
     ASSERT_TRUE(Room().IsBurning());
     ASSERT_EQ(Places().fireInRoom.size(), 2u);
     ThisHuman& fighter = *hobos[0];
-    ASSERT_TRUE(fighter.headFogExtinguisher->IsActiveSelf());
+    ASSERT_TRUE(fighter.ui->headFogExtinguisher->IsActiveSelf());
     ASSERT_TRUE(fighter.HumanFireWaterStart());
     ThisFire* fought = Places().FireGetChoked(fighter.gameObject());
     ASSERT_TRUE(fought);

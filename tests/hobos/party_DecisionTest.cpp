@@ -5,6 +5,7 @@
 #include "framework/clock/ManagerTime.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerFeaturesBlocker.h"
+#include "hobos/ThisHumanUI.h"
 #include "tests/hobos/party_Scene.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(PartyDecisionTest, APillCountsTowardThePartyUntilItWearsOff) {
     ThisHuman& drunk = *alcohol->humansOnParty[0];
     ASSERT_TRUE(alcohol->HumanUsePill(drunk));
     EXPECT_FALSE(drunk.IsOnTheParty());
-    EXPECT_TRUE(drunk.particlePills->IsActiveSelf());
+    EXPECT_TRUE(drunk.ui->particlePills->IsActiveSelf());
     EXPECT_FALSE(alcohol->HumanUsePill(drunk)) << "a sober hobo takes no second pill";
     headless.StepFrames(5);
     EXPECT_EQ(Partying(), 0);
@@ -79,7 +80,7 @@ TEST_F(PartyDecisionTest, APillCountsTowardThePartyUntilItWearsOff) {
     headless.clock().Advance(3);
     headless.StepFrames(3);
     EXPECT_EQ(alcohol->GetCurrentPartySize(), 0);
-    EXPECT_FALSE(drunk.particlePills->IsActiveSelf());
+    EXPECT_FALSE(drunk.ui->particlePills->IsActiveSelf());
     EXPECT_EQ(stages, (std::vector<std::string>{"start", "finish"}));
 }
 

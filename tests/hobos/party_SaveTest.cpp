@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/save/ManagerSaveLoad.h"
+#include "hobos/ThisHumanUI.h"
 #include "tests/hobos/party_Scene.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST_F(PartySaveTest, PartiersAndPillUsersComeBack) {
     ASSERT_EQ(alcohol->humansPillUsed.size(), 1u);
     EXPECT_EQ(alcohol->humansPillUsed[0]->humanName, soberName);
     EXPECT_EQ(alcohol->humansPillUsed[0]->pillUsedTime, pillAt);
-    EXPECT_TRUE(alcohol->humansPillUsed[0]->particlePills->IsActiveSelf());
+    EXPECT_TRUE(alcohol->humansPillUsed[0]->ui->particlePills->IsActiveSelf());
     headless.StepFrames(3);
     EXPECT_EQ(alcohol->GetCurrentPartySize(), 3);
     EXPECT_TRUE(Errors().empty());

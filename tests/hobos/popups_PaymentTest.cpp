@@ -12,6 +12,7 @@
 #include "hobos/ThisHumanHeadFogs.h"
 #include "framework/registries/Static_Panels.h"
 #include "framework/widgets/ScrollSwipeHandler.h"
+#include "hobos/ThisHumanUI.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progression/shop/ThisPanelShop.h"
@@ -58,7 +59,7 @@ TEST_F(PopupPaymentTest, APillGoesOnlyToAHoboStillAtTheParty) {
         SCOPED_TRACE(c.name);
         ThisHuman& drunk = Partier();
         income->currentPills = c.pills;
-        drunk.headFogs->ButtonPill();
+        drunk.ui->headFogs->ButtonPill();
         ASSERT_EQ(use.IsShown(), c.pills > 0);
         ASSERT_EQ(buy.IsShown(), c.pills == 0);
         if (c.pills == 0) {
@@ -194,7 +195,7 @@ TEST_F(PopupPaymentTest, KeepingAQuitterCostsFiveCans) {
     auto& quit = Find<ThisPanel_WannaQuit>();
     ThisHuman& quitter = *hobos[6];
     quitter.PerformQuitting();
-    HoboWannaQuitView& bubble = *quitter.m_hoboWannaQuitView;
+    HoboWannaQuitView& bubble = *quitter.ui->m_hoboWannaQuitView;
     EXPECT_TRUE(bubble.gameObject().IsActiveSelf());
     EXPECT_FLOAT_EQ(bubble.transform().localScale.x, 0);
     headless.RunFor(1.1);

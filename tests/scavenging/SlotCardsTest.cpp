@@ -5,6 +5,7 @@
 #include "framework/registries/Static_Objects.h"
 #include "hobos/FactoryItems.h"
 #include "hobos/Inventory.h"
+#include "hobos/ThisHumanUI.h"
 #include "hobos/ThisPanelItemCells.h"
 #include "hobos/ThisPanelItemInfo.h"
 #include "scavenging/ManagerScavengers.h"
@@ -265,7 +266,7 @@ TEST_F(SlotCardsTest, FoundItemsShowInCellsSellThereAndGoToTheLootList) {
     popup->CollectCans();
     EXPECT_EQ(income->currentCans, cans + 5);
     EXPECT_EQ(worker.slotOutside.foundItems.size(), 1u);
-    EXPECT_TRUE(worker.headFogItems->IsActiveSelf()) << "the items icon once the cans are in";
+    EXPECT_TRUE(worker.ui->headFogItems->IsActiveSelf()) << "the items icon once the cans are in";
     popup->CollectCans();
     EXPECT_TRUE(worker.slotOutside.foundItems.empty());
     ASSERT_EQ(loot.Items().size(), lootBefore + 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "hobos/ThisHumanUI.h"
 #include "tests/shelter/school_TestWorld.h"
 
 namespace schooltest {
@@ -68,14 +69,14 @@ TEST_F(SchoolTest, EachTickAddsItsSecondsOverTheLessonTimeAndStopsAtOne) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
         EXPECT_FLOAT_EQ(students[i]->learn[Stats::scrap], cases[i].afterSecond);
-        EXPECT_FALSE(Shown(students[i]->headFogLearn));
+        EXPECT_FALSE(Shown(students[i]->ui->headFogLearn));
     }
     Pass(30 * DAY);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
         const bool learning = cases[i].afterSecond > 0;
         EXPECT_FLOAT_EQ(students[i]->learn[Stats::scrap], learning ? 1.0f : 0.0f);
-        EXPECT_EQ(Shown(students[i]->headFogLearn), learning);
+        EXPECT_EQ(Shown(students[i]->ui->headFogLearn), learning);
         // The lesson waits to be collected: at most one level is gained while away.
         EXPECT_EQ(StatOf(*students[i], Stats::scrap), cases[i].skill);
     }
@@ -86,8 +87,8 @@ TEST_F(SchoolTest, TheCapStopsTheLessonAndALevelUpLetsItGoOn) {
     ThisHuman& human = Student(room, 5);
     Pass(600);
     EXPECT_FLOAT_EQ(human.learn[Stats::alcohol], 0);
-    EXPECT_TRUE(Shown(human.headFogZzz)) << "a capped student at his place sleeps";
-    EXPECT_FALSE(Shown(human.headFogLearn));
+    EXPECT_TRUE(Shown(human.ui->headFogZzz)) << "a capped student at his place sleeps";
+    EXPECT_FALSE(Shown(human.ui->headFogLearn));
 
     human.Level = 3;  // caps at 7
     Pass(900);
@@ -126,17 +127,17 @@ TEST_F(SchoolTest, AFinishedLessonHidesItsIconWhileTheStudentIsAwayFromHisPlace)
     ThisRoomSchool& school = SchoolOf(room);
     ASSERT_TRUE(school.IsHumanInWorkPhysically(human));
     Pass(1800);
-    ASSERT_TRUE(Shown(human.headFogLearn));
+    ASSERT_TRUE(Shown(human.ui->headFogLearn));
 
     human.transform().SetPosition(human.transform().GetPosition() + platform::Vector3{3, 0, 0});
     EXPECT_FALSE(school.IsHumanInWorkPhysically(human));
     Pass(1);
-    EXPECT_FALSE(Shown(human.headFogLearn));
+    EXPECT_FALSE(Shown(human.ui->headFogLearn));
     EXPECT_FLOAT_EQ(human.learn[Stats::scrap], 1);
 
     human.transform().SetPosition(human.transform().GetPosition() - platform::Vector3{3, 0, 0});
     Pass(1);
-    EXPECT_TRUE(Shown(human.headFogLearn)) << "back at his place, the next tick shows it again";
+    EXPECT_TRUE(Shown(human.ui->headFogLearn)) << "back at his place, the next tick shows it again";
 }
 
 TEST_F(SchoolTest, ASchoolTableWithoutTheFactorOfARoomLevelFailsWhenTheSceneIsBuilt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "hobos/ThisHumanUI.h"
 #include "tests/shelter/school_TestWorld.h"
 #include "hobos/Whereabouts.h"
 
@@ -76,7 +77,7 @@ TEST_F(SchoolTest, TheSpeedUpHalvesWhatRemainsUntilLittleIsLeftAndTakesOneTokenE
     Click(row);
     EXPECT_EQ(income->currentTokens(), 0);
     EXPECT_FLOAT_EQ(human.learn[Stats::scrap], 1);
-    EXPECT_TRUE(Shown(human.headFogLearn));
+    EXPECT_TRUE(Shown(human.ui->headFogLearn));
     EXPECT_EQ(Label(row), "LVL UP");
     EXPECT_EQ(StatOf(human, Stats::scrap), 3) << "a speed-up finishes the lesson, it does not collect it";
 }
@@ -116,7 +117,7 @@ TEST_F(SchoolTest, CollectingFromTheRowRaisesTheStatAndStartsTheNextLesson) {
     ThisHuman& human = Student(room, 2);
     income->currentTokens(1);
     Pass(1800);
-    ASSERT_TRUE(Shown(human.headFogLearn));
+    ASSERT_TRUE(Shown(human.ui->headFogLearn));
     Open(room);
     ThisPanelHoboSchool& row = *Rows().at(0);
     ASSERT_EQ(Label(row), "LVL UP");
@@ -124,7 +125,7 @@ TEST_F(SchoolTest, CollectingFromTheRowRaisesTheStatAndStartsTheNextLesson) {
     Click(row);
     EXPECT_EQ(StatOf(human, Stats::street), 3);
     EXPECT_FLOAT_EQ(human.learn[Stats::street], 0);
-    EXPECT_FALSE(Shown(human.headFogLearn));
+    EXPECT_FALSE(Shown(human.ui->headFogLearn));
     EXPECT_EQ(row.textLvl->GetText(), "LVL 3");
     EXPECT_EQ(row.textTime->GetText(), "32m 0s ");
     EXPECT_EQ(Label(row), "SPEED UP  <sprite=1> + 50%");

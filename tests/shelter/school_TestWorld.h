@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/hud/ManagerUI.h"
+#include "hobos/ThisHumanUI.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -56,10 +57,12 @@ public:
         // Without a walking agent he is put on his place by hand.
         human.transform().SetPosition(human.workDestination->transform().GetPosition());
         platform::World::CreationBatch batch(world());
-        human.headFogLearn = &headless.Create("HeadFogLearn", &human.transform());
-        human.headFogZzz = &headless.Create("HeadFogZzz", &human.transform());
-        human.headFogLearn->SetActive(false);
-        human.headFogZzz->SetActive(false);
+        ThisHumanUI& widgets = headless.Create("UI", &human.transform()).AddComponent<ThisHumanUI>();
+        human.ui = &widgets;
+        widgets.headFogLearn = &headless.Create("HeadFogLearn", &widgets.transform());
+        widgets.headFogZzz = &headless.Create("HeadFogZzz", &widgets.transform());
+        widgets.headFogLearn->SetActive(false);
+        widgets.headFogZzz->SetActive(false);
         return human;
     }
     static int StatOf(const ThisHuman& human, Stats stat) { return human.stats().at(stat); }

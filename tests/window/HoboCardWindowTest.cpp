@@ -13,6 +13,7 @@
 #include "hobos/ThisHuman.h"
 #include "hobos/ThisHumanCamera.h"
 #include "hobos/ThisHumanHeadFogs.h"
+#include "hobos/ThisHumanUI.h"
 #include "hobos/ThisPanelAllHobos.h"
 #include "hobos/ThisPanelAllHobosSkill.h"
 #include "hobos/ThisPanelGetRidOf.h"
@@ -151,11 +152,11 @@ TEST_F(HoboCardWindowTest, TheGoAwayIconAsksAndSendsAQueuedHoboAwayAndTheHPBarSh
     Tap(ScreenOf(queued.gameObject(), 0.7f));
     Play(0.6);
     ASSERT_TRUE(card->IsShown());
-    ASSERT_TRUE(queued.headFogGoAway->IsActiveSelf()) << "the icon over his head";
+    ASSERT_TRUE(queued.ui->headFogGoAway->IsActiveSelf()) << "the icon over his head";
     Save("goaway-card.png");
 
     ThisPanelGetRidOf& popup = *Static_Panels::s_panelGetRidOf.Get();
-    Tap(ScreenOf(*queued.headFogGoAway));
+    Tap(ScreenOf(*queued.ui->headFogGoAway));
     ASSERT_TRUE(popup.IsShown()) << "a tap on the icon asks";
     Save("goaway-popup.png");
     Tap(OnScreen(popup.buttonNo->gameObject()));
@@ -163,7 +164,7 @@ TEST_F(HoboCardWindowTest, TheGoAwayIconAsksAndSendsAQueuedHoboAwayAndTheHPBarSh
     EXPECT_TRUE(queued.inQueue()) << "No keeps him";
     Save("goaway-kept.png");
 
-    Tap(ScreenOf(*queued.headFogGoAway));
+    Tap(ScreenOf(*queued.ui->headFogGoAway));
     ASSERT_TRUE(popup.IsShown());
     Tap(OnScreen(popup.buttonYes->gameObject()));
     EXPECT_FALSE(popup.IsShown());
@@ -179,13 +180,13 @@ TEST_F(HoboCardWindowTest, TheGoAwayIconAsksAndSendsAQueuedHoboAwayAndTheHPBarSh
     Look(hurt.transform().GetPosition());
     Tap(ScreenOf(hurt.gameObject(), 0.7f));
     Play(0.6);
-    ASSERT_TRUE(hurt.headFogs->containerHP->IsActiveSelf());
-    EXPECT_TRUE(hurt.headFogs->water->IsActiveSelf()) << "water for the hurt";
+    ASSERT_TRUE(hurt.ui->headFogs->containerHP->IsActiveSelf());
+    EXPECT_TRUE(hurt.ui->headFogs->water->IsActiveSelf()) << "water for the hurt";
     Save("hpbar-hurt.png");
     // The bar's green ends 40 % of the way along.
     const float width =
-        hurt.headFogs->containerHP->transform().Find("Fill")->gameObject().GetComponent<SpriteRenderer>()->size.x;
-    const Vector3 bar = hurt.headFogs->containerHP->transform().GetPosition();
+        hurt.ui->headFogs->containerHP->transform().Find("Fill")->gameObject().GetComponent<SpriteRenderer>()->size.x;
+    const Vector3 bar = hurt.ui->headFogs->containerHP->transform().GetPosition();
     const Vector2 green = ScreenOf(Vector3{bar.x - width * 0.3f, bar.y, bar.z});
     const Vector2 empty = ScreenOf(Vector3{bar.x + width * 0.25f, bar.y, bar.z});
     EXPECT_TRUE(testsupport::Near(PixelAt(static_cast<int>(green.x), static_cast<int>(green.y)), {0.3f, 0.85f, 0.3f, 1}, 0.1f));

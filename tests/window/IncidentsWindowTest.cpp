@@ -12,6 +12,7 @@
 #include "hobos/ThisHuman.h"
 #include "hobos/HoboWannaQuitView.h"
 #include "hobos/ThisHumanHeadFogs.h"
+#include "hobos/ThisHumanUI.h"
 #include "hobos/ThisPanelHoboStats.h"
 #include "hobos/ThisPanel_ChokeFire.h"
 #include "hobos/ThisPlacesFire.h"
@@ -94,16 +95,16 @@ TEST_F(IncidentsWindowTest, APartyAndAFireOnThePlayersRoad) {
     ASSERT_TRUE(PlayUntil([&] { return !sober.IsMoving(); }, 3));
     income->currentPills = 2;
     Tap(ScreenOf(sober.gameObject(), 0.7f));
-    ASSERT_TRUE(sober.headFogs->containerPill->IsActiveSelf()) << "the card is open on him";
+    ASSERT_TRUE(sober.ui->headFogs->containerPill->IsActiveSelf()) << "the card is open on him";
     Save("incidents-pill-button.png");
-    Tap(CentreOf(*sober.headFogs->buttonPill));
+    Tap(CentreOf(*sober.ui->headFogs->buttonPill));
     auto* use = camera->gameObject().GetWorld().FindObjectOfType<ThisPanel_MaterialUse>(true);
     ASSERT_TRUE(use && use->IsShown());
     Save("incidents-pill-popup.png");
     Tap(CentreOf(*use->buttonUse));
     EXPECT_EQ(income->currentPills, 1);
     EXPECT_FALSE(sober.IsOnTheParty());
-    EXPECT_FALSE(sober.headFogs->containerPill->IsActiveSelf()) << "sober: no pill button";
+    EXPECT_FALSE(sober.ui->headFogs->containerPill->IsActiveSelf()) << "sober: no pill button";
     Play(1.5);
     Save("incidents-pill-used.png");
     ThisPanelHoboStats* card = Static_Panels::s_hoboCard.Get();
@@ -130,7 +131,7 @@ TEST_F(IncidentsWindowTest, APartyAndAFireOnThePlayersRoad) {
     // A tap on a panicking hobo with the extinguisher icon sends him with the hose.
     ThisHuman* fighter = nullptr;
     for (ThisHuman* hobo : hobos)
-        if (hobo->headFogExtinguisher->IsActiveSelf()) fighter = hobo;
+        if (hobo->ui->headFogExtinguisher->IsActiveSelf()) fighter = hobo;
     ASSERT_TRUE(fighter);
     ASSERT_TRUE(PlayUntil([&] { return !fighter->IsMoving(); }, 1.5) || true);
     Tap(ScreenOf(fighter->gameObject(), 0.7f));
@@ -205,7 +206,7 @@ TEST_F(IncidentsWindowTest, QuittersAndTheDeadOnThePlayersRoad) {
     Save("incidents-keep-popup.png");
     Tap(CentreOf(*quit->buttonYes));
     EXPECT_FALSE(kept.GetHoboWannaQuit());
-    EXPECT_FALSE(kept.m_hoboWannaQuitView->gameObject().IsActiveSelf());
+    EXPECT_FALSE(kept.ui->m_hoboWannaQuitView->gameObject().IsActiveSelf());
     EXPECT_EQ(income->currentCans, 195);
     EXPECT_FALSE(quit->IsShown());
 
