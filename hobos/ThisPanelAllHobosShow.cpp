@@ -2,7 +2,6 @@
 
 #include "framework/camera/ManagerCamera.h"
 #include "hobos/ThisPanelAllHobos.h"
-#include "hobos/ThisPanelHoboStats.h"
 #include "platform/core/GameObject.h"
 
 void ThisPanelAllHobosShow::ShowPanel() {
@@ -17,7 +16,7 @@ void ThisPanelAllHobosShow::ShowPanel() {
 
 void ThisPanelAllHobosShow::ClosePanel() {
     if (!panel) return;
-    panel->gameObject().SetActive(false);
-    // Hidden cards film for nobody.
-    for (ThisPanelHoboStats* card : panel->Cards()) card->ReleasePortrait();
+    // At once, but whole: the backlight and the lock taken above go with the cards.
+    if (managerCamera) managerCamera->locker.RemoveLock(CameraLocker::LockType::POPUP, panel.Get());
+    panel->ClosePanelAction();
 }

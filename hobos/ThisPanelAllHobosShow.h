@@ -13,6 +13,6 @@ public:
     platform::Ref<ManagerCamera> managerCamera;
 
     void ShowPanel();
-    // Hides the list at once; its cards' portraits stop.
+    // Hides the list at once with its backlight and its camera lock; its cards' portraits stop.
     void ClosePanel();
 };

@@ -23,9 +23,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scavenging/ManagerScavengers.h"
 #include "scavenging/ScavengersGroupView.h"
 #include "scavenging/ThisGoOut.h"
-#include "scavenging/ThisPanelScavengers.h"
 #include "shelter/ManagerObjectRooms.h"
 #include "shelter/Rooms.h"
 #include "shelter/ThisRoom.h"
@@ -194,10 +194,9 @@ void ThisPanelHoboStats::UpdateStatsAll(const ThisHuman& hobo) {
 void ThisPanelHoboStats::ShowButtons(GameObject& shown) {
     // Sending out is offered while the scavengers' cards are shown, for a hobo who may go.
     const ThisHuman* candidate = shown.GetComponent<ThisHuman>();
-    const ThisGoOut* door = Static_Objects::s_goOut.Get();
-    const ScavengersGroupView* group = door && door->panelScavengers ? door->panelScavengers->GroupView() : nullptr;
-    Show(m_streetAssignButton, ScavengersGroupView::ViewIsVisible && candidate && group &&
-                                   ThisPanelScavengers::MayGoOut(*candidate, *group));
+    const ManagerScavengers* slots = Static_Managers::ManagerScavengers();
+    Show(m_streetAssignButton,
+         ScavengersGroupView::ViewIsVisible && candidate && slots && slots->group.MayGoOut(*candidate));
     Show(bottomButtonAssign, true);
     Show(bottomButtonCancel, false);
     if (!bottomButtonAssign) return;
@@ -312,11 +311,8 @@ void ThisPanelHoboStats::ButtonRoom() {
     if (hobo->inStreet() || hobo->inQueueBack()) {
         if (managerCamera && managerObjectRooms) managerCamera->ChangeToObjectCM(managerObjectRooms->goOut.Get(), false);
         // His trip's card, in the scavengers popup.
-        if (ThisGoOut* door = Static_Objects::s_goOut.Get(); door && door->panelScavengers) {
-            ButtonClosePanel();
-            door->panelScavengers->PanelOpen();
-            if (ScavengersGroupView* group = door->panelScavengers->GroupView()) group->SelectSlotWithHuman(hobo->gameObject());
-        }
+        const ManagerScavengers* slots = Static_Managers::ManagerScavengers();
+        ThisGoOut::PopupAsked.Invoke(slots ? slots->group.SlotOf(*hobo) : -1);
         return;
     }
     if (ThisPanelHoboStats* single = Static_Panels::s_hoboCard.Get()) single->ShowPanel(*human);

@@ -1,12 +1,10 @@
 #include "scavenging/ManagerScavengers.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "framework/content/ContentDataRow.h"
 #include "framework/content/ContentDataTable.h"
 #include "framework/registries/Static_Managers.h"
-#include "platform/core/Log.h"
 #include "shelter/ManagerResource.h"
 
 void ManagerScavengers::OnCreate() {
@@ -21,16 +19,17 @@ void ManagerScavengers::OnCreate() {
     m_slotValute.clear();
     for (const ContentRow& row : m_slotInfo->data) m_slotPrices.push_back(row["unlockPrice"].ToInt());
     for (const ContentRow& row : m_slotInfo->data) m_slotValute.push_back(row["unlockValute"].ToText());
+    group.Init(TotalSlots(), m_unlockedSlots);
 }
 
 int ManagerScavengers::UnlockCost() const {
     if (!AnySlotToBuy()) throw std::runtime_error("Every scavenger slot is bought: there is no price.");
-    return m_slotPrices[static_cast<std::size_t>(m_boughtUnlockedSlots)];
+    return m_slotPrices[static_cast<std::size_t>(group.Bought())];
 }
 
 const std::string& ManagerScavengers::UnlockValute() const {
     if (!AnySlotToBuy()) throw std::runtime_error("Every scavenger slot is bought: there is no currency.");
-    return m_slotValute[static_cast<std::size_t>(m_boughtUnlockedSlots)];
+    return m_slotValute[static_cast<std::size_t>(group.Bought())];
 }
 
 float ManagerScavengers::GetScavengingMinutes(int streetLevel, int alcohol, int tabaco) const {
@@ -40,22 +39,9 @@ float ManagerScavengers::GetScavengingMinutes(int streetLevel, int alcohol, int 
     return minutes;
 }
 
-void ManagerScavengers::LoadBoughtUnlockedSlots(int count) {
-    const int most = static_cast<int>(m_slotPrices.size());
-    const int kept = std::clamp(count, 0, most);
-    if (kept != count)
-        platform::Log::Error("The save holds " + std::to_string(count) + " bought scavenger slots of " +
-                             std::to_string(most) + ": " + std::to_string(kept) + " are kept.");
-    m_boughtUnlockedSlots = kept;
-    SlotsLoaded.Invoke();
-}
-
 bool ManagerScavengers::UnlockNewSlot() {
     if (!AnySlotToBuy()) return false;
     ManagerResource* resource = Static_Managers::ManagerResource();
     if (!resource || !resource->Pay(UnlockValute(), static_cast<float>(UnlockCost()), "scavenger_slot")) return false;
-    const int index = SlotToUnlock();
-    m_boughtUnlockedSlots += 1;
-    SlotUnlocked.Invoke(index);
-    return true;
+    return group.Unlock();
 }

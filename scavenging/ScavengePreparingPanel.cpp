@@ -11,7 +11,6 @@
 #include "scavenging/ManagerScavengers.h"
 #include "scavenging/ScavengersAssignButtonView.h"
 #include "scavenging/ScavengersGroupView.h"
-#include "scavenging/ThisPanelScavengers.h"
 #include "services/analytics/Analytics.h"
 #include "shelter/ManagerIncome.h"
 
@@ -121,10 +120,10 @@ void ScavengePreparingPanel::SendScavenger() {
     ScavengersAssignButtonView* card = m_groupView ? m_groupView->CurrentScavengerAssignButton() : nullptr;
     ManagerIncome* income = Static_Managers::ManagerIncome();
     const ManagerScavengers* slots = Static_Managers::ManagerScavengers();
-    if (!card || !income || !slots || card->SlotState() != ScavengingSlotState::Preparing || !card->Human()) return;
+    if (!card || !income || !slots || card->SlotState() != ScavengingSlotState::Preparing) return;
     // He may have started fighting, partying or died since he was put on the card.
-    const ThisHuman* hobo = card->Human()->GetComponent<ThisHuman>();
-    if (!hobo || !ThisPanelScavengers::MayLeaveNow(*hobo)) return;
+    const ThisHuman* hobo = card->Hobo();
+    if (!hobo || !ScavengerGroup::MayLeaveNow(*hobo)) return;
     ClampToStocks();
     income->currentTabaco(income->currentTabaco() - static_cast<float>(m_tabaco));
     Spend("currency_tabacco_spend", m_tabaco);
@@ -132,7 +131,7 @@ void ScavengePreparingPanel::SendScavenger() {
     Spend("currency_alcohol_spend", m_alcohol);
     Analytics::Analytics::CreateEvent("hobo_scavenge", 0).Send();
     const float minutes = slots->GetScavengingMinutes(card->GetAssignedScavengerStreetLevel(), m_alcohol, m_tabaco);
-    card->SendScavenger(minutes);
+    card->Send(minutes);
 }
 
 void ScavengePreparingPanel::CancelScavenger() {

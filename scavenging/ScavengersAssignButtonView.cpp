@@ -4,25 +4,64 @@
 
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
-#include "framework/registries/Static_Objects.h"
 #include "hobos/ThisHuman.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scavenging/GraphicFade.h"
+#include "scavenging/ManagerScavengers.h"
 #include "scavenging/ThisScavenger.h"
-#include "scavenging/ThisStreet.h"
 
-// Made under the hidden popup, a card is filled by the row and the load before it is first shown:
-// its state and faces are set by SetLocked and the hobo view, not here.
+// Made under the hidden popup, a card is bound to its slot by the row before it is first shown.
 void ScavengersAssignButtonView::OnCreate() {
     if (m_button) click = m_button->onClick.Subscribe([this] { Select(false); });
     pressed = ButtonPressed.Subscribe([this](ScavengersAssignButtonView& selected) { ResetScaleSmooth(selected); });
 }
 
+void ScavengersAssignButtonView::Bind(ManagerScavengers& owner, int index) {
+    slots = &owner;
+    currentButtonIndex = index;
+    changed = owner.group.Changed.Subscribe([this](int at) {
+        if (at == currentButtonIndex) Draw();
+    });
+    unlocked = owner.group.Unlocked.Subscribe([this](int at) {
+        if (at == currentButtonIndex) PlayUnlockAnimation();
+    });
+    Draw();
+}
+
+ScavengerGroup* ScavengersAssignButtonView::Group() const { return slots ? &slots->group : nullptr; }
+
+ScavengingSlotState ScavengersAssignButtonView::SlotState() const {
+    const ScavengerGroup* group = Group();
+    return group ? group->At(currentButtonIndex).state : ScavengingSlotState::Locked;
+}
+
+ThisHuman* ScavengersAssignButtonView::Hobo() const {
+    const ScavengerGroup* group = Group();
+    return group ? group->At(currentButtonIndex).hobo.Get() : nullptr;
+}
+
 platform::GameObject* ScavengersAssignButtonView::Human() const {
-    return m_scavenger ? m_scavenger->Human.Get() : nullptr;
+    ThisHuman* hobo = Hobo();
+    return hobo ? &hobo->gameObject() : nullptr;
+}
+
+void ScavengersAssignButtonView::Draw() {
+    const ScavengerGroup* group = Group();
+    if (!group) return;
+    const ScavengerGroup::Slot& slot = group->At(currentButtonIndex);
+    if (!flashing) ShowFaces(slot.state == ScavengingSlotState::Locked);
+    if (!m_scavenger) return;
+    const ThisHuman* hobo = slot.hobo.Get();
+    m_scavenger->gameObject().SetActive(hobo != nullptr);
+    if (hobo) m_scavenger->Show(*hobo, slot.state == ScavengingSlotState::Preparing);
+}
+
+void ScavengersAssignButtonView::ShowFaces(bool locked) {
+    if (m_lockedView) m_lockedView->SetActive(locked);
+    if (m_unlockedView) m_unlockedView->SetActive(!locked);
 }
 
 void ScavengersAssignButtonView::Select(bool instantScaleUp) {
@@ -37,47 +76,27 @@ void ScavengersAssignButtonView::Select(bool instantScaleUp) {
     if (ManagerUI* ui = Static_Managers::ManagerUI()) ui->selectedScavengerCard = &gameObject();
 }
 
-void ScavengersAssignButtonView::ShowHuman(platform::GameObject& human, ScavengingSlotState state) {
-    m_slotState = state;
-    if (!m_scavenger) return;
-    m_scavenger->gameObject().SetActive(true);
-    m_scavenger->SetViewPreparing(human);
+bool ScavengersAssignButtonView::Put(ThisHuman& hobo) {
+    ScavengerGroup* group = Group();
+    if (!group || !group->Assign(currentButtonIndex, hobo)) return false;
+    Select(false);
+    return true;
 }
 
-void ScavengersAssignButtonView::SetScavenger(platform::GameObject& human) {
-    ShowHuman(human, ScavengingSlotState::Preparing);
+void ScavengersAssignButtonView::Free() {
+    if (ScavengerGroup* group = Group()) group->Remove(currentButtonIndex);
     Select(false);
 }
 
-void ScavengersAssignButtonView::LoadScavenger(platform::GameObject& human) { ShowHuman(human, ScavengingSlotState::Sent); }
-
-void ScavengersAssignButtonView::RemoveScavenger() {
-    m_slotState = ScavengingSlotState::Open;
-    if (m_scavenger) {
-        m_scavenger->RemovePreparing();
-        m_scavenger->gameObject().SetActive(false);
-        m_scavenger->Human = nullptr;
-    }
-    Select(false);
+void ScavengersAssignButtonView::Send(float minutes) {
+    ScavengerGroup* group = Group();
+    if (group && group->Send(currentButtonIndex, minutes)) Select(false);
 }
 
-void ScavengersAssignButtonView::SendScavenger(float minutes) {
-    platform::GameObject* human = Human();
-    ThisStreet* street = Static_Objects::s_street.Get();
-    if (!human || !street || m_slotState != ScavengingSlotState::Preparing) return;
-    street->StartScavenging(*human, minutes, false);
-    m_slotState = ScavengingSlotState::Sent;
-    Select(false);
-}
-
-void ScavengersAssignButtonView::SetLocked(bool locked) {
-    m_slotState = locked ? ScavengingSlotState::Locked : ScavengingSlotState::Open;
-    if (m_lockedView) m_lockedView->SetActive(locked);
-    if (m_unlockedView) m_unlockedView->SetActive(!locked);
-}
-
-void ScavengersAssignButtonView::PlayUnlockAnimation(const platform::Object& runner) {
-    SetLocked(true);
+void ScavengersAssignButtonView::PlayUnlockAnimation() {
+    if (!slots) return;
+    flashing = true;
+    ShowFaces(true);
     platform::Tweens::Kill(gameObject(), false);
     platform::TransformTweens::Scale(transform(), m_scaleUpUnlockScale, m_scaleUpUnlockTime)
         .SetEase(platform::Ease::InOutFlash)
@@ -93,10 +112,11 @@ void ScavengersAssignButtonView::PlayUnlockAnimation(const platform::Object& run
             if (image) image->color = image->color.WithAlpha(1);
         if (!self) return;
         platform::Tweens::Kill(self->gameObject(), false);
-        self->SetLocked(false);
+        self->flashing = false;
+        self->Draw();
         self->transform().localScale = {0, 0, 0};
         self->Select(false);
-    }).SetTarget(runner);
+    }).SetTarget(slots->gameObject());
 }
 
 void ScavengersAssignButtonView::ResetScale() { transform().localScale = {1, 1, 1}; }
@@ -108,7 +128,6 @@ void ScavengersAssignButtonView::ResetScaleSmooth(ScavengersAssignButtonView& se
 }
 
 int ScavengersAssignButtonView::GetAssignedScavengerStreetLevel() const {
-    const platform::GameObject* human = Human();
-    const ThisHuman* hobo = human ? human->GetComponent<ThisHuman>() : nullptr;
-    return hobo ? ThisHuman::StatOf(hobo->stats(), People::Stats::street) : 0;
+    const ScavengerGroup* group = Group();
+    return group ? group->StreetLevel(currentButtonIndex) : 0;
 }

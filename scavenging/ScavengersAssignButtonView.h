@@ -8,13 +8,17 @@
 #include "platform/math/Vector.h"
 #include "scavenging/ScavengingSlotState.h"
 
+class ManagerScavengers;
+class ScavengerGroup;
+class ThisHuman;
 class ThisScavenger;
 namespace platform::ui {
 class Button;
 }
 
-// One scavenger slot card: Locked until bought, Open for a hobo, Preparing his trip, Sent
-// while he is out or back with loot. Selecting a card tells every card and the row.
+// One scavenger slot card: it draws its slot of the scavengers' group (locked, open, a hobo
+// preparing his trip or sent out) and forwards the player's taps to it. Selecting a card tells
+// every card and the row.
 class ScavengersAssignButtonView : public platform::Component {
 public:
     static inline platform::Hook<ScavengersAssignButtonView&> ButtonPressed;
@@ -30,38 +34,43 @@ public:
     float m_scaleUpUnlockTime = 0.3f;
 
     void OnCreate() override;
+    // The card draws slot `index` of the group the slots' manager owns, and follows it.
+    void Bind(ManagerScavengers& slots, int index);
 
-    ScavengingSlotState SlotState() const { return m_slotState; }
-    bool Locked() const { return m_slotState == ScavengingSlotState::Locked; }
+    ScavengingSlotState SlotState() const;
+    bool Locked() const { return SlotState() == ScavengingSlotState::Locked; }
     ThisScavenger* Scavenger() const { return m_scavenger.Get(); }
     // The hobo on the card, or none.
     platform::GameObject* Human() const;
+    ThisHuman* Hobo() const;
 
     void Select(bool instantScaleUp);
-    // Open or Sent -> Preparing with this hobo, selected.
-    void SetScavenger(platform::GameObject& human);
-    // A hobo out or back with loot after a load: Sent, not selected.
-    void LoadScavenger(platform::GameObject& human);
-    // -> Open, the hobo let go.
-    void RemoveScavenger();
-    // Preparing -> Sent: the trip starts.
-    void SendScavenger(float minutes);
-    void SetLocked(bool locked);
-    // Locked while the card flashes up and fades, then Open, grown back from nothing and selected.
-    // The finish belongs to `runner`, so that it comes even when the popup closes meanwhile.
-    void PlayUnlockAnimation(const platform::Object& runner);
+    // The hobo starts preparing his trip on this card, which is selected; false when he may not.
+    bool Put(ThisHuman& hobo);
+    // The card is open again and selected.
+    void Free();
+    // The trip being prepared starts; the card is selected.
+    void Send(float minutes);
     void ResetScale();
     void ResetScaleSmooth(ScavengersAssignButtonView& selected);
-    // 0 without a hobo, else his base street stat.
+    // His base street stat; 0 without a hobo.
     int GetAssignedScavengerStreetLevel() const;
     int GetCurrentButtonIndex() const { return currentButtonIndex; }
-    void SetCurrentButtonIndex(int index) { currentButtonIndex = index; }
 
 private:
-    void ShowHuman(platform::GameObject& human, ScavengingSlotState state);
+    ScavengerGroup* Group() const;
+    void Draw();
+    void ShowFaces(bool locked);
+    // A bought card shows its lock while it flashes up and fades, then grows back from nothing,
+    // open and selected. The finish belongs to the slots' manager, so that it comes even when the
+    // popup closes meanwhile.
+    void PlayUnlockAnimation();
 
-    ScavengingSlotState m_slotState = ScavengingSlotState::Open;
+    platform::Ref<ManagerScavengers> slots;
     int currentButtonIndex = 0;
+    bool flashing = false;
     platform::Subscription pressed;
     platform::Subscription click;
+    platform::Subscription changed;
+    platform::Subscription unlocked;
 };

@@ -7,15 +7,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/events/Subscription.h"
-#include "platform/routines/Routine.h"
 
 class ScavengersAssignButtonView;
 class ThisPanelHoboStats;
 class ThisPanelScavengers;
 
-// The row of scavenger slot cards and the sub-view above it for the selected card: the price of
-// a locked slot, the hobo list for an open one, the supplies of a trip being prepared, the trip
-// of a hobo sent out.
+// The row of scavenger slot cards, one per slot of the scavengers' group, and the sub-view above
+// it for the selected card: the price of a locked slot, the hobo list for an open one, the
+// supplies of a trip being prepared, the trip of a hobo sent out.
 class ScavengersGroupView : public platform::Component {
 public:
     // True while the row is shown: the hobo card offers its send-out button only then.
@@ -31,8 +30,8 @@ public:
     platform::Ref<platform::GameObject> m_assignView;
     platform::Ref<ThisPanelScavengers> m_panelScavengers;
 
-    // The row is made as the scene is, under the popup's row while the popup is hidden: the load
-    // fills its cards before the popup is ever shown.
+    // The row is made as the scene is, under the popup's row while the popup is hidden; its cards
+    // follow the group from then on.
     void OnCreate() override;
     void OnDestroy() override;
     // The popup shows the row, or hides it.
@@ -40,30 +39,21 @@ public:
 
     const std::vector<platform::Ref<ScavengersAssignButtonView>>& ScavengersAssignButtons() const { return m_scavengersAssignButtons; }
     ScavengersAssignButtonView* CurrentScavengerAssignButton() const { return m_currentScavengerAssignButton.Get(); }
+    // The card of the slot; null for an index that is none.
+    ScavengersAssignButtonView* CardAt(int index) const;
 
-    bool AnyFreeSlot() const;
-    bool AnyLockedSlot() const;
-    ScavengersAssignButtonView* FirstFreeAssignSlot() const;
-    ScavengersAssignButtonView* FirstFreeLockedSlot() const;
-    bool HumanIsAlreadyAssigned(const platform::GameObject& human) const;
-    void SelectSlotWithHuman(platform::GameObject& human);
-    void RemoveScavenger(const platform::GameObject& human);
     void RemoveScavengerFromCurrentSlot();
-    void UnlockSlotAt(int index);
-    void UpdateSlotsLockStatus();
+    // The hobo picked from the list (or sent by his card's button) goes on the selected open card.
     void AssignHoboToSlot(ThisPanelHoboStats& card);
     void OpenCorrectWindow(ScavengersAssignButtonView& card);
     void ShowTopPanels(bool assign, bool locked, bool preparing, bool sent);
     float GetAssignButtonWidth() const { return m_assignButtonWidth; }
 
 private:
-    platform::Routine SelectLater(platform::Ref<platform::GameObject> human);
-
     std::vector<platform::Ref<ScavengersAssignButtonView>> m_scavengersAssignButtons;
     platform::Ref<ScavengersAssignButtonView> m_currentScavengerAssignButton;
     platform::Subscription hoboPicked;
     platform::Subscription cardPressed;
     platform::Subscription slotBought;
-    platform::Subscription slotsLoaded;
-    platform::Subscription scavengerLoaded;
+    platform::Subscription popupAsked;
 };

@@ -5,25 +5,17 @@
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Objects.h"
-#include "framework/registries/Static_Panels.h"
 #include "hobos/ThisGhost.h"
 #include "hobos/ThisHuman.h"
-#include "hobos/ThisPanelHoboStats.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/TriggerVolume.h"
-#include "scavenging/ScavengersAssignButtonView.h"
-#include "scavenging/ScavengersGroupView.h"
-#include "scavenging/ThisPanelScavengers.h"
+#include "scavenging/ManagerScavengers.h"
 #include "shelter/ThisRoomSelect.h"
 
 namespace {
 
 ManagerCamera* Camera() { return Static_Managers::ManagerCamera(); }
-
-void CloseHoboCard() {
-    if (ThisPanelHoboStats* card = Static_Panels::s_hoboCard.Get()) card->ButtonClosePanel();
-}
 
 }  // namespace
 
@@ -58,8 +50,7 @@ void ThisGoOut::OnMouseUpManual() {
     ManagerCamera* camera = Camera();
     if (!movedClick) {
         if (!camera || !camera->Assigning()) {
-            CloseHoboCard();
-            if (panelScavengers) panelScavengers->PanelOpen();
+            PopupAsked.Invoke(-1);
         } else {
             // The verdict is taken again now: the highlight's may be stale.
             SendSelected();
@@ -74,19 +65,17 @@ ThisHuman* ThisGoOut::SelectedHuman() const {
 }
 
 bool ThisGoOut::Verdict(const ThisHuman* human) const {
-    const ScavengersGroupView* group = panelScavengers ? panelScavengers->GroupView() : nullptr;
-    return human && group && ThisPanelScavengers::MayGoOut(*human, *group);
+    const ManagerScavengers* slots = Static_Managers::ManagerScavengers();
+    return human && slots && slots->group.MayGoOut(*human);
 }
 
 bool ThisGoOut::SendSelected() {
-    available = Verdict(SelectedHuman());
-    if (!available) return false;
     ThisHuman* human = SelectedHuman();
-    ScavengersAssignButtonView* card = panelScavengers->GroupView()->FirstFreeAssignSlot();
-    if (!card) return false;
-    card->SetScavenger(human->gameObject());
-    panelScavengers->PanelOpen();
-    CloseHoboCard();
+    available = Verdict(human);
+    ManagerScavengers* slots = Static_Managers::ManagerScavengers();
+    const int slot = available && slots ? slots->group.AssignFirstFree(*human) : -1;
+    if (slot < 0) return false;
+    PopupAsked.Invoke(slot);
     return true;
 }
 

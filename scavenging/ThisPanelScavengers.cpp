@@ -9,9 +9,11 @@
 #include "framework/hud/ManagerUI.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Objects.h"
+#include "framework/registries/Static_Panels.h"
 #include "framework/widgets/ThisButtonAdd.h"
 #include "framework/widgets/UIAppearEffectBase.h"
 #include "hobos/ThisHuman.h"
+#include "hobos/ThisPanelHoboStats.h"
 #include "hobos/ThisPanelItemCells.h"
 #include "hobos/ThisPanelItemInfo.h"
 #include "platform/core/World.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scavenging/ManagerScavengers.h"
 #include "scavenging/ScavengersAssignButtonView.h"
 #include "scavenging/ScavengersGroupView.h"
 #include "scavenging/ThisScavenger.h"
@@ -64,14 +67,11 @@ void ThisPanelScavengers::OnCreate() {
         });
 }
 
-bool ThisPanelScavengers::MayLeaveNow(const ThisHuman& human) {
-    return human.isAlive && !human.IsAttacked && !human.IsOnTheParty() && !human.goAway();
-}
-
-bool ThisPanelScavengers::MayGoOut(const ThisHuman& human, const ScavengersGroupView& group) {
-    return MayLeaveNow(human) && !human.inQueue() && !human.inStreet() &&
-           (!human.inQueueBack() || human.slotOutside.CollectedAllItems()) && human.AvailableForScavenging() &&
-           group.AnyFreeSlot() && !group.HumanIsAlreadyAssigned(human.gameObject());
+void ThisPanelScavengers::OpenAt(int slot) {
+    if (ThisPanelHoboStats* card = Static_Panels::s_hoboCard.Get()) card->ButtonClosePanel();
+    // The selected card is the one the popup opens on.
+    if (ScavengersAssignButtonView* card = m_groupView ? m_groupView->CardAt(slot) : nullptr) card->Select(false);
+    PanelOpen();
 }
 
 void ThisPanelScavengers::PanelOpen() {
@@ -112,14 +112,7 @@ void ThisPanelScavengers::PanelClose() {
 }
 
 void ThisPanelScavengers::PanelCloseAction() {
-    if (ScavengersGroupView* group = m_groupView.Get())
-        for (const auto& card : group->ScavengersAssignButtons()) {
-            if (!card || !card->Human()) continue;
-            const ThisHuman* hobo = card->Human()->GetComponent<ThisHuman>();
-            const bool backEmpty = card->SlotState() == ScavengingSlotState::Sent && hobo && hobo->inQueueBack() &&
-                                   hobo->slotOutside.CollectedAllItems();
-            if (card->SlotState() == ScavengingSlotState::Preparing || backEmpty) card->RemoveScavenger();
-        }
+    if (ManagerScavengers* slots = Static_Managers::ManagerScavengers()) slots->group.FreeIdle();
     if (backlightPanel) backlightPanel->SetActive(false);
     gameObject().SetActive(false);
     if (m_groupView) m_groupView->SetVisible(false);
@@ -134,8 +127,7 @@ void ThisPanelScavengers::PanelCloseAction() {
 
 ThisHuman* ThisPanelScavengers::CurrentHuman() const {
     const ScavengersAssignButtonView* card = m_groupView ? m_groupView->CurrentScavengerAssignButton() : nullptr;
-    platform::GameObject* human = card ? card->Human() : nullptr;
-    return human ? human->GetComponent<ThisHuman>() : nullptr;
+    return card ? card->Hobo() : nullptr;
 }
 
 void ThisPanelScavengers::ClearLog() { DestroyChildren(midCollectInfo); }
@@ -155,14 +147,16 @@ void ThisPanelScavengers::SetUpScavengerPanel() {
 
 void ThisPanelScavengers::SetUpCard(ScavengersAssignButtonView& card) {
     ThisScavenger* view = card.Scavenger();
-    platform::GameObject* object = card.Human();
-    ThisHuman* human = object ? object->GetComponent<ThisHuman>() : nullptr;
+    const ThisHuman* human = card.Hobo();
     if (!view || !human) return;
     auto colour = [&](int index) {
         if (view->image) view->image->color = cardColors[static_cast<std::size_t>(index)];
     };
     const bool current = m_groupView && m_groupView->CurrentScavengerAssignButton() == &card;
-    if (human->inQueueBack()) {
+    // A trip being prepared says so, also for a hobo sent again from the back door.
+    if (card.SlotState() == ScavengingSlotState::Preparing) {
+        view->SetBottomText("PREPARING");
+    } else if (human->inQueueBack()) {
         if (current) {
             Show(midButtonReturn, false);
             Show(midButtonSpeed, false);
@@ -182,8 +176,6 @@ void ThisPanelScavengers::SetUpCard(ScavengersAssignButtonView& card) {
         view->SetBottomText("RETURNING");
         colour(1);
         if (current) SetUpButtonReturning(human->slotOutside);
-    } else if (card.SlotState() == ScavengingSlotState::Preparing) {
-        view->SetBottomText("PREPARING");
     } else {
         if (current) {
             Show(midButtonSpeed, false);
@@ -200,7 +192,7 @@ void ThisPanelScavengers::SetUpCard(ScavengersAssignButtonView& card) {
 void ThisPanelScavengers::UpdateCardsStatus() {
     if (!m_groupView) return;
     for (const auto& card : m_groupView->ScavengersAssignButtons())
-        if (card && card->Human()) SetUpCard(*card);
+        if (card && card->Hobo()) SetUpCard(*card);
 }
 
 void ThisPanelScavengers::SetUpButtonReturning(const SlotOutside& trip) {
@@ -364,12 +356,6 @@ void ThisPanelScavengers::CollectCans() {
 
 void ThisPanelScavengers::ResendScavenger() {
     ScavengersAssignButtonView* card = m_groupView ? m_groupView->CurrentScavengerAssignButton() : nullptr;
-    platform::GameObject* human = card ? card->Human() : nullptr;
-    const ThisHuman* hobo = human ? human->GetComponent<ThisHuman>() : nullptr;
-    if (!card || !hobo || !hobo->inQueueBack() || !hobo->slotOutside.CollectedAllItems() || !MayLeaveNow(*hobo)) return;
-    card->SetScavenger(*human);
-}
-
-void ThisPanelScavengers::RemoveScavenger(const platform::GameObject& human) {
-    if (m_groupView) m_groupView->RemoveScavenger(human);
+    // The group sends him again only when he is back with everything handed in.
+    if (ThisHuman* hobo = card ? card->Hobo() : nullptr) card->Put(*hobo);
 }

@@ -69,12 +69,9 @@ public:
     ScavengersGroupView* GroupView() const { return m_groupView.Get(); }
     bool IsOpen() const { return gameObject().IsActiveSelf(); }
 
-    // Only a living hobo who neither fights nor parties may leave.
-    static bool MayLeaveNow(const ThisHuman& human);
-    // Whether the hobo may be put on a card for a trip now.
-    static bool MayGoOut(const ThisHuman& human, const ScavengersGroupView& group);
-
     void PanelOpen();
+    // Opened for the slot's card (closing the hobo card); -1 opens it on the card it would show anyway.
+    void OpenAt(int slot);
     void PanelClose();
     void SetUpScavengerPanel();
     void ScavengerSelected(platform::GameObject* scavengerCard);
@@ -87,7 +84,6 @@ public:
     void SpeedUp();
     void CollectCans();
     void ResendScavenger();
-    void RemoveScavenger(const platform::GameObject& human);
 
 private:
     void PanelCloseAction();

@@ -3,16 +3,9 @@
 #include "hobos/ThisHuman.h"
 #include "platform/ui/Text.h"
 
-void ThisScavenger::SetViewPreparing(platform::GameObject& human) {
-    Human = &human;
-    ThisHuman* hobo = human.GetComponent<ThisHuman>();
-    if (topText && hobo) topText->SetText(hobo->humanName);
-    SetBottomText("PREPARING");
-    if (hobo) hobo->SetAvaiableForScavenging(false);
-}
-
-void ThisScavenger::RemovePreparing() {
-    if (ThisHuman* hobo = Human ? Human->GetComponent<ThisHuman>() : nullptr) hobo->SetAvaiableForScavenging(true);
+void ThisScavenger::Show(const ThisHuman& hobo, bool preparing) {
+    if (topText) topText->SetText(hobo.humanName);
+    if (preparing) SetBottomText("PREPARING");
 }
 
 void ThisScavenger::SetBottomText(const char* text) {

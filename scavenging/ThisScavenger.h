@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
+class ThisHuman;
 namespace platform::ui {
 class Image;
 class Text;
@@ -12,14 +12,11 @@ class Text;
 // The hobo on a slot card: his name on top, the trip's phase below.
 class ThisScavenger : public platform::Component {
 public:
-    platform::Ref<platform::GameObject> Human;
     platform::Ref<platform::ui::Text> topText;
     platform::Ref<platform::ui::Text> bottomText;
     platform::Ref<platform::ui::Image> image;  // takes the phase's colour
 
-    // He is put on the card: no other card may take him meanwhile.
-    void SetViewPreparing(platform::GameObject& human);
-    // He is let go: available for a card again.
-    void RemovePreparing();
+    // His name; a trip being prepared says so below, the popup tells the later phases.
+    void Show(const ThisHuman& hobo, bool preparing);
     void SetBottomText(const char* text);
 };

@@ -30,8 +30,6 @@ public:
     platform::Hook<int> HoboReturnedAfterMinutes;
     // The trips advanced (every frame with a valid clock, and after a speed-up): open views refresh.
     platform::Hook<> TripsAdvanced;
-    // A hobo out, or back with loot, was restored by a load: a slot card takes him.
-    static inline platform::Hook<platform::GameObject&> ScavengerLoaded;
 
     // Editor-set.
     platform::Ref<platform::GameObject> placeL;  // where scavengers walk out to

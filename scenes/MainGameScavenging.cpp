@@ -356,7 +356,6 @@ void MainGameScavenging::Build(const ContentLibrary& content, GameScenes::MainGa
     highlight.SetActive(false);
     auto& exit = door.AddComponent<ThisGoOut>();
     exit.selected = &highlight;
-    exit.panelScavengers = &popup;
     exit.trigger = &door.AddComponent<platform::TriggerVolume>();
     rooms->goOut = &door;
 }

@@ -52,6 +52,11 @@ void Agent(ThisHuman& human, bool on) {
     if (auto* agent = human.gameObject().GetComponent<platform::NavMeshAgent>()) agent->SetEnabled(on);
 }
 
+// A hobo out, or back with loot, takes a scavenger slot.
+void LoadScavenger(ThisHuman& human) {
+    if (ManagerScavengers* slots = Static_Managers::ManagerScavengers()) slots->group.Load(human);
+}
+
 }  // namespace
 
 void ManagerRebuildAll::SaveLoad(DataAll* allData) {
@@ -67,9 +72,9 @@ void ManagerRebuildAll::SaveLoad(DataAll* allData) {
     // The economy is recounted once, after every hobo is in his place.
     std::optional<ManagerIncome::UsageBatch> recount;
     if (managerIncome) recount.emplace(*managerIncome);
-    // The slot cards' locks first, before any hobo is put on a card.
+    // The scavengers' slots first, before any hobo is put on one.
     if (ManagerScavengers* slots = Static_Managers::ManagerScavengers())
-        slots->LoadBoughtUnlockedSlots(all.scavengingData.BoughtUnlockedAssignSlots);
+        slots->group.Restore(all.scavengingData.BoughtUnlockedAssignSlots);
     if (managerQueue) managerQueue->DeleteAllQueue();
     DeleteOldHumans();
     RebuildRooms(all);
@@ -335,8 +340,8 @@ void ManagerRebuildAll::RebuildQueueBack(const DataAll& all) {
             managerQueueBack->QueueAdd(*human, true);
             Agent(*human, true);
             human->SetUpHeadFogCansAndItems();
-            // Back with loot: a slot card holds him until it is collected.
-            if (!human->slotOutside.CollectedAllItems()) ThisStreet::ScavengerLoaded.Invoke(human->gameObject());
+            // Back with loot: a slot holds him until it is collected.
+            if (!human->slotOutside.CollectedAllItems()) LoadScavenger(*human);
         }
 }
 
@@ -353,7 +358,7 @@ void ManagerRebuildAll::RebuildOutside(const DataAll& all) {
         }
         street->StartScavenging(human->gameObject(), -1, true);
         Agent(*human, true);
-        ThisStreet::ScavengerLoaded.Invoke(human->gameObject());
+        LoadScavenger(*human);
     }
 }
 

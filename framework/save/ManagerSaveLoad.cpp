@@ -236,7 +236,7 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
         for (const auto& human : street->peopleOutside())
             if (human) all.dataOutside.people.push_back(human->GetInstanceID());
     if (const ManagerScavengers* slots = Static_Managers::ManagerScavengers())
-        all.scavengingData.BoughtUnlockedAssignSlots = slots->BoughtUnlockedSlots();
+        all.scavengingData.BoughtUnlockedAssignSlots = slots->group.Bought();
     if (managerIncome) {
         const ManagerIncome& income = *managerIncome;
         all.dataIncome = {income.currentWater,   income.currentPills,   income.currentTokens(),

@@ -3,12 +3,17 @@
 #include "framework/registries/Static_Factories.h"
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Objects.h"
+#include "framework/registries/Static_Panels.h"
 #include "hobos/FactoryItems.h"
+#include "framework/camera/ManagerCamera.h"
 #include "hobos/Inventory.h"
 #include "hobos/ThisHumanUI.h"
+#include "hobos/ThisPanelAllHobos.h"
+#include "hobos/ThisPanelHoboStats.h"
 #include "hobos/ThisPanelItemCells.h"
 #include "hobos/ThisPanelItemInfo.h"
 #include "scavenging/ManagerScavengers.h"
+#include "scavenging/ScavengeAssignPanel.h"
 #include "scavenging/ScavengePreparingPanel.h"
 #include "scavenging/ScavengersAssignButtonView.h"
 #include "scavenging/ScavengersGroupView.h"
@@ -31,8 +36,8 @@ protected:
     void SetUp() override {
         scavengingtest::TripScene::SetUp();
         door = Static_Objects::s_goOut.Get();
-        ASSERT_TRUE(door && door->panelScavengers);
-        popup = door->panelScavengers.Get();
+        popup = world().FindObjectOfType<ThisPanelScavengers>(true);
+        ASSERT_TRUE(door && popup);
         group = popup->GroupView();
         slots = Static_Managers::ManagerScavengers();
         ASSERT_TRUE(group && slots);
@@ -72,9 +77,11 @@ TEST_F(SlotCardsTest, TwoFreeSlotsOfFiveAndBuyingOpensTheNext) {
     ASSERT_TRUE(slots->UnlockNewSlot());
     EXPECT_EQ(income->currentCans, 700);
     EXPECT_EQ(slots->BoughtUnlockedSlots(), 1);
-    EXPECT_EQ(CardAt(2).SlotState(), Card::Locked) << "locked while it flashes up";
+    EXPECT_EQ(slots->group.At(2).state, Card::Open) << "what is bought is open at once";
+    EXPECT_TRUE(CardAt(2).m_lockedView->IsActiveSelf()) << "only the card shows its lock while it flashes up";
     headless.RunFor(0.35);
-    EXPECT_EQ(CardAt(2).SlotState(), Card::Open);
+    EXPECT_FALSE(CardAt(2).m_lockedView->IsActiveSelf());
+    EXPECT_TRUE(CardAt(2).m_unlockedView->IsActiveSelf());
     EXPECT_EQ(ui->selectedScavengerCard.Get(), &CardAt(2).gameObject()) << "the bought card is selected";
     headless.RunFor(0.7);
     EXPECT_NEAR(CardAt(2).transform().localScale.x, 1.2f, 1e-3f) << "grown from nothing to its selected size";
@@ -83,17 +90,19 @@ TEST_F(SlotCardsTest, TwoFreeSlotsOfFiveAndBuyingOpensTheNext) {
     EXPECT_FALSE(slots->UnlockNewSlot()) << "unaffordable: nothing changes";
     EXPECT_EQ(slots->BoughtUnlockedSlots(), 1);
 
-    slots->LoadBoughtUnlockedSlots(99);
+    slots->group.Restore(99);
     EXPECT_EQ(slots->BoughtUnlockedSlots(), 3) << "a saved count past the table is clamped";
     EXPECT_TRUE(headless.log().ContainsError("99 bought scavenger slots"));
     EXPECT_EQ(States(), (std::vector<Card>{Card::Open, Card::Open, Card::Open, Card::Open, Card::Open}));
-    slots->LoadBoughtUnlockedSlots(-4);
+    slots->group.Restore(-4);
     EXPECT_EQ(slots->BoughtUnlockedSlots(), 0);
+    EXPECT_EQ(States(), (std::vector<Card>{Card::Open, Card::Open, Card::Locked, Card::Locked, Card::Locked}))
+        << "the cards follow the group";
 }
 
 TEST_F(SlotCardsTest, TheDoorTakesOnlyAHoboWhoMayGoOut) {
     ThisHuman& worker = Worker(3);
-    EXPECT_TRUE(ThisPanelScavengers::MayGoOut(worker, *group));
+    EXPECT_TRUE(slots->group.MayGoOut(worker));
     struct Refusal {
         const char* why;
         std::function<void(ThisHuman&)> make;
@@ -112,13 +121,13 @@ TEST_F(SlotCardsTest, TheDoorTakesOnlyAHoboWhoMayGoOut) {
         ThisHuman& hobo = QueuedHobo(-25);
         Whereabouts::ToRoom(hobo, nullptr, nullptr);
         r.make(hobo);
-        EXPECT_FALSE(ThisPanelScavengers::MayGoOut(hobo, *group));
+        EXPECT_FALSE(slots->group.MayGoOut(hobo));
         door->HumanAssignShow(&hobo);
         EXPECT_FALSE(door->available);
         EXPECT_TRUE(Highlight().arrowRed->IsActiveSelf());
         EXPECT_FALSE(Highlight().arrowGreen->IsActiveSelf());
         DropOnDoor(hobo);
-        EXPECT_FALSE(group->HumanIsAlreadyAssigned(hobo.gameObject()));
+        EXPECT_LT(slots->group.SlotOf(hobo), 0);
     }
     door->HumanAssignShow(&worker);
     EXPECT_TRUE(door->available);
@@ -133,14 +142,14 @@ TEST_F(SlotCardsTest, TheDoorTakesOnlyAHoboWhoMayGoOut) {
     EXPECT_EQ(CardAt(0).Human(), &worker.gameObject());
     EXPECT_FALSE(worker.AvailableForScavenging());
     EXPECT_TRUE(popup->IsOpen());
-    EXPECT_FALSE(ThisPanelScavengers::MayGoOut(worker, *group)) << "he is on a card now";
+    EXPECT_FALSE(slots->group.MayGoOut(worker)) << "he is on a card now";
 
     // With both free cards taken nobody else gets one.
     ThisHuman& second = Worker(6);
     DropOnDoor(second);
     EXPECT_EQ(CardAt(1).SlotState(), Card::Preparing);
     ThisHuman& third = Worker(9);
-    EXPECT_FALSE(ThisPanelScavengers::MayGoOut(third, *group)) << "no free card";
+    EXPECT_FALSE(slots->group.MayGoOut(third)) << "no free card";
 
     // Closing frees the cards that were only being prepared.
     popup->PanelClose();
@@ -149,6 +158,114 @@ TEST_F(SlotCardsTest, TheDoorTakesOnlyAHoboWhoMayGoOut) {
     EXPECT_EQ(CardAt(0).SlotState(), Card::Open);
     EXPECT_EQ(CardAt(1).SlotState(), Card::Open);
     EXPECT_TRUE(worker.AvailableForScavenging());
+}
+
+// The group's rules, whoever asks: one slot per hobo through every step of his trip, what closing
+// the popup lets go, and a load that lays the group out afresh.
+TEST_F(SlotCardsTest, TheGroupHoldsEachHoboOnOneSlotThroughHisTrip) {
+    ScavengerGroup& slotsGroup = slots->group;
+    std::vector<int> changed;
+    const platform::Subscription watch = slotsGroup.Changed.Subscribe([&changed](int at) { changed.push_back(at); });
+    ThisHuman& first = Worker(3);
+    ThisHuman& second = Worker(6);
+    ClockAfter(0);
+    EXPECT_FALSE(slotsGroup.Assign(2, first)) << "a locked slot";
+    EXPECT_FALSE(slotsGroup.Assign(7, first)) << "no such slot";
+    ASSERT_TRUE(slotsGroup.Assign(1, first));
+    EXPECT_EQ(changed, std::vector<int>{1});
+    EXPECT_FALSE(first.AvailableForScavenging());
+    EXPECT_EQ(CardAt(1).Human(), &first.gameObject()) << "the card draws its slot";
+    EXPECT_FALSE(slotsGroup.Assign(0, first)) << "he is on a slot already";
+    EXPECT_FALSE(slotsGroup.Assign(1, second)) << "the slot is taken";
+    EXPECT_FALSE(slotsGroup.Send(0, 10)) << "no trip is prepared there";
+    ASSERT_TRUE(slotsGroup.Send(1, 10));
+    EXPECT_EQ(slotsGroup.At(1).state, Card::Sent);
+    EXPECT_TRUE(street->IsOutside(first.gameObject()));
+    EXPECT_FALSE(slotsGroup.Assign(1, first)) << "out: not again before he is back";
+    EXPECT_EQ(slotsGroup.AssignFirstFree(second), 0);
+    slotsGroup.FreeIdle();
+    EXPECT_EQ(slotsGroup.At(0).state, Card::Open) << "a trip only being prepared is let go";
+    EXPECT_TRUE(second.AvailableForScavenging());
+    EXPECT_EQ(slotsGroup.At(1).state, Card::Sent) << "a hobo out keeps his slot";
+
+    street->ScevengerReturn(first);
+    FrameAfter(1);
+    ASSERT_TRUE(AtTheBackDoor(first));
+    first.slotOutside.foundCans = 2;
+    EXPECT_FALSE(slotsGroup.Assign(1, first)) << "not again before he hands in his cans";
+    slotsGroup.FreeIdle();
+    EXPECT_EQ(slotsGroup.At(1).hobo.Get(), &first) << "waiting with loot keeps his slot";
+    first.slotOutside.foundCans = 0;
+    EXPECT_TRUE(slotsGroup.Assign(1, first)) << "everything handed in: he may go again from his slot";
+    EXPECT_EQ(slotsGroup.At(1).state, Card::Preparing);
+
+    // A load puts hobos out on the free slots, and says so when none is left.
+    ThisHuman& loaded = QueuedHobo(-25);
+    EXPECT_TRUE(slotsGroup.Load(loaded));
+    EXPECT_EQ(slotsGroup.At(0).state, Card::Sent);
+    EXPECT_FALSE(loaded.AvailableForScavenging());
+    ThisHuman& spare = QueuedHobo(-26);
+    EXPECT_FALSE(slotsGroup.Load(spare));
+    EXPECT_TRUE(headless.log().ContainsError("No free scavenger slot for the scavenger '" + spare.humanName + "'"));
+    slotsGroup.Restore(0);
+    EXPECT_EQ(States(), (std::vector<Card>{Card::Open, Card::Open, Card::Locked, Card::Locked, Card::Locked}));
+    EXPECT_TRUE(first.AvailableForScavenging());
+    EXPECT_TRUE(loaded.AvailableForScavenging());
+}
+
+// The hobo card's room button, for a hobo out on a trip, opens the popup on his trip's card.
+TEST_F(SlotCardsTest, TheHoboCardOpensThePopupOnHisTripsCard) {
+    ThisHuman& worker = Worker(3);
+    ClockAfter(0);
+    ASSERT_TRUE(slots->group.Assign(1, worker));
+    ASSERT_TRUE(slots->group.Send(1, 10));
+    ThisPanelHoboStats* card = Static_Panels::s_hoboCard.Get();
+    ASSERT_TRUE(card);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        card->ShowPanel(worker.gameObject());
+        headless.StepFrames(30);
+        ASSERT_TRUE(card->IsShown());
+        card->ButtonRoom();
+        headless.StepFrames(30);
+        EXPECT_TRUE(popup->IsOpen());
+        EXPECT_FALSE(card->IsShown());
+        EXPECT_EQ(group->CurrentScavengerAssignButton(), &CardAt(1)) << "his card, not the first free one";
+        EXPECT_TRUE(group->m_sentView->IsActiveSelf());
+        popup->PanelClose();
+        headless.StepFrames(60);
+        EXPECT_FALSE(popup->IsOpen());
+    }
+}
+
+// Chosen from the list for an open card: his list card's send-out button puts him on it, and the
+// list closes whole, backlight and camera lock too, so that the popup under it takes taps again.
+TEST_F(SlotCardsTest, TheListsSendOutButtonPutsTheHoboOnTheSelectedCard) {
+    ThisHuman& worker = Worker(3);
+    ThisGoOut::PopupAsked.Invoke(-1);
+    headless.StepFrames(30);
+    ASSERT_TRUE(popup->IsOpen());
+    CardAt(1).Select(false);
+    headless.StepFrames(2);
+    auto* assign = group->m_assignView->GetComponent<ScavengeAssignPanel>();
+    ASSERT_TRUE(assign && assign->m_button);
+    assign->m_button->onClick.Invoke();
+    headless.StepFrames(30);
+    auto* list = world().FindObjectOfType<ThisPanelAllHobos>(true);
+    ASSERT_TRUE(list && list->IsShown());
+    ThisPanelHoboStats* pick = nullptr;
+    for (ThisPanelHoboStats* card : list->Cards())
+        if (card->human == &worker.gameObject()) pick = card;
+    ASSERT_TRUE(pick && pick->m_streetAssignButton);
+    EXPECT_TRUE(pick->m_streetAssignButton->gameObject().IsActiveSelf()) << "offered while the cards are shown";
+    pick->m_streetAssignButton->onClick.Invoke();
+    headless.StepFrames(60);
+    EXPECT_EQ(CardAt(1).Human(), &worker.gameObject());
+    EXPECT_EQ(CardAt(1).SlotState(), Card::Preparing);
+    EXPECT_FALSE(list->IsShown());
+    EXPECT_FALSE(list->backlgiht->IsActiveSelf()) << "its backlight went with it";
+    EXPECT_FALSE(camera->locker.Holds(CameraLocker::LockType::POPUP, list));
+    EXPECT_TRUE(camera->locker.Holds(CameraLocker::LockType::POPUP, popup)) << "the popup keeps its own";
 }
 
 TEST_F(SlotCardsTest, SuppliesSetTheTripAndAreSpentWhenHeGoes) {
@@ -207,6 +324,14 @@ TEST_F(SlotCardsTest, ThePopupFollowsTheTripToCollectionAndResend) {
     popup->ResendScavenger();
     EXPECT_EQ(CardAt(0).SlotState(), Card::Preparing);
     EXPECT_EQ(CardAt(0).Human(), &worker.gameObject());
+
+    // Closed, the popup lets that card go; dropped on the door from the back door, he prepares again.
+    popup->PanelClose();
+    headless.StepFrames(60);
+    EXPECT_EQ(CardAt(0).SlotState(), Card::Open);
+    DropOnDoor(worker);
+    EXPECT_EQ(CardAt(0).SlotState(), Card::Preparing);
+    EXPECT_EQ(CardAt(0).Scavenger()->bottomText->GetText(), "PREPARING") << "though he waits at the back door";
 }
 
 TEST_F(SlotCardsTest, FoundItemsShowInCellsSellThereAndGoToTheLootList) {

@@ -4,9 +4,9 @@
 #include "framework/registries/Static_Managers.h"
 #include "framework/registries/Static_Objects.h"
 #include "hobos/FactoryItems.h"
+#include "scavenging/ManagerScavengers.h"
 #include "scavenging/ScavengersAssignButtonView.h"
 #include "scavenging/ScavengersGroupView.h"
-#include "scavenging/ThisGoOut.h"
 #include "scavenging/ThisPanelScavengers.h"
 #include "tests/scavenging/TripScene.h"
 
@@ -29,7 +29,7 @@ protected:
         street = Static_Objects::s_street.Get();
     }
     const ScavengersAssignButtonView* CardOf(const ThisHuman& hobo) {
-        for (const auto& card : Static_Objects::s_goOut.Get()->panelScavengers->GroupView()->ScavengersAssignButtons())
+        for (const auto& card : world().FindObjectOfType<ThisPanelScavengers>(true)->GroupView()->ScavengersAssignButtons())
             if (card->Human() == &hobo.gameObject()) return card.Get();
         return nullptr;
     }
@@ -50,6 +50,9 @@ TEST_F(TripSaveTest, HobosOutComeBackOnTheStreetAndOnTheirCards) {
     back.slotOutside.foundItems = {found, std::make_shared<DataItem>()};
     const std::string outName = out.humanName, backName = back.humanName;
     const SlotOutside trip = out.slotOutside;
+    // A bought slot comes back open, and the two trips take the first two.
+    income->ChangeCansValue(1000 - income->currentCans);
+    ASSERT_TRUE(Static_Managers::ManagerScavengers()->UnlockNewSlot());
 
     LoadAgain();
     ThisHuman* outAgain = Named(outName);
@@ -73,6 +76,10 @@ TEST_F(TripSaveTest, HobosOutComeBackOnTheStreetAndOnTheirCards) {
     ASSERT_TRUE(outCard && backCard);
     EXPECT_EQ(outCard->SlotState(), ScavengingSlotState::Sent);
     EXPECT_EQ(backCard->SlotState(), ScavengingSlotState::Sent);
+    const ScavengerGroup& slots = Static_Managers::ManagerScavengers()->group;
+    EXPECT_EQ(slots.Bought(), 1);
+    EXPECT_EQ(slots.At(2).state, ScavengingSlotState::Open);
+    EXPECT_EQ(slots.At(3).state, ScavengingSlotState::Locked);
 
     // A second load keeps him too: before, a trip was rebuilt into no list and lost at the next.
     LoadAgain();
