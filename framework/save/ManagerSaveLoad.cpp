@@ -119,6 +119,7 @@ void ManagerSaveLoad::Rebuild() {
 void ManagerSaveLoad::OnFocus(bool hasFocus) {
     if (firstRun) return;
     if (!hasFocus) {
+        if (ManagerTrashSearch* trash = Static_Managers::ManagerTrashSearch()) trash->Leaving.Invoke();
         SaveAll();
         return;
     }
@@ -128,7 +129,7 @@ void ManagerSaveLoad::OnFocus(bool hasFocus) {
 
 void ManagerSaveLoad::OnQuit() {
     if (firstRun) return;
-    if (ManagerTrashSearch* trash = Static_Managers::ManagerTrashSearch()) trash->Quitting.Invoke();
+    if (ManagerTrashSearch* trash = Static_Managers::ManagerTrashSearch()) trash->Leaving.Invoke();
     SaveAll();
 }
 

@@ -26,8 +26,9 @@ public:
     std::int64_t LeavingGameTime = 0;  // the game clock at the last save
     platform::nrbf::DateTime LeavingGameDate{0, platform::nrbf::DateTimeKind::Local};
 
-    // Raised when the game quits, before it is saved: an open search credits its backpack.
-    platform::Hook<> Quitting;
+    // Raised when the game is left (focus lost or quit), before it is saved: an open search credits
+    // its backpack, so the save holds the finds whether or not the player comes back.
+    platform::Hook<> Leaving;
 
     void OnCreate() override;
     void OnFirstFrame() override;

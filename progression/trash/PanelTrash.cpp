@@ -51,7 +51,7 @@ void PanelTrash::OnCreate() {
 
 void PanelTrash::OnDestroy() {
     taps.clear();
-    quitting = {};
+    leaving = {};
 }
 
 void PanelTrash::ShowUi(bool shown) {
@@ -71,9 +71,9 @@ void PanelTrash::PanelOpen(const TrashButtonData& data) {
     ShowUi(true);
     if (panelTrashTimeOut) panelTrashTimeOut->SetActive(false);
     if (trashHandler) trashHandler->FillUpContainer(data.Type, data.TrashAmount, data.BagLimit, data.Rewards);
-    // Quitting with the board open keeps what the backpack holds.
+    // Leaving the game with the board open keeps what the backpack holds.
     if (ManagerTrashSearch* chain = Static_Managers::ManagerTrashSearch())
-        quitting = chain->Quitting.Subscribe([this] {
+        leaving = chain->Leaving.Subscribe([this] {
             if (trashHandler && IsShown()) trashHandler->CreditBackpack();
         });
     timeLeft = data.CollectTime;
@@ -159,7 +159,7 @@ void PanelTrash::PanelClose() {
 
 void PanelTrash::PanelCloseAction() {
     if (trashHandler) trashHandler->CollectTrash();
-    quitting = {};
+    leaving = {};
     gameObject().SetActive(false);
     if (panelTrashTimeOut) panelTrashTimeOut->SetActive(false);
     isClosing = false;

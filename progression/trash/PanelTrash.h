@@ -77,5 +77,5 @@ private:
     int opening = 0;
     PanelCloser closer;
     std::vector<platform::Subscription> taps;
-    platform::Subscription quitting;
+    platform::Subscription leaving;
 };

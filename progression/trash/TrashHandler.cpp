@@ -60,7 +60,7 @@ void TrashHandler::FillUpContainer(const std::string& type, int trashAmount, int
     collectedRewards.clear();
     collectedRewardObjects.clear();
     availableRewards.clear();
-    credited = false;
+    credited = 0;
     drops.clear();
     bagLimit = std::max(0, limit);
     ShowCount();
@@ -212,11 +212,18 @@ void TrashHandler::FinishCollectAll() {
 
 void TrashHandler::CreditBackpack() {
     FinishCollectAll();
-    if (credited) return;
-    credited = true;
-    for (const auto& reward : collectedRewards) {
+    for (; credited < collectedRewards.size(); ++credited) {
+        // A credited find cannot be taken out again: it would free its place for one more. One held
+        // out of the bag at that moment goes back in.
+        if (RewardImageDrag* image = collectedRewardObjects[credited].Get()) {
+            image->locked = true;
+            if (backpackContent && image->transform().GetParent() != &backpackContent->transform()) {
+                image->RevertPosition();
+                SetupRewardInBackpack(*image);
+            }
+        }
         try {
-            if (reward) reward->Apply();
+            if (const auto& reward = collectedRewards[credited]) reward->Apply();
         } catch (const std::exception& e) {
             platform::Log::Error("A trash find could not be credited: " + std::string(e.what()));
         }
@@ -265,5 +272,6 @@ void TrashHandler::CollectTrash() {
     collectedRewards.clear();
     collectedRewardObjects.clear();
     availableRewards.clear();
+    credited = 0;
     ShowCount();
 }

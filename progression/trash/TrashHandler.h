@@ -30,8 +30,8 @@ struct PointerEventData;
 
 // The search board: the opened can strewn with trash and its finds, the backpack that takes up
 // to the can's limit of finds, and the collecting when the search ends. What the backpack holds
-// is credited once, when the board begins to close (or the game quits first); the flight of the
-// pictures afterwards only shows it.
+// is credited once, when the board begins to close or the game is left (focus lost or quit); the
+// flight of the pictures afterwards only shows it.
 class TrashHandler : public platform::Component {
 public:
     using RewardList = std::vector<std::shared_ptr<Hobo::Rewards::Reward>>;
@@ -67,14 +67,14 @@ public:
     void CollectAllRewards();
     // Lands every jump under way at once.
     void FinishCollectAll();
-    // Credits what the backpack holds and has not been credited; the board plays on unchanged.
+    // Credits what the backpack holds and has not been credited; the board plays on, the credited
+    // finds held in the backpack (they are the player's now).
     void CreditBackpack();
     // Flies the backpack's pictures off and clears the board (crediting first if not yet done).
     void CollectTrash();
 
     const RewardList& CollectedRewards() const { return collectedRewards; }
     const std::vector<platform::Ref<RewardImageDrag>>& AvailableRewards() const { return availableRewards; }
-    bool Credited() const { return credited; }
     int BagLimit() const { return bagLimit; }
     TrashCan* CurrentCan() const { return trashCan.Get(); }
 
@@ -97,5 +97,5 @@ private:
     std::vector<platform::Ref<RewardImageDrag>> availableRewards;
     std::vector<platform::Tween> jumps;
     std::vector<platform::Subscription> drops;
-    bool credited = false;
+    std::size_t credited = 0;  // the first finds of collectedRewards, already the player's
 };

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/clock/ManagerTime.h"
 #include "framework/registries/Static_Managers.h"
+#include "framework/save/ManagerSaveLoad.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEventData.h"
@@ -16,6 +18,7 @@
 #include "progression/Rewards.h"
 #include "progression/trash/ManagerTrashSearch.h"
 #include "progression/trash/PanelTrash.h"
+#include "progression/trash/TrashCan.h"
 #include "progression/trash/TrashButton.h"
 #include "progression/trash/TrashHandler.h"
 #include "progression/trash/TrashImageDrag.h"
@@ -185,13 +188,36 @@ TEST_F(TrashSearchTest, CollectAllFillsTheBackpackInPlacementOrderAndAClosingMid
     EXPECT_EQ(Gained(), 7);
 }
 
-TEST_F(TrashSearchTest, QuittingWithTheBoardOpenKeepsTheBackpack) {
-    OpenWithCans(3, 2);
-    Drop(*Board().AvailableRewards()[2], Board().backpackContent->gameObject());
-    chain->Quitting.Invoke();
-    EXPECT_EQ(Gained(), 4);
-    panel->PanelClose();
-    EXPECT_EQ(Gained(), 4) << "not twice";
+// Leaving the game with the board open, by a focus loss (the game may be ended in the background)
+// or a quit, credits the backpack before the save; the search plays on with those finds held.
+TEST_F(TrashSearchTest, LeavingWithTheBoardOpenKeepsTheBackpack) {
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"focus lost", [this] { world().SendFocus(false); }},
+        {"quit", [this] { world().FindObjectOfType<ManagerSaveLoad>()->OnQuit(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        OpenWithCans(3, 2);
+        const auto finds = Board().AvailableRewards();
+        Drop(*finds[2], Board().backpackContent->gameObject());
+        leave();
+        EXPECT_EQ(Gained(), 4);
+        ASSERT_TRUE(panel->IsShown()) << "the search goes on";
+        Drop(*finds[2], Board().CurrentCan()->gameObject());
+        EXPECT_TRUE(finds[2]->IsInBackpack) << "a credited find stays in the bag";
+        Drop(*finds[0], Board().backpackContent->gameObject());
+        leave();
+        EXPECT_EQ(Gained(), 4 + 1);
+        Drop(*finds[1], Board().backpackContent->gameObject());  // the bag is full
+        panel->PanelClose();
+        headless.RunFor(2);
+        EXPECT_EQ(Gained(), 5) << "nothing twice";
+    }
+    // What a focus loss credited is in the file it wrote.
+    OpenWithCans(2, 2);
+    Drop(*Board().AvailableRewards()[1], Board().backpackContent->gameObject());
+    Reload();
+    EXPECT_EQ(Gained(), 2);
 }
 
 TEST_F(TrashSearchTest, TheTimeOutOffersAMinuteAndTheCountdownPulsesNearTheEnd) {
