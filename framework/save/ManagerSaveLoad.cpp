@@ -326,6 +326,9 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
 }
 
 void ManagerSaveLoad::ScheduleSpawnNotifications(const DataSpawn& spawn) {
+    // A second save before the player came back tells the arrivals from now, not twice.
+    if (MobileNotificationsManager* phone = Static_Managers::MobileNotificationsManager())
+        phone->CancelNotifications(MobileNotificationType::NewHobo);
     for (int i = 1; i < spawn.freeQueueSlots; ++i)
         Schedule(MobileNotificationType::NewHobo, spawn.spawnTimeInterval * static_cast<float>(i), true);
     Schedule(MobileNotificationType::FullQueue,
