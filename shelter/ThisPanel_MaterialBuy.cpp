@@ -104,6 +104,8 @@ void ThisPanel_MaterialBuy::BuyMaterial() {
     ManagerResource* resource = Static_Managers::ManagerResource();
     if (!resource) return;
     const platform::Vector3 from = imageMaterial ? imageMaterial->transform().GetPosition() : platform::Vector3{};
+    // Rolled, the list hides the pills under the water: it opens so that they fly to their own place.
+    if (buyMaterial == Rooms::Material::pill && panelMaterials) panelMaterials->PanelOpen(true);
     resource->CollectMaterialFromCanvas(buyMaterial, buyAmmount, from, 1);
 }
 

@@ -169,7 +169,8 @@ void ThisPanel_Materials::MaterialOtherShow(Rooms::Material material) {
 void ThisPanel_Materials::MaterialOtherHide() {
     if (!currentOtherMaterial) return;
     Show(currentOtherMaterial->plus, true);
-    currentOtherMaterial->gameObject().SetActive(false);
+    // An unrolled list shows every entry at its own height.
+    if (!isPanelOpen) currentOtherMaterial->gameObject().SetActive(false);
     currentOtherMaterial.Reset();
     if (!panelMaterial.empty()) panelMaterial[0]->gameObject().SetActive(true);
 }

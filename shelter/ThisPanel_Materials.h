@@ -15,7 +15,7 @@ class Button;
 
 // The HUD's vertical list of material counters. Rolled, every entry stands on the first one's
 // height and only the first shows, with an arrow; unrolled, each stands at its own height. While
-// the buy popup is open another entry (the tokens) shows in the first one's place.
+// the buy popup is open another entry (the tokens) shows in the first one's place, rolled.
 class ThisPanel_Materials : public platform::Component {
 public:
     static constexpr float ANIMATION_TIME = 0.8f;

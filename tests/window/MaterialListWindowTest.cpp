@@ -93,15 +93,20 @@ TEST_F(MaterialListWindowTest, TheListOpensAndClosesByEveryWayAndItsPlusBuys) {
     Tap(Middle(buy->buttonBuy->gameObject()));
     EXPECT_EQ(income->currentPills, 3) << "credited at once";
     EXPECT_EQ(income->currentTokens(), 40 - 2 * buy->pricePill);
+    // The pills fly to their own entry: the list opens, where the rolled one hid it under the water.
+    ExpectUnrolled();
     Play(0.6);
     EXPECT_FALSE(buy->IsShown());
-    ExpectRolled();
+    ExpectUnrolled();
     Play(1.0);
     Save("materials-bought.png");
+    EXPECT_EQ(Entry(Rooms::Material::pill).textAmmount->GetText(), "3");
+    TapToggle();
+    Settle();
+    ExpectRolled();
     TapToggle();
     Settle();
     ExpectUnrolled();
-    EXPECT_EQ(Entry(Rooms::Material::pill).textAmmount->GetText(), "3");
 
     // Water from its plus on the first entry; the list still opens after.
     const int water = income->currentWater;
