@@ -2,6 +2,7 @@
 
 #include "framework/camera/ManagerCamera.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraBrain.h"
 #include "platform/render/VirtualCamera.h"
@@ -51,4 +52,13 @@ ManagerCamera& CameraRig::Build(const platform::Rect& bounds, platform::Vector3 
     roomsFocus.transform().localPosition = {rooms.x, rooms.y, 0};
     rig.m_roomsFocusObject = &roomsFocus;
     return rig;
+}
+
+void CameraRig::AddTarget(ManagerCamera& rig, const char* name, const platform::Rect& frame) {
+    auto& target = platform::World::Get().CreateGameObject(name, &rig.transform());
+    target.transform().localPosition = {frame.x + frame.width / 2, frame.y + frame.height / 2, 0};
+    // Only the framing reads the box: switched off, it is no obstacle to picking.
+    auto& box = target.AddComponent<platform::BoxCollider>();
+    box.size = {frame.width, frame.height, 1};
+    box.SetEnabled(false);
 }

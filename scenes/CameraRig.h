@@ -12,4 +12,6 @@ struct CameraRig {
     // within bounds (world units, bottom left corner and size); an assignment from the hobo card
     // turns the view to rooms (x and y).
     static ManagerCamera& Build(const platform::Rect& bounds, platform::Vector3 start, platform::Vector2 rooms);
+    // A view the tutorial can turn to by name: the object view frames that world rectangle.
+    static void AddTarget(ManagerCamera& rig, const char* name, const platform::Rect& frame);
 };

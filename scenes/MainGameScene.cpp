@@ -29,6 +29,7 @@
 #include "progression/ManagerLootboxes.h"
 #include "scenes/ButtonAction.h"
 #include "scenes/CameraRig.h"
+#include "scenes/ContinuedGameView.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainGameEconomy.h"
 #include "scenes/MainGameFire.h"
@@ -67,6 +68,8 @@ constexpr platform::Rect shelterArea{-14, -90, 40, 96};  // the grid is 24 wide 
 // The queue on the street and the entrance it leads to, with the first floor below.
 constexpr platform::Vector3 cameraStart{-3.4f, -1, -17.5f};
 constexpr platform::Vector2 firstFloors{6, -4};
+// The queue on the street and the first room beside the entrance, to drag the one into the other.
+constexpr platform::Rect doorway{-7.4f, 0, 15.4f, 3};
 // Over the HUD and the hint line.
 constexpr int CONNECTION_ORDER = 100;
 
@@ -194,6 +197,8 @@ void GameScenes::BuildMainGameWorld(const ContentLibrary&, MainGameParts& parts)
     };
     parts.managers->managerCamera = &rig;
     parts.camera = &rig;
+    parts.managers->gameObject().AddComponent<ContinuedGameView>().camera = &rig;
+    CameraRig::AddTarget(rig, "Doorway", doorway);
 
     auto ground = [&](const char* name, platform::Vector2 at, platform::Vector2 size, platform::Color color, int order) {
         auto& o = world.CreateGameObject(name);

@@ -312,6 +312,14 @@ void ManagerCamera::ShowArea(const platform::Rect& area) {
     cameraMainCM->transform().SetPosition(p);
 }
 
+void ManagerCamera::LookAlongTo(const platform::Rect& area) {
+    if (!cameraMainCM || area.width <= 0) return;
+    ChangeToMainCM();
+    InitBoundry();  // the load may come before this camera's first frame
+    const Vector3 at = cameraMainCM->transform().GetPosition();
+    cameraMainCM->transform().SetPosition(MoveCameraInsideMape({area.x + area.width / 2, at.y, at.z}));
+}
+
 platform::VirtualCamera* ManagerCamera::Virtual(const platform::Ref<GameObject>& camera) const {
     return camera ? camera->GetComponent<platform::VirtualCamera>() : nullptr;
 }
@@ -364,6 +372,11 @@ void ManagerCamera::ChangeToGhostCM(GameObject* ghost) {
         cameraGhostCM->transform().SetPosition(at);
         cm->framingDistance = std::abs(at.z);
     }
+}
+
+void ManagerCamera::KeepView() {
+    mainViewBeforeObject.reset();
+    ChangeToMainCM();
 }
 
 void ManagerCamera::ChangeToRoomsView() { ChangeToObjectCM(m_roomsFocusObject.Get(), true); }

@@ -66,8 +66,13 @@ public:
     void ChangeToObjectCM(platform::GameObject* follow, bool select);
     void ChangeToGhostCM(platform::GameObject* ghost);
     void ChangeToRoomsView();
+    // The main view takes over where the view stands now, not where it was before an object view.
+    void KeepView();
     // Moves the main view so that the world rectangle fits the screen (within the zoom limits).
     void ShowArea(const platform::Rect& area);
+    // The main view moves sideways over the middle of the world rectangle, at its present height
+    // and distance.
+    void LookAlongTo(const platform::Rect& area);
     // The world rectangle (x and y) that the boxes of the objects cover; empty without any.
     static platform::Rect AreaOf(const std::vector<platform::GameObject*>& objects);
     platform::GameObject* GetCurrentFollow() const;

@@ -24,6 +24,7 @@ bool TutorialActionCamera::Setup(ManagerTutorial& tutorial, const std::string& t
     // Everything blocked, and never darkened.
     tutorial.ShowMask({}, INT_MAX);
     if (follow) camera->ChangeToObjectCM(follow, true);
+    turned = follow != nullptr;
     checkSequence.Start(CHECK_SECONDS, [this] { Check(); });
     return true;
 }
@@ -44,6 +45,7 @@ bool TutorialActionCamera::CameraSettled() {
 
 void TutorialActionCamera::Check() {
     if (!CameraSettled()) return;
+    if (ManagerCamera* camera = Static_Managers::ManagerCamera(); camera && turned) camera->KeepView();
     Clean();
     Complete();
 }

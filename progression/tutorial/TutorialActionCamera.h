@@ -3,7 +3,8 @@
 #include "progression/tutorial/TutorialAction.h"
 
 // Holds every touch off while the camera moves, to the object at the target path below the
-// camera manager (or, for "null", wherever it goes now), and completes once it has arrived.
+// camera manager (or, for "null", wherever it goes now), and completes once it has arrived. A
+// view turned to a target stays there afterwards: the player's next tap does not take it back.
 class TutorialActionCamera final : public TutorialAction {
 public:
     static constexpr float CHECK_SECONDS = 0.1f;
@@ -22,4 +23,5 @@ private:
 
     TutorialLoop checkSequence;
     bool setUp = false;
+    bool turned = false;  // to a target of its own, not wherever the view went
 };

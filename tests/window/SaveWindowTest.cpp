@@ -73,8 +73,6 @@ TEST_F(SaveWindowTest, TheShelterComesBackWithTheTimeClosedUsedUp) {
 
     Play("second", "at 1.5 tap 270 450   # Continue\n"
                    "at 6.0 screenshot " + Shot("continued-start") + "\n"
-                   "at 6.5 drag 500 200 230 260 1   # from the queue over to the room, where the build view was\n"
-                   "at 8.0 drag 500 200 229 259 1\n"
                    "at 9.5 screenshot " + Shot("continued") + "\n"
                    "at 10.0 quit\n");
     const DataAll second = ReadSave();
@@ -89,9 +87,11 @@ TEST_F(SaveWindowTest, TheShelterComesBackWithTheTimeClosedUsedUp) {
     EXPECT_GE(second.dataIncome.lastUpdateTime, first.dataIncome.lastUpdateTime + 3600);
     EXPECT_GE(second.dataQueue.people.size(), first.dataQueue.people.size()) << "arrivals of the hour";
 
-    // The continued game, panned from its queue to where the build view was, draws the room where it
-    // was built: its wall beside and below the collect panel that the hour's finished batch opened,
-    // its neighbour the entrance, the street right of it, the earth below.
+    // The continued game opens on the shelter, over the middle of the entrance and the room, where the
+    // build view stood over the room alone: 141 pixels right of it and 118 up (the build view frames
+    // the free place below the top bar). It draws the room where it was built: its wall beside and below
+    // the collect panel that the hour's finished batch opened, its neighbour the entrance, the street
+    // right of it, the earth below.
     const platform::Image built = testsupport::PngFile::Read(Shot("built"));
     const platform::Image continued = testsupport::PngFile::Read(Shot("continued"));
     struct Point {
@@ -99,8 +99,8 @@ TEST_F(SaveWindowTest, TheShelterComesBackWithTheTimeClosedUsedUp) {
         const char* what;
     };
     for (const Point p : {Point{190, 530, "the room's wall, left"}, Point{355, 530, "the room's wall, right"},
-                          Point{100, 480, "the entrance"}, Point{450, 540, "the street"}, Point{270, 700, "the earth"}}) {
-        const platform::Color a = built.PixelAt(p.x, p.y), b = continued.PixelAt(p.x, p.y);
+                          Point{100, 480, "the entrance"}, Point{384, 540, "the street"}, Point{270, 700, "the earth"}}) {
+        const platform::Color a = built.PixelAt(p.x, p.y), b = continued.PixelAt(p.x + 141, p.y - 118);
         EXPECT_NEAR(a.r, b.r, 0.08f) << p.what;
         EXPECT_NEAR(a.g, b.g, 0.08f) << p.what;
         EXPECT_NEAR(a.b, b.b, 0.08f) << p.what;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/ShelterAttackManager.h"
 #include "framework/camera/ManagerCamera.h"
 #include "framework/events/MoodGameEvent.h"
 #include "framework/events/PlainGameEvents.h"
@@ -90,6 +91,31 @@ TEST_F(ToastsWindowTest, AFireAndRatsRaiseToastsAndATapLeadsToTheRoom) {
     Play(1.0);
     EXPECT_EQ(Toast("rats"), nullptr);
     Save("toasts-rats-tapped.png");
+}
+
+// A fight cut off by leaving the game is fought out unseen at the next start; its toast tells the
+// player it came, and a tap takes the view to the room it was fought in.
+TEST_F(ToastsWindowTest, AFightResumedAtTheNextStartRaisesItsToast) {
+    StaffTheShelter();
+    ASSERT_TRUE(MainGameCombat::StartAttack("Rat2", 3));
+    Play(1.0);
+    ShelterAttackManager* attack = Static_Managers::ShelterAttackManager();
+    ASSERT_TRUE(attack && attack->IsShelterAttacked);
+    world().SendFocus(false);  // the game saves as it goes to the background
+    world().LoadScene("MainGame");
+    Play(0.2);
+    FindManagers();
+    toasts = world().FindObjectOfType<ManagerNotification>();
+    ASSERT_TRUE(toasts && camera);
+    ASSERT_TRUE(PlayUntil([&] { return Toast("rats") != nullptr; }, 3)) << "the resumed fight raised its toast";
+    EXPECT_TRUE(PlayUntil([&] { return !attack->IsShelterAttacked; }, 10)) << "and was fought out";
+    Save("toasts-resumed-fight.png");
+    GameObject* fought = Toast("rats")->target.Get();
+    ASSERT_NE(fought, nullptr);
+    Tap(Middle(Toast("rats")->rect->gameObject()));
+    EXPECT_EQ(camera->GetCurrentFollow(), fought);
+    Play(1.0);
+    Save("toasts-resumed-fight-tapped.png");
 }
 
 // A toast about the mood pulses the hobo counter; one about nothing (scrap storage too small) opens the

@@ -85,18 +85,22 @@ TEST_F(TutorialWindowTest, ANewGameRunsTheIntroAndAReturnResumesAtItsStep) {
 
     Play("second", "at 1.5 tap 270 450   # Continue\n"
                    "at 4.0 screenshot " + Shot("room-again") + "\n"
-                   "at 4.5 tap 270 450   # the room, in the hole over it\n"
+                   "at 4.5 tap 412 360   # the room, in the hole over it\n"
                    "at 6.0 screenshot " + Shot("panel") + "\n"
-                   "at 6.5 tap 270 700   # anywhere\n"
-                   "at 7.5 screenshot " + Shot("drag") + "\n"
-                   "at 8.0 tap 270 700   # anywhere\n"
-                   "at 9.0 screenshot " + Shot("done") + "\n"
-                   "at 9.5 quit\n");
-    EXPECT_TRUE(Shows(Shot("room-again"), 245, 175, 295, 250, kArrow)) << "the arrow over the room, brought into view";
+                   "at 6.5 tap 270 700   # anywhere: the view turns to the queue and the room\n"
+                   "at 8.5 screenshot " + Shot("drag") + "\n"
+                   "at 9.0 tap 270 700   # anywhere\n"
+                   "at 10.0 screenshot " + Shot("done") + "\n"
+                   "at 10.5 quit\n");
+    EXPECT_TRUE(Shows(Shot("room-again"), 385, 200, 440, 265, kArrow)) << "the arrow over the room, in the view the shelter opens on";
     EXPECT_TRUE(testsupport::Near(At(Shot("room-again"), 200, 760), kTipBubble, 0.05f));
     EXPECT_TRUE(testsupport::Near(At(Shot("drag"), 200, 200), kTipBubble, 0.05f));
     EXPECT_FALSE(Shows(Shot("done"), 0, 150, 539, 850, kArrow)) << "no arrow is left";
     EXPECT_FALSE(testsupport::Near(At(Shot("done"), 200, 200), kTipBubble, 0.05f));
+    // The view stays on the queue and the room beside the entrance, whose floor lies lower on the
+    // screen: the sky shows where the entrance stood in the view before.
+    EXPECT_TRUE(testsupport::Near(At(Shot("done"), 150, 360), At(Shot("room-again"), 150, 250), 0.05f))
+        << "the view stayed where the drag step turned it";
     saved = SavedTutorial();
     EXPECT_EQ(saved.tutorial, "intro");
     EXPECT_EQ(saved.step, 2147483647) << "the intro is done";
