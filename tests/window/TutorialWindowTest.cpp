@@ -84,14 +84,14 @@ TEST_F(TutorialWindowTest, ANewGameRunsTheIntroAndAReturnResumesAtItsStep) {
     EXPECT_EQ(saved.step, 8) << "the build saves, so the camera step and the room come again";
 
     Play("second", "at 1.5 tap 270 450   # Continue\n"
-                   "at 4.0 screenshot " + Shot("room-again") + "\n"
-                   "at 4.5 tap 412 360   # the room, in the hole over it\n"
-                   "at 6.0 screenshot " + Shot("panel") + "\n"
-                   "at 6.5 tap 270 700   # anywhere: the view turns to the queue and the room\n"
-                   "at 8.5 screenshot " + Shot("drag") + "\n"
-                   "at 9.0 tap 270 700   # anywhere\n"
-                   "at 10.0 screenshot " + Shot("done") + "\n"
-                   "at 10.5 quit\n");
+                   "at 5.0 screenshot " + Shot("room-again") + "\n"
+                   "at 5.5 tap 412 360   # the room, in the hole over it\n"
+                   "at 7.0 screenshot " + Shot("panel") + "\n"
+                   "at 7.5 tap 270 700   # anywhere: the view turns to the queue and the room\n"
+                   "at 9.5 screenshot " + Shot("drag") + "\n"
+                   "at 10.0 tap 270 700   # anywhere\n"
+                   "at 11.0 screenshot " + Shot("done") + "\n"
+                   "at 11.5 quit\n");
     EXPECT_TRUE(Shows(Shot("room-again"), 385, 200, 440, 265, kArrow)) << "the arrow over the room, in the view the shelter opens on";
     EXPECT_TRUE(testsupport::Near(At(Shot("room-again"), 200, 760), kTipBubble, 0.05f));
     EXPECT_TRUE(testsupport::Near(At(Shot("drag"), 200, 200), kTipBubble, 0.05f));
