@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr const char* ICON_ORDER[] = {"alcohol", "can", "pill", "scrap", "tabacco", "token", "water", "bottle", "box"};
-
 // A cast that keeps only the whole part, toward zero.
 int Whole(float value) { return static_cast<int>(value); }
 
@@ -151,8 +149,7 @@ bool ManagerResource::Pay(const Price& price, const std::string& source, bool pa
 }
 
 std::shared_ptr<const platform::Sprite> ManagerResource::GetResourceIcon(const std::string& resource) const {
-    for (std::size_t i = 0; i < std::size(ICON_ORDER); ++i)
-        if (resource == ICON_ORDER[i]) return i < m_resourceIcons.size() ? m_resourceIcons[i] : nullptr;
+    if (resourcesData && resourcesData->GetRow(resource)) return GetImg(resource);
     platform::Log::Error("Not supported resource icon (" + resource + ")!");
     return nullptr;
 }

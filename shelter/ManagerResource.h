@@ -25,8 +25,6 @@ public:
 
     platform::Ref<ManagerIncome> mgrIncome;
     const ContentDataTable* resourcesData = nullptr;  // by id: "img", "img_big", "token_price"
-    // In the order alcohol, can, pill, scrap, tabacco, token, water, bottle, box.
-    std::vector<std::shared_ptr<const platform::Sprite>> m_resourceIcons;
     std::map<std::string, float> otherResources;  // saved with the game
 
     float Get(const std::string& resource) const;
@@ -54,6 +52,7 @@ public:
     // Pills and water only; their counters show the new stock when the icon lands.
     void CollectMaterialFromCanvas(Rooms::Material material, int amount, platform::Vector3 point, float moveTime);
 
+    // The resource's small picture from the resources table; null, with an error, for one it lacks.
     std::shared_ptr<const platform::Sprite> GetResourceIcon(const std::string& resource) const;
     std::shared_ptr<const platform::Sprite> GetImg(const std::string& resource) const;
     std::shared_ptr<const platform::Sprite> GetBigImg(const std::string& resource) const;

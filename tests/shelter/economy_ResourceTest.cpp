@@ -1,6 +1,8 @@
 #include <cmath>
 #include <variant>
 
+#include "platform/render/SpriteLibrary.h"
+#include "scenes/GameIcons.h"
 #include "tests/shelter/economy_TestWorld.h"
 
 namespace {
@@ -133,7 +135,16 @@ TEST_F(ResourceTest, TokenCountIgnoresTheFloatsLastBit) {
     EXPECT_FLOAT_EQ(resource->ConvertMissingToToken("scrap", 30), 0);
 }
 
-TEST_F(ResourceTest, UnknownIconIsAnError) {
+// The scavenger slot's price shows this icon: each shipped resource has its picture.
+TEST_F(ResourceTest, EachResourceHasItsIconAndAnUnknownOneIsAnError) {
+    GameIcons::RegisterResourcePictures(platform::SpriteLibrary::Get(), *resource->resourcesData);
+    for (const char* id : {"alcohol", "can", "pill", "scrap", "tabacco", "token", "water", "bottle", "box"}) {
+        SCOPED_TRACE(id);
+        const auto icon = resource->GetResourceIcon(id);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon, resource->GetImg(id));
+    }
+    EXPECT_FALSE(headless.log().Contains("Not supported resource icon"));
     EXPECT_EQ(resource->GetResourceIcon("gold"), nullptr);
     EXPECT_TRUE(headless.log().Contains("Not supported resource icon (gold)!"));
 }
