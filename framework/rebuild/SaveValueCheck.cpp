@@ -68,14 +68,20 @@ private:
         });
     }
 
+    // A kind the upgrade table leaves out is never upgraded: it only has its first level.
+    int MaxLevel(const std::map<int, Room>& kinds, int room) const {
+        const auto kind = kinds.find(room);
+        if (kind == kinds.end() || limits.maxRoomLevel.empty()) return INT32_MAX;
+        const auto max = limits.maxRoomLevel.find(kind->second);
+        return max == limits.maxRoomLevel.end() ? 1 : std::max(1, max->second);
+    }
+
     void Rooms() {
         std::map<int, Room> kinds;
         for (const DataMap::mapspace& cell : all.dataMap.map) kinds.emplace(cell.room, cell.roomType);
         for (DataRoom& room : all.dataAllRooms) {
             const std::string name = "room " + std::to_string(room.gameObjectInstanceID);
-            const auto kind = kinds.find(room.gameObjectInstanceID);
-            const auto max = kind == kinds.end() ? limits.maxRoomLevel.end() : limits.maxRoomLevel.find(kind->second);
-            AtLeast(room.lvl, 1, name + "'s level", max == limits.maxRoomLevel.end() ? INT32_MAX : std::max(1, max->second));
+            AtLeast(room.lvl, 1, name + "'s level", MaxLevel(kinds, room.gameObjectInstanceID));
             if (room.productionData) {
                 Amount(room.productionData->completePrecent, 0, 1, 0, name + "'s finished batch part");
                 AtLeast(room.productionData->adsWatched, 0, name + "'s watched ads");

@@ -44,6 +44,14 @@ DataRoom& Scrapyard(DataAll& all) {
     throw std::runtime_error("no scrapyard");
 }
 
+DataRoom& Lift(DataAll& all) {
+    for (const DataMap::mapspace& cell : all.dataMap.map)
+        if (cell.roomType == Room::transport_0)
+            for (DataRoom& room : all.dataAllRooms)
+                if (room.gameObjectInstanceID == cell.room) return room;
+    throw std::runtime_error("no lift");
+}
+
 void PrintTo(const Damage& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<Damage> kDamage = {
@@ -71,6 +79,7 @@ const std::vector<Damage> kDamage = {
     {"NaNArrivalInterval", [](DataAll& a) { a.dataSpawn.spawnTimeInterval = kNaN; }, "arrival interval is NaN"},
     {"RoomLevelZero", [](DataAll& a) { Scrapyard(a).lvl = 0; }, "level is 0"},
     {"RoomLevelPastTheTable", [](DataAll& a) { Scrapyard(a).lvl = 99; }, "level is 99"},
+    {"LiftLevelAtInt32Max", [](DataAll& a) { Lift(a).lvl = kMaxInt; }, "level is 2147483647: set to 1"},
     {"NaNBatch", [](DataAll& a) { Scrapyard(a).productionData->completePrecent = kNaN; }, "finished batch part is NaN"},
     {"NaNMood", [](DataAll& a) { a.dataMood.MoodLevel = kNaN; }, "the mood is NaN"},
     {"UnknownStat", [](DataAll& a) { Queued(a).stats[static_cast<People::Stats>(7)] = 3; }, "names stat 7"},
