@@ -244,7 +244,7 @@ void ThisHuman::HumanDie(bool instant, bool dieWhereStanding) {
     }
     if (animator) animator->SetBool(instant ? "dieInstant" : "die", true);
     if (angle) angle->AngleFly();
-    EndQuitting();
+    SetQuitting(false);
 }
 
 platform::GameObject& ThisHuman::HumanDieGetPosition() { return DeathPlace(isAlive); }

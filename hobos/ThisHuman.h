@@ -289,7 +289,7 @@ private:
     platform::GameObject* HeldPlace() const;
     // Leaves his party, his room and the shelter's lists, and the hobo count follows.
     void LeaveTheShelter();
-    void EndQuitting();
+    void SetQuitting(bool wannaQuit);
     platform::Routine PanicHuman();
     platform::Routine HumanChockFire(platform::Ref<ThisFire> fire);
     void InitStats();

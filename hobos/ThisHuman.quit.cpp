@@ -9,11 +9,7 @@ void ThisHuman::HumanTakeOfefenseFromMood() {
     HumanDieUnselect();
 }
 
-void ThisHuman::PerformQuitting() {
-    m_wannaQuit = true;
-    if (ui) ui->ShowWannaQuit(true);
-    if (animator) animator->SetBool("wannaQuit", true);
-}
+void ThisHuman::PerformQuitting() { SetQuitting(true); }
 
 platform::Routine ThisHuman::DeferQuitting() {
     // A weak handle: he may be given up or leave while he walks.
@@ -29,19 +25,20 @@ void ThisHuman::RebuildHumansWannaQuit(bool wannaQuit) {
     PerformQuitting();
 }
 
-void ThisHuman::EndQuitting() {
-    m_wannaQuit = false;
-    if (ui) ui->ShowWannaQuit(false);
-    if (animator) animator->SetBool("wannaQuit", false);
+// The wish, its bubble and his pose change together.
+void ThisHuman::SetQuitting(bool wannaQuit) {
+    m_wannaQuit = wannaQuit;
+    if (ui) ui->ShowWannaQuit(wannaQuit);
+    if (animator) animator->SetBool("wannaQuit", wannaQuit);
 }
 
 void ThisHuman::HumanStopWannaQuit() {
-    EndQuitting();
+    SetQuitting(false);
     transform().SetPosition(lastPosition);
 }
 
 void ThisHuman::HumanQuitForever() {
     LeaveTheShelter();
-    EndQuitting();
+    SetQuitting(false);
     GoAway();
 }
