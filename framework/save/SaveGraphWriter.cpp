@@ -4,6 +4,8 @@
 #include "platform/nrbf/Enum.h"
 #include "platform/nrbf/Tuple.h"
 
+#include <type_traits>
+
 using namespace SaveTypes;
 using platform::nrbf::Primitive;
 
@@ -66,10 +68,18 @@ const platform::nrbf::ListShape& SaveGraphWriter::ListOf() {
 }
 
 template <class E>
-SaveGraphWriter::Value SaveGraphWriter::EnumValue(E value) {
+SaveGraphWriter::EnumValues& SaveGraphWriter::EnumsOf() {
     EnumValues& values = enums[&SaveEnum<E>::name];
     if (!values.layout) values.layout = nrbf::Enum::Layout(SaveTypes::Enum(std::string(SaveEnum<E>::name)));
-    const int number = static_cast<int>(value);
+    return values;
+}
+
+template <class E>
+SaveGraphWriter::Value SaveGraphWriter::EnumValue(E value) {
+    return EnumValue(EnumsOf<E>(), static_cast<int>(value));
+}
+
+SaveGraphWriter::Value SaveGraphWriter::EnumValue(EnumValues& values, int number) {
     if (number < 0 || number >= kSharedEnumValues) return &nrbf::Enum::Make(graph, values.layout, number);
     if (values.made.size() <= static_cast<std::size_t>(number)) values.made.resize(static_cast<std::size_t>(number) + 1);
     Value& made = values.made[static_cast<std::size_t>(number)];
@@ -173,18 +183,26 @@ void SaveGraphWriter::DateList(std::string_view name, const std::vector<platform
     Put(name, [] { return nrbf::List::TypeOf(Type::DateTime()); }, &nrbf::List::Make(graph, dates, std::move(out)));
 }
 
+template <class Map>
+SaveGraphWriter::Value SaveGraphWriter::StatsValue(const Map& stats, const platform::nrbf::DictionaryShape& shape) {
+    EnumValues& keys = EnumsOf<People::Stats>();
+    auto entry = stats.begin();
+    return &nrbf::Dictionary::Make(graph, shape, stats.size(), [&](std::size_t, Value& key, Value& value) {
+        key = EnumValue(keys, static_cast<int>(entry->first));
+        if constexpr (std::is_same_v<std::decay_t<decltype(entry->second)>, int>)
+            value = Primitive::Int32(entry->second);
+        else
+            value = Primitive::Single(entry->second);
+        ++entry;
+    });
+}
+
 void SaveGraphWriter::Stats(std::string_view name, const StatsMap& stats) {
-    std::vector<nrbf::Dictionary::Entry> entries;
-    entries.reserve(stats.size());
-    for (const auto& [stat, value] : stats) entries.push_back({EnumValue(stat), Primitive::Int32(value)});
-    Put(name, [] { return StatsMapType(); }, &nrbf::Dictionary::Make(graph, statPoints, std::move(entries)));
+    Put(name, [] { return StatsMapType(); }, StatsValue(stats, statPoints));
 }
 
 void SaveGraphWriter::Stats(std::string_view name, const StatsProgress& stats) {
-    std::vector<nrbf::Dictionary::Entry> entries;
-    entries.reserve(stats.size());
-    for (const auto& [stat, value] : stats) entries.push_back({EnumValue(stat), Primitive::Single(value)});
-    Put(name, [] { return LearnMapType(); }, &nrbf::Dictionary::Make(graph, statProgress, std::move(entries)));
+    Put(name, [] { return LearnMapType(); }, StatsValue(stats, statProgress));
 }
 
 void SaveGraphWriter::Items(std::string_view name, const ItemList& list) {

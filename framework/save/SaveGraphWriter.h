@@ -69,8 +69,14 @@ private:
     ClassObject& Object(const R& record);
     template <class R>
     const platform::nrbf::ListShape& ListOf();
+    struct EnumValues;
+    template <class E>
+    EnumValues& EnumsOf();
     template <class E>
     Value EnumValue(E value);
+    Value EnumValue(EnumValues& values, int number);
+    template <class Map>
+    Value StatsValue(const Map& stats, const platform::nrbf::DictionaryShape& shape);
     Value TextValue(const std::string& text);
     Value TextValue(const std::optional<std::string>& text);  // null stays null
     Value ItemValue(const std::shared_ptr<DataItem>& item);

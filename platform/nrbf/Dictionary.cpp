@@ -144,7 +144,13 @@ ClassObject& Dictionary::Make(Graph& graph, const Type& keyType, const Type& val
 
 ClassObject& Dictionary::Make(Graph& graph, const DictionaryShape& shape, std::vector<Entry> entries) {
     std::size_t count = entries.size();
-    return Make(graph, shape, std::move(entries), HashSizeFor(count), static_cast<std::int32_t>(count));
+    return Make(graph, shape, std::move(entries), HashSizeFor(count), Version(count));
+}
+
+std::int32_t Dictionary::Version(std::size_t count) {
+    if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("nrbf: dictionary too large");
+    return static_cast<std::int32_t>(count);
 }
 
 ClassObject& Dictionary::Make(Graph& graph, const Type& keyType, const Type& valueType, std::vector<Entry> entries,
@@ -154,8 +160,20 @@ ClassObject& Dictionary::Make(Graph& graph, const Type& keyType, const Type& val
 
 ClassObject& Dictionary::Make(Graph& graph, const DictionaryShape& shape, std::vector<Entry> entries,
                               std::int32_t hashSize, std::int32_t version) {
+    std::span<Value> pairs;
+    ClassObject& dictionary = WithPairs(graph, shape, entries.size(), hashSize, version, pairs);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto& pair = static_cast<ClassObject&>(*pairs[i].ObjectOrNull());
+        pair.ValueAt(0) = std::move(entries[i].key);
+        pair.ValueAt(1) = std::move(entries[i].value);
+    }
+    return dictionary;
+}
+
+ClassObject& Dictionary::WithPairs(Graph& graph, const DictionaryShape& shape, std::size_t count, std::int32_t hashSize,
+                                   std::int32_t version, std::span<Value>& pairs) {
     // The platform drops the entries of a dictionary without buckets.
-    if (hashSize < 0 || (hashSize == 0 && !entries.empty()))
+    if (hashSize < 0 || (hashSize == 0 && count > 0))
         throw std::invalid_argument("nrbf: dictionary entries need buckets");
     const std::string& comparerName = shape.comparerName;
     Object& comparer = graph.Shared(shape.comparerKey, [&comparerName](Graph& owner) -> Object& {
@@ -165,15 +183,12 @@ ClassObject& Dictionary::Make(Graph& graph, const DictionaryShape& shape, std::v
     dictionary.ValueAt(0) = Primitive::Int32(version);
     dictionary.ValueAt(1) = &comparer;
     dictionary.ValueAt(2) = Primitive::Int32(hashSize);
+    pairs = {};
     if (hashSize > 0) {
-        ArrayObject& pairs = graph.NewArrayOfNulls(shape.pairType, entries.size());
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            ClassObject& pair = graph.NewInstance(shape.pair, true);
-            pair.ValueAt(0) = std::move(entries[i].key);
-            pair.ValueAt(1) = std::move(entries[i].value);
-            pairs.Elements()[i] = &pair;
-        }
-        dictionary.ValueAt(3) = &pairs;
+        ArrayObject& array = graph.NewArrayOfNulls(shape.pairType, count);
+        for (Value& pair : array.Elements()) pair = &graph.NewInstance(shape.pair, true);
+        dictionary.ValueAt(3) = &array;
+        pairs = array.Elements();
     }
     return dictionary;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,12 +57,31 @@ public:
     static ClassObject& Make(Graph& graph, const DictionaryShape& shape, std::vector<Entry> entries,
                              std::int32_t hashSize, std::int32_t version);
 
+    // The same as `count` calls of Add leave it, each entry set in place by fill(index, key,
+    // value) in order: no list of entries is made first.
+    template <class Fill>
+    static ClassObject& Make(Graph& graph, const DictionaryShape& shape, std::size_t count, Fill&& fill) {
+        std::span<Value> pairs;
+        ClassObject& dictionary = WithPairs(graph, shape, count, HashSizeFor(count), Version(count), pairs);
+        for (std::size_t i = 0; i < count; ++i) {
+            auto& pair = static_cast<ClassObject&>(*pairs[i].ObjectOrNull());
+            fill(i, pair.ValueAt(0), pair.ValueAt(1));
+        }
+        return dictionary;
+    }
+
     // The buckets that `count` calls of Add leave.
     static std::int32_t HashSizeFor(std::size_t count);
 
     // The entries in stored order; fails with FormatError when the value is no
     // dictionary, has entries without buckets, a null key or a key twice.
     static std::vector<Entry> Entries(const Value& dictionary);
+
+private:
+    static std::int32_t Version(std::size_t count);
+    // The dictionary with `count` pairs whose keys and values are null; `pairs` is set to them.
+    static ClassObject& WithPairs(Graph& graph, const DictionaryShape& shape, std::size_t count, std::int32_t hashSize,
+                                  std::int32_t version, std::span<Value>& pairs);
 };
 
 }  // namespace platform::nrbf

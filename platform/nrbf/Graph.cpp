@@ -13,6 +13,7 @@ Graph::Graph(Graph&& other) noexcept
     : arena(std::move(other.arena)),
       objects(std::move(other.objects)),
       shared(std::move(other.shared)),
+      recentShared(std::exchange(other.recentShared, {})),
       keptTypes(std::move(other.keptTypes)),
       keptFor(std::exchange(other.keptFor, {})),
       root(std::exchange(other.root, nullptr)) {
@@ -27,6 +28,7 @@ Graph& Graph::operator=(Graph&& other) noexcept {
     arena = std::move(other.arena);
     objects = std::move(other.objects);
     shared = std::move(other.shared);
+    recentShared = std::exchange(other.recentShared, {});
     keptTypes = std::move(other.keptTypes);
     keptFor = std::exchange(other.keptFor, {});
     root = std::exchange(other.root, nullptr);
@@ -43,6 +45,7 @@ void Graph::DestroyNodes() {
     for (Object* object : objects) object->~Object();
     objects.clear();
     shared.clear();
+    recentShared = {};
     keptTypes.clear();
     keptFor = {};
     root = nullptr;
@@ -128,11 +131,15 @@ ArrayObject& Graph::NewArray(const Type& elementType, BinaryArrayType shape, std
 StringObject& Graph::NewString(std::string text) { return Emplace<StringObject>(std::move(text)); }
 
 Object& Graph::Shared(const std::string& key, const std::function<Object&(Graph&)>& make) {
+    RecentShared& recent = recentShared[(reinterpret_cast<std::uintptr_t>(&key) >> 4) % recentShared.size()];
+    if (recent.asked == &key && recent.entry->first == key) return *recent.entry->second;
     auto found = shared.find(key);
-    if (found != shared.end()) return *found->second;
-    Object& object = make(*this);
-    shared.emplace(key, &object);
-    return object;
+    if (found == shared.end()) {
+        Object& object = make(*this);
+        found = shared.emplace(key, &object).first;
+    }
+    recent = {&key, &*found};
+    return *found->second;
 }
 
 const ClassObject& Graph::RootClass(std::string_view className) const {

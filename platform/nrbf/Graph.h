@@ -91,6 +91,13 @@ private:
     std::unique_ptr<std::pmr::monotonic_buffer_resource> arena;
     std::vector<Object*> objects;
     std::unordered_map<std::string, Object*> shared;
+    // The entry of `shared` last found for a caller's key at that address, checked for equality
+    // before use: a dictionary's long comparer name is then compared, not hashed, each time.
+    struct RecentShared {
+        const std::string* asked = nullptr;
+        const std::pair<const std::string, Object*>* entry = nullptr;
+    };
+    std::array<RecentShared, 8> recentShared{};
     std::vector<std::unique_ptr<Type>> keptTypes;
     // The kept type last found for a caller's type at that address (the save's writer asks for a
     // few types of its own many times).

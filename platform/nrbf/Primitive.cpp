@@ -7,32 +7,12 @@
 
 namespace platform::nrbf {
 
-Primitive::Primitive(PrimitiveType kind, std::uint64_t bits) : kind(kind), bits(bits) {}
-
-Primitive Primitive::Boolean(bool value) { return {PrimitiveType::Boolean, value ? 1u : 0u}; }
-Primitive Primitive::Byte(std::uint8_t value) { return {PrimitiveType::Byte, value}; }
-Primitive Primitive::Char(char16_t value) { return {PrimitiveType::Char, value}; }
-
 Primitive Primitive::Decimal(std::string text) {
     if (!IsDecimalText(text)) throw std::invalid_argument("nrbf: not a decimal number: " + text);
     Primitive result{PrimitiveType::Decimal, 0};
     result.text = std::make_shared<const std::string>(std::move(text));
     return result;
 }
-
-Primitive Primitive::Double(double value) { return {PrimitiveType::Double, std::bit_cast<std::uint64_t>(value)}; }
-Primitive Primitive::Int16(std::int16_t value) { return {PrimitiveType::Int16, static_cast<std::uint16_t>(value)}; }
-Primitive Primitive::Int32(std::int32_t value) { return {PrimitiveType::Int32, static_cast<std::uint32_t>(value)}; }
-Primitive Primitive::Int64(std::int64_t value) { return {PrimitiveType::Int64, static_cast<std::uint64_t>(value)}; }
-Primitive Primitive::SByte(std::int8_t value) { return {PrimitiveType::SByte, static_cast<std::uint8_t>(value)}; }
-Primitive Primitive::Single(float value) { return {PrimitiveType::Single, std::bit_cast<std::uint32_t>(value)}; }
-Primitive Primitive::TimeSpan(std::int64_t ticks) {
-    return {PrimitiveType::TimeSpan, static_cast<std::uint64_t>(ticks)};
-}
-Primitive Primitive::DateTime(nrbf::DateTime value) { return {PrimitiveType::DateTime, value.ToBits()}; }
-Primitive Primitive::UInt16(std::uint16_t value) { return {PrimitiveType::UInt16, value}; }
-Primitive Primitive::UInt32(std::uint32_t value) { return {PrimitiveType::UInt32, value}; }
-Primitive Primitive::UInt64(std::uint64_t value) { return {PrimitiveType::UInt64, value}; }
 
 Primitive Primitive::FromBits(PrimitiveType type, std::uint64_t bits) {
     if (!IsValuePrimitive(type) || type == PrimitiveType::Decimal)

@@ -3,6 +3,7 @@
 #include "platform/nrbf/Codes.h"
 #include "platform/nrbf/DateTime.h"
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,22 +15,25 @@ namespace platform::nrbf {
 // and the value's bits (a decimal as its text). The accessors check the type.
 class Primitive {
 public:
-    static Primitive Boolean(bool value);
-    static Primitive Byte(std::uint8_t value);
-    static Primitive Char(char16_t value);
+    // Inline: a save makes one for every number it holds.
+    static Primitive Boolean(bool value) { return {PrimitiveType::Boolean, value ? 1u : 0u}; }
+    static Primitive Byte(std::uint8_t value) { return {PrimitiveType::Byte, value}; }
+    static Primitive Char(char16_t value) { return {PrimitiveType::Char, value}; }
     // Fails with std::invalid_argument on text that is no decimal number.
     static Primitive Decimal(std::string text);
-    static Primitive Double(double value);
-    static Primitive Int16(std::int16_t value);
-    static Primitive Int32(std::int32_t value);
-    static Primitive Int64(std::int64_t value);
-    static Primitive SByte(std::int8_t value);
-    static Primitive Single(float value);
-    static Primitive TimeSpan(std::int64_t ticks);
-    static Primitive DateTime(nrbf::DateTime value);
-    static Primitive UInt16(std::uint16_t value);
-    static Primitive UInt32(std::uint32_t value);
-    static Primitive UInt64(std::uint64_t value);
+    static Primitive Double(double value) { return {PrimitiveType::Double, std::bit_cast<std::uint64_t>(value)}; }
+    static Primitive Int16(std::int16_t value) { return {PrimitiveType::Int16, static_cast<std::uint16_t>(value)}; }
+    static Primitive Int32(std::int32_t value) { return {PrimitiveType::Int32, static_cast<std::uint32_t>(value)}; }
+    static Primitive Int64(std::int64_t value) { return {PrimitiveType::Int64, static_cast<std::uint64_t>(value)}; }
+    static Primitive SByte(std::int8_t value) { return {PrimitiveType::SByte, static_cast<std::uint8_t>(value)}; }
+    static Primitive Single(float value) { return {PrimitiveType::Single, std::bit_cast<std::uint32_t>(value)}; }
+    static Primitive TimeSpan(std::int64_t ticks) {
+        return {PrimitiveType::TimeSpan, static_cast<std::uint64_t>(ticks)};
+    }
+    static Primitive DateTime(nrbf::DateTime value) { return {PrimitiveType::DateTime, value.ToBits()}; }
+    static Primitive UInt16(std::uint16_t value) { return {PrimitiveType::UInt16, value}; }
+    static Primitive UInt32(std::uint32_t value) { return {PrimitiveType::UInt32, value}; }
+    static Primitive UInt64(std::uint64_t value) { return {PrimitiveType::UInt64, value}; }
     // The little-endian bits of a fixed-size type, or a Char's code unit.
     static Primitive FromBits(PrimitiveType type, std::uint64_t bits);
 
@@ -58,7 +62,7 @@ public:
     bool operator==(const Primitive& other) const;
 
 private:
-    Primitive(PrimitiveType kind, std::uint64_t bits);
+    Primitive(PrimitiveType kind, std::uint64_t bits) : kind(kind), bits(bits) {}
     void Expect(PrimitiveType wanted) const;
 
     PrimitiveType kind;

@@ -11,14 +11,8 @@ Value::Value(Object* object) {
     if (object) content = object;
 }
 
-const Primitive& Value::AsPrimitive() const {
-    if (const Primitive* primitive = std::get_if<Primitive>(&content)) return *primitive;
-    throw FormatError("expected a primitive, found " + Describe());
-}
-
-Object* Value::AsObjectOrNull() const {
-    if (IsPrimitive()) throw FormatError("expected an object, found " + Describe());
-    return IsNull() ? nullptr : std::get<Object*>(content);
+void Value::NotA(const char* expected) const {
+    throw FormatError(std::string("expected ") + expected + ", found " + Describe());
 }
 
 const std::string& Value::AsString() const {

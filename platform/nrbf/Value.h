@@ -26,9 +26,24 @@ public:
     bool IsPrimitive() const { return std::holds_alternative<Primitive>(content); }
     bool IsObject() const { return std::holds_alternative<Object*>(content); }
 
-    const Primitive& AsPrimitive() const;
+    const Primitive& AsPrimitive() const {
+        if (const Primitive* primitive = std::get_if<Primitive>(&content)) [[likely]]
+            return *primitive;
+        NotA("a primitive");
+    }
     // The node, or nullptr for null; fails on a primitive.
-    Object* AsObjectOrNull() const;
+    Object* AsObjectOrNull() const {
+        if (Object* const* object = std::get_if<Object*>(&content)) return *object;
+        if (IsPrimitive()) [[unlikely]]
+            NotA("an object");
+        return nullptr;
+    }
+    // The primitive or the node, nullptr when the value holds something else; these do not fail.
+    const Primitive* PrimitiveOrNull() const { return std::get_if<Primitive>(&content); }
+    Object* ObjectOrNull() const {
+        Object* const* object = std::get_if<Object*>(&content);
+        return object ? *object : nullptr;
+    }
 
     bool AsBoolean() const { return AsPrimitive().AsBoolean(); }
     std::uint8_t AsByte() const { return AsPrimitive().AsByte(); }
@@ -68,6 +83,8 @@ public:
     std::string Describe() const;
 
 private:
+    [[noreturn]] void NotA(const char* expected) const;
+
     std::variant<std::monostate, Primitive, Object*> content;
 };
 

@@ -133,6 +133,8 @@ void Writer::WriteTopLevel(const Object& object, std::int32_t id) {
 void Writer::WriteClass(const ClassObject& object, std::int32_t id) {
     if (++depth > kMaxDepth) Refuse("value types nested too deep in " + object.Name());
     const std::vector<MemberInfo>& members = object.Layout().Members();
+    const std::span<const Value> values = object.Values();
+    if (values.size() != members.size()) Refuse(object.Name() + " has not one value per member");
     const ClassLayout& layout = object.Layout();
     auto [seen, firstSight] = metadataOf.try_emplace(&layout);
     LayoutSeen& reuse = seen->second;
@@ -145,7 +147,7 @@ void Writer::WriteClass(const ClassObject& object, std::int32_t id) {
     for (std::size_t i = 0; i < members.size(); ++i) {
         const Type& type = members[i].type;
         if (type.binary == BinaryType::Primitive || type.binary == BinaryType::String) continue;
-        const Value& value = object.ValueAt(i);
+        const Value& value = values[i];
         if (value.IsObject() || !reuse.librariesNamed) LibraryId(LibraryOf(value, type));
         if (!reuse.librariesNamed) LibraryId(DeclaredLibrary(type));
     }
@@ -169,7 +171,7 @@ void Writer::WriteClass(const ClassObject& object, std::int32_t id) {
     }
     for (std::size_t i = 0; i < members.size(); ++i) {
         try {
-            WriteValue(members[i].type, object.ValueAt(i));
+            WriteValue(members[i].type, values[i]);
         } catch (const std::invalid_argument& error) {
             RefuseIn(object.Name() + "." + members[i].name, error);
         }
@@ -214,6 +216,20 @@ void Writer::WriteArray(const ArrayObject& array, std::int32_t id) {
 
 void Writer::WriteElements(const ArrayObject& array) {
     const Type& element = array.ElementType();
+    if (element.binary == BinaryType::Primitive) {
+        // Neither nulls nor references: the elements one after the other.
+        try {
+            for (const Value& value : array.Elements()) {
+                const Primitive* primitive = value.PrimitiveOrNull();
+                if (!primitive || primitive->Kind() != element.primitive)
+                    Refuse(value.Describe() + " where " + element.FullName() + " is declared");
+                WritePrimitive(*primitive);
+            }
+        } catch (const std::invalid_argument& error) {
+            RefuseIn("element of " + array.FullName(), error);
+        }
+        return;
+    }
     std::size_t nulls = 0;
     for (const Value& value : array.Elements()) {
         if (value.IsNull() && element.binary != BinaryType::Primitive) {
@@ -263,25 +279,27 @@ void Writer::WriteTypeInfo(const Type& type) {
 }
 
 void Writer::WriteValue(const Type& declared, const Value& value) {
+    const Primitive* primitive = value.PrimitiveOrNull();
     if (declared.binary == BinaryType::Primitive) {
-        if (!value.IsPrimitive() || value.AsPrimitive().Kind() != declared.primitive)
+        if (!primitive || primitive->Kind() != declared.primitive)
             Refuse(value.Describe() + " where " + declared.FullName() + " is declared");
-        WritePrimitive(value.AsPrimitive());
+        WritePrimitive(*primitive);
         return;
     }
-    if (value.IsNull()) {
-        out.U8(static_cast<std::uint8_t>(RecordType::ObjectNull));
-        return;
-    }
-    if (value.IsPrimitive()) {
+    if (primitive) {
         if (declared.binary != BinaryType::Object)
             Refuse(value.Describe() + " where " + declared.FullName() + " is declared");
         out.U8(static_cast<std::uint8_t>(RecordType::MemberPrimitiveTyped));
-        out.U8(static_cast<std::uint8_t>(value.AsPrimitive().Kind()));
-        WritePrimitive(value.AsPrimitive());
+        out.U8(static_cast<std::uint8_t>(primitive->Kind()));
+        WritePrimitive(*primitive);
         return;
     }
-    const Object& object = *value.AsObjectOrNull();
+    const Object* node = value.ObjectOrNull();
+    if (!node) {
+        out.U8(static_cast<std::uint8_t>(RecordType::ObjectNull));
+        return;
+    }
+    const Object& object = *node;
     if (!Admits(declared, object)) Refuse(value.Describe() + " where " + declared.FullName() + " is declared");
     bool isNew;
     if (object.Kind() == ObjectKind::String) {
@@ -314,13 +332,27 @@ void Writer::WriteValue(const Type& declared, const Value& value) {
 }
 
 bool Writer::Admits(const Type& declared, const Object& object) {
-    if (object.Kind() != ObjectKind::Class) return declared.Admits(object);
-    const ClassLayout* layout = &static_cast<const ClassObject&>(object).Layout();
-    const auto mix = (reinterpret_cast<std::uintptr_t>(&declared) >> 3) * 31 + (reinterpret_cast<std::uintptr_t>(layout) >> 3);
-    auto& seen = admitted[mix % admitted.size()];
-    if (seen.first == &declared && seen.second == layout) return true;
+    // What decides the answer besides the declared type: a class's layout, an array's element
+    // type and rank; a string's is the declared type alone.
+    const void* shape = nullptr;
+    std::size_t rank = 0;
+    switch (object.Kind()) {
+        case ObjectKind::Class:
+            shape = &static_cast<const ClassObject&>(object).Layout();
+            break;
+        case ObjectKind::Array:
+            shape = &static_cast<const ArrayObject&>(object).ElementType();
+            rank = static_cast<const ArrayObject&>(object).Rank();
+            break;
+        case ObjectKind::String:
+            return declared.binary == BinaryType::String || declared.Admits(object);
+    }
+    const auto mix = (reinterpret_cast<std::uintptr_t>(&declared) >> 3) * 31 +
+                     (reinterpret_cast<std::uintptr_t>(shape) >> 3) + rank;
+    Admitted& seen = admitted[mix % admitted.size()];
+    if (seen.declared == &declared && seen.shape == shape && seen.rank == rank) return true;
     if (!declared.Admits(object)) return false;
-    seen = {&declared, layout};
+    seen = {&declared, shape, rank};
     return true;
 }
 

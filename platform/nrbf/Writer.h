@@ -48,8 +48,8 @@ private:
     void WriteElements(const ArrayObject& array);
     void WriteTypeInfo(const Type& type);
     void WriteValue(const Type& declared, const Value& value);
-    // Type::Admits, remembered per declared type and class layout: most references name a class
-    // that the same member named before, and the names compared are long.
+    // Type::Admits, remembered per declared type and class layout or array element type: most
+    // references name a class or array that the same member named before, and the names are long.
     bool Admits(const Type& declared, const Object& object);
     void WritePrimitive(const Primitive& primitive);
     void WriteNulls(std::size_t count);
@@ -81,7 +81,12 @@ private:
         bool librariesNamed = false;
     };
     std::unordered_map<const ClassLayout*, LayoutSeen> metadataOf;
-    std::array<std::pair<const Type*, const ClassLayout*>, 256> admitted{};
+    struct Admitted {
+        const Type* declared = nullptr;
+        const void* shape = nullptr;
+        std::size_t rank = 0;
+    };
+    std::array<Admitted, 256> admitted{};
     std::vector<const Object*> queue;  // written from queueHead on
     std::size_t queueHead = 0;
     std::size_t depth = 0;
