@@ -146,6 +146,9 @@ void ManagerSaveLoad::SaveAll() {
 
 DataAll ManagerSaveLoad::PrepareAll() {
     const MobileNotificationsManager::LogBatch oneAppend;  // the notifications this save schedules
+    // Each save tells the phone its whole schedule: what an earlier save told, with no return
+    // between, may no longer hold (nobody arrives at the lowest mood, a school was emptied).
+    MobileNotificationsManager::CancelAllNotifications();
     DataAll all;
     PrepareAllRooms(all);
     PrepareAllHumans(all);
@@ -326,9 +329,6 @@ void ManagerSaveLoad::PreapreAllRests(DataAll& all) {
 }
 
 void ManagerSaveLoad::ScheduleSpawnNotifications(const DataSpawn& spawn) {
-    // A second save before the player came back tells the arrivals from now, not twice.
-    if (MobileNotificationsManager* phone = Static_Managers::MobileNotificationsManager())
-        phone->CancelNotifications(MobileNotificationType::NewHobo);
     for (int i = 1; i < spawn.freeQueueSlots; ++i)
         Schedule(MobileNotificationType::NewHobo, spawn.spawnTimeInterval * static_cast<float>(i), true);
     Schedule(MobileNotificationType::FullQueue,

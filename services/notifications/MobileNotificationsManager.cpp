@@ -138,11 +138,6 @@ void MobileNotificationsManager::CancelAllNotifications() {
     PhoneLog({{"cancelledAll", true}});
 }
 
-void MobileNotificationsManager::CancelNotifications(MobileNotificationType notificationType) {
-    if (std::erase_if(pending, [&](const Notification& n) { return n.type == notificationType; }) > 0)
-        PhoneLog({{"cancelled", ToString(notificationType)}});
-}
-
 std::vector<std::string> MobileNotificationsManager::TableProblems(const ContentDataTable& table) {
     std::vector<std::string> problems;
     const std::string file = "content file \"" + table.name + ".json\"";

@@ -57,8 +57,6 @@ public:
     void ScheduleMobileNotification(MobileNotificationType notificationType, float timeToPushNotification,
                                     bool allowMultiple);
     static void CancelAllNotifications();
-    // Cancels the pending ones of a kind: a series scheduled again replaces the last one.
-    void CancelNotifications(MobileNotificationType notificationType);
 
     // The start-up check of the texts table: every row names a kind once, and every kind has a row.
     static std::vector<std::string> TableProblems(const ContentDataTable& table);

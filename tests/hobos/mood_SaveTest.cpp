@@ -6,6 +6,7 @@
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerMoods.h"
 #include "platform/anim/Animator.h"
+#include "services/notifications/MobileNotificationsManager.h"
 #include "tests/save/SaveSceneWorld.h"
 
 namespace {
@@ -77,6 +78,32 @@ TEST_F(MoodSaveTest, AtTheLowestMoodNobodyArrivesOffline) {
         Restart();
         EXPECT_EQ(QueuedNames().size(), c.queued);
     }
+}
+
+// Two saves without a return between (focus lost, then quit): the second tells the phone its own
+// schedule, not the first one's again, and at the lowest mood no arrival is announced.
+TEST_F(MoodSaveTest, EachSaveTellsThePhoneItsOwnSchedule) {
+    const MobileNotificationsManager* phone = Static_Managers::MobileNotificationsManager();
+    ASSERT_TRUE(phone);
+    const auto arrivals = [&] {
+        return std::ranges::count_if(phone->Pending(), [](const MobileNotificationsManager::Notification& n) {
+            return n.type == MobileNotificationType::NewHobo || n.type == MobileNotificationType::FullQueue;
+        });
+    };
+    Static_Managers::ManagerMoods()->LoadMood(50, 0);
+    world().SendFocus(false);
+    const std::size_t told = phone->Pending().size();
+    const auto firstArrivals = arrivals();
+    ASSERT_GT(firstArrivals, 0);
+    world().SendFocus(false);
+    EXPECT_EQ(phone->Pending().size(), told);
+    EXPECT_EQ(arrivals(), firstArrivals);
+
+    Static_Managers::ManagerMoods()->LoadMood(0, 0);
+    world().SendFocus(false);
+    EXPECT_EQ(arrivals(), 0);
+    EXPECT_EQ(phone->Pending().size(), told - static_cast<std::size_t>(firstArrivals));
+    world().SendFocus(true);
 }
 
 }  // namespace

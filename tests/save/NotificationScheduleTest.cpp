@@ -69,9 +69,6 @@ TEST_F(NotificationScheduleTest, ArrivalsAreAnnouncedUntilTheQueueIsFull) {
         MobileNotificationsManager::CancelAllNotifications();
         ManagerSaveLoad::ScheduleSpawnNotifications({0, c.freeSlots, c.interval});
         EXPECT_EQ(Pending(), c.expected);
-        // A second save without a return in between (focus lost, then quit): told once.
-        ManagerSaveLoad::ScheduleSpawnNotifications({0, c.freeSlots, c.interval});
-        EXPECT_EQ(Pending(), c.expected);
     }
 }
 
