@@ -6,6 +6,7 @@
 #include <string>
 
 #include "combat/Fighter.h"
+#include "hobos/ThisHumanBody.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/time/Time.h"
@@ -23,8 +24,16 @@ bool StartsWith(const std::string& text, const char* prefix) { return text.rfind
 }  // namespace
 
 void ThisHumanFigure::OnFirstFrame() {
-    if (model) FindLegs(model->transform());
     fighter = gameObject().GetComponent<Fighter>();
+    drawnBody = gameObject().GetComponent<ThisHumanBody>();
+}
+
+void ThisHumanFigure::FindNewLegs() {
+    const int drawn = drawnBody ? drawnBody->DrawnCount() : 0;
+    if (drawn == legsOfDrawn) return;
+    legsOfDrawn = drawn;
+    legs.clear();
+    FindLegs(model->transform());
 }
 
 void ThisHumanFigure::FindLegs(platform::Transform& under) {
@@ -82,6 +91,7 @@ void ThisHumanFigure::OnLateFrame() {
 
 void ThisHumanFigure::Pose(float legSwing, float bob, float sway, float lying, float look, float handTurn,
                            platform::Vector3 handAt) {
+    FindNewLegs();
     for (const Leg& leg : legs)
         if (leg.pivot) leg.pivot->transform().localRotation = legSwing * leg.side;
     platform::Transform& body = model->transform();

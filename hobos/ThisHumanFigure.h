@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 
 class Fighter;
+class ThisHumanBody;
 namespace platform {
 class Animator;
 class NavMeshAgent;
@@ -19,7 +20,8 @@ class NavMeshAgent;
 // shared by every figure, a few poses a second.
 class ThisHumanFigure : public platform::Component {
 public:
-    // Editor-set parts of the model; the legs are found by name ("LegL", "LegR") under the model.
+    // Editor-set parts of the model; the legs are found by name ("LegL", "LegR") under the model,
+    // again whenever the body has drawn another model.
     platform::Ref<platform::GameObject> model;
     platform::Ref<platform::GameObject> face;  // eyes and nose, shifted the way he looks
     platform::Ref<platform::GameObject> hand;  // holds the tools
@@ -38,9 +40,12 @@ private:
         float side;  // +1 left leg, -1 right leg
     };
     void FindLegs(platform::Transform& under);
+    void FindNewLegs();
     void Pose(float legSwing, float bob, float sway, float lying, float look, float handTurn, platform::Vector3 handAt);
 
     std::vector<Leg> legs;
+    int legsOfDrawn = -1;  // the body's drawn count the legs were found at
     platform::Ref<Fighter> fighter;
+    platform::Ref<ThisHumanBody> drawnBody;
     platform::SteppedPose steps;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ using platform::Transform;
 using platform::Vector2;
 using platform::Vector3;
 using Gender = People::Gender;
+using Part = ThisHumanBody::Part;
 
 constexpr const char* DISC = "hobo_disc";
 constexpr const char* ICON = "hobo_icon_";
@@ -310,19 +312,16 @@ void Jacket(Build& b, Transform& parent, Color colour, bool female) {
     if (female) b.Quad("Skirt", parent, {0, 0.45f, 0}, {0.5f, 0.22f}, Shade(colour, 0.9f), 2);
 }
 
-void Hair(Build& b, Transform& group, Gender gender) {
-    for (std::size_t i = 0; i < hairs.size(); ++i) {
-        GameObject& style = b.Node("Hair_" + std::to_string(i), group);
-        const Color c = hairs[i];
-        if (gender == Gender::female) {
-            // Long hair falls behind the head to the shoulders.
-            b.Quad("Long", style.transform(), {0, 1.17f, 0.01f}, {0.5f, 0.5f}, c, -1);
-            b.Quad("Fringe", style.transform(), {0, 1.41f, 0}, {0.42f, 0.12f}, c, 5);
-            if (i % 2 == 1) b.Quad("Bun", style.transform(), {0, 1.52f, 0}, {0.2f, 0.2f}, c, 5, DISC);
-        } else {
-            b.Quad("Short", style.transform(), {0, 1.42f, 0}, {0.42f, 0.1f}, c, 5);
-            if (i % 2 == 0) b.Quad("Beard", style.transform(), {0, 1.12f, 0}, {0.32f, 0.14f}, c, 5);
-        }
+void HairStyle(Build& b, Transform& style, std::size_t i, bool female) {
+    const Color c = hairs[i];
+    if (female) {
+        // Long hair falls behind the head to the shoulders.
+        b.Quad("Long", style, {0, 1.17f, 0.01f}, {0.5f, 0.5f}, c, -1);
+        b.Quad("Fringe", style, {0, 1.41f, 0}, {0.42f, 0.12f}, c, 5);
+        if (i % 2 == 1) b.Quad("Bun", style, {0, 1.52f, 0}, {0.2f, 0.2f}, c, 5, DISC);
+    } else {
+        b.Quad("Short", style, {0, 1.42f, 0}, {0.42f, 0.1f}, c, 5);
+        if (i % 2 == 0) b.Quad("Beard", style, {0, 1.12f, 0}, {0.32f, 0.14f}, c, 5);
     }
 }
 
@@ -339,6 +338,67 @@ void Hat(Build& b, Transform& parent, Color colour, int shape) {
             b.Quad("Crown", parent, {0, 1.6f, 0}, {0.3f, 0.32f}, colour, 6);
             b.Quad("Brim", parent, {0, 1.44f, 0}, {0.5f, 0.05f}, Shade(colour, 0.8f), 7);
             break;
+    }
+}
+
+// ---- The models of the figure's groups ------------------------------------------------------
+
+// Draws one model's quads under its node.
+using Drawing = std::function<void(Build&, Transform&)>;
+struct Model {
+    std::string name;
+    Drawing draw;
+};
+struct ModelGroup {
+    std::string name;
+    std::vector<Model> models;
+};
+// The groups of one gender's figure, by body part (ThisHumanBody::Part): body parts, base clothes
+// and item models, each in the order the saved looks count them.
+using Wardrobe = std::array<std::vector<ModelGroup>, 3>;
+
+Wardrobe MakeWardrobe(Gender gender) {
+    const bool female = gender == Gender::female;
+    const auto numbered = [](const char* group, std::size_t i) { return std::string(group) + "_" + std::to_string(i); };
+    ModelGroup skin{"Skin", {}}, hair{"Hair", {}};
+    for (std::size_t i = 0; i < skins.size(); ++i)
+        skin.models.push_back({numbered("Skin", i), [c = skins[i]](Build& b, Transform& tone) {
+                                   b.Quad("Head", tone, {0, 1.25f, 0}, {0.4f, 0.4f}, c, 4, DISC);
+                                   b.Quad("Hands", tone, {0, 0.52f, 0}, {0.62f, 0.09f}, c, 1);
+                               }});
+    for (std::size_t i = 0; i < hairs.size(); ++i)
+        hair.models.push_back(
+            {numbered("Hair", i), [i, female](Build& b, Transform& style) { HairStyle(b, style, i, female); }});
+    // Groups by item type: hat, jacket, trousers.
+    std::vector<ModelGroup> main{{"Hat", {}}, {"Jacket", {}}, {"Trousers", {}}};
+    for (std::size_t i = 0; i < beanies.size(); ++i)
+        main[0].models.push_back({numbered("Hat", i), [c = beanies[i]](Build& b, Transform& t) { Hat(b, t, c, 0); }});
+    main[0].models.push_back({"Hat_bare", [](Build&, Transform&) {}});
+    for (std::size_t i = 0; i < jackets.size(); ++i)
+        main[1].models.push_back(
+            {numbered("Jacket", i), [c = jackets[i], female](Build& b, Transform& t) { Jacket(b, t, c, female); }});
+    for (std::size_t i = 0; i < trousers.size(); ++i)
+        main[2].models.push_back(
+            {numbered("Trousers", i), [c = trousers[i], female](Build& b, Transform& t) { Legs(b, t, c, female); }});
+    std::vector<ModelGroup> items{{"Hat", {}}, {"Jacket", {}}, {"Trousers", {}}};
+    for (std::size_t i = 0; i < itemColours.size(); ++i) {
+        const Color c = itemColours[i];
+        const int shape = static_cast<int>(i) + 1;
+        items[0].models.push_back({numbered("Hat", i), [c, shape](Build& b, Transform& t) { Hat(b, t, c, shape); }});
+        items[1].models.push_back(
+            {numbered("Jacket", i), [c, female](Build& b, Transform& t) { Jacket(b, t, c, female); }});
+        items[2].models.push_back(
+            {numbered("Trousers", i), [c, female](Build& b, Transform& t) { Legs(b, t, Shade(c, 0.8f), female); }});
+    }
+    return {{{std::move(skin), std::move(hair)}, std::move(main), std::move(items)}};
+}
+
+// The part's groups under its container, a hidden node per model: the body draws a model's quads
+// when it first shows it.
+void Groups(Build& b, Transform& container, const std::vector<ModelGroup>& groups) {
+    for (const ModelGroup& group : groups) {
+        Transform& node = b.Node(group.name, container).transform();
+        for (const Model& model : group.models) b.Node(model.name, node).SetActive(false);
     }
 }
 
@@ -382,9 +442,9 @@ void Tools(Build& b, Transform& hand) {
 }
 
 GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender, const ContentLibrary& content,
-                       const std::shared_ptr<const platform::AnimatorController>& controller) {
+                       const std::shared_ptr<const platform::AnimatorController>& controller,
+                       const Wardrobe& wardrobe) {
     Build b{{world, SHOW_LAYER}};
-    const bool female = gender == Gender::female;
     GameObject& root = world.CreateGameObject("Human", parent);
     root.tag = "Human";
     auto& box = root.AddComponent<platform::BoxCollider>();
@@ -399,45 +459,15 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
     // The figure: legs, jacket, head with face and hair, hat, the hand with its tools.
     GameObject& model = b.Node("Model", root.transform());
     GameObject& genetics = b.Node("Genetics", model.transform());
-    GameObject& skin = b.Node("Skin", genetics.transform());
+    Groups(b, genetics.transform(), wardrobe[static_cast<std::size_t>(Part::genetics)]);
     GameObject& face = b.Node("Face", model.transform(), {0, 1.25f, 0});
-    for (std::size_t i = 0; i < skins.size(); ++i) {
-        GameObject& tone = b.Node("Skin_" + std::to_string(i), skin.transform());
-        b.Quad("Head", tone.transform(), {0, 1.25f, 0}, {0.4f, 0.4f}, skins[i], 4, DISC);
-        b.Quad("Hands", tone.transform(), {0, 0.52f, 0}, {0.62f, 0.09f}, skins[i], 1);
-    }
     for (const float x : {-0.07f, 0.07f})
         b.Quad("Eye", face.transform(), {x, 0.03f, -0.01f}, {0.05f, 0.05f}, {0.1f, 0.1f, 0.1f}, 5);
     b.Quad("Nose", face.transform(), {0, -0.04f, -0.01f}, {0.05f, 0.07f}, {0.75f, 0.5f, 0.4f}, 5);
-    Hair(b, b.Node("Hair", genetics.transform()).transform(), gender);
-
     GameObject& main = b.Node("Main", model.transform());
+    Groups(b, main.transform(), wardrobe[static_cast<std::size_t>(Part::main)]);
     GameObject& items = b.Node("Items", model.transform());
-    // Groups by item type: hat, jacket, trousers.
-    Transform& baseHat = b.Node("Hat", main.transform()).transform();
-    for (std::size_t i = 0; i < beanies.size(); ++i)
-        Hat(b, b.Node("Hat_" + std::to_string(i), baseHat).transform(), beanies[i], 0);
-    b.Node("Hat_bare", baseHat);
-    Transform& baseJacket = b.Node("Jacket", main.transform()).transform();
-    for (std::size_t i = 0; i < jackets.size(); ++i)
-        Jacket(b, b.Node("Jacket_" + std::to_string(i), baseJacket).transform(), jackets[i], female);
-    Transform& baseTrousers = b.Node("Trousers", main.transform()).transform();
-    for (std::size_t i = 0; i < trousers.size(); ++i)
-        Legs(b, b.Node("Trousers_" + std::to_string(i), baseTrousers).transform(), trousers[i], female);
-    Transform& itemHats = b.Node("Hat", items.transform()).transform();
-    Transform& itemJackets = b.Node("Jacket", items.transform()).transform();
-    Transform& itemTrousers = b.Node("Trousers", items.transform()).transform();
-    for (std::size_t i = 0; i < itemColours.size(); ++i) {
-        const std::string n = std::to_string(i);
-        Hat(b, b.Node("Hat_" + n, itemHats).transform(), itemColours[i], static_cast<int>(i) + 1);
-        Jacket(b, b.Node("Jacket_" + n, itemJackets).transform(), itemColours[i], female);
-        Legs(b, b.Node("Trousers_" + n, itemTrousers).transform(), Shade(itemColours[i], 0.8f), female);
-    }
-    // Until the creator draws a look, each group shows its first child; no item is worn.
-    for (GameObject* container : {&genetics, &main, &items})
-        for (Transform* group : container->transform().Children())
-            for (int i = 0; i < group->ChildCount(); ++i)
-                group->GetChild(i)->gameObject().SetActive(i == 0 && container != &items);
+    Groups(b, items.transform(), wardrobe[static_cast<std::size_t>(Part::items)]);
     GameObject& hand = b.Node("Hand", model.transform());
     Tools(b, hand.transform());
 
@@ -563,6 +593,12 @@ GameObject& BuildHuman(platform::World& world, Transform* parent, Gender gender,
     body.humanGenetics = &genetics;
     body.humanMain = &main;
     body.humanItems = &items;
+    // The wardrobe is kept by the template, which outlives every hobo made from it.
+    body.drawModel = [look = &wardrobe](Part part, int group, int index, Transform& node) {
+        const ModelGroup& models = look->at(static_cast<std::size_t>(part)).at(static_cast<std::size_t>(group));
+        Build drawer{{node.gameObject().GetWorld(), SHOW_LAYER}};
+        models.models.at(static_cast<std::size_t>(index)).draw(drawer, node);
+    };
     root.AddComponent<ThisHumanAnimationTools>();
     root.AddComponent<HoboFighter>();
     auto& figure = root.AddComponent<ThisHumanFigure>();
@@ -594,9 +630,11 @@ void HumanTemplates::Register(platform::World& world, const ContentLibrary& cont
     DrawSprites(world.GetService<platform::SpriteLibrary>());
     const auto controller = MakeController();
     for (const Gender gender : {Gender::male, Gender::female})
-        world.RegisterTemplate(People::GetHumanPrefab(gender),
-                               [gender, &content, controller](platform::World& w, Transform* parent) -> GameObject& {
-                                   return BuildHuman(w, parent, gender, content, controller);
-                               });
+        world.RegisterTemplate(
+            People::GetHumanPrefab(gender),
+            [gender, &content, controller, wardrobe = std::make_shared<const Wardrobe>(MakeWardrobe(gender))](
+                platform::World& w, Transform* parent) -> GameObject& {
+                return BuildHuman(w, parent, gender, content, controller, *wardrobe);
+            });
     world.RegisterTemplate(ThisHumanTouch::GHOST_TEMPLATE, BuildGhost);
 }

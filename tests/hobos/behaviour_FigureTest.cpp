@@ -4,6 +4,7 @@
 #include "hobos/DataItem.h"
 #include "hobos/HumanLevelView.h"
 #include "hobos/ThisHumanAnimationTools.h"
+#include "hobos/ThisHumanBody.h"
 #include "hobos/ThisHumanFigure.h"
 #include "hobos/ThisHumanHeadFogs.h"
 #include "hobos/ThisHumanUI.h"
@@ -28,6 +29,25 @@ protected:
         for (const platform::Transform* child : group.Children())
             if (child->gameObject().IsActiveSelf()) names.push_back(child->gameObject().name);
         return names;
+    }
+    // Per model of each group of the container: whether it shows, and whether its quads are drawn.
+    struct Model {
+        std::string name;
+        bool shown, drawn;
+        int quads;
+    };
+    static std::vector<std::vector<Model>> Models(const ThisHuman& human, const char* container) {
+        const ThisHumanBody& body = *human.gameObject().GetComponent<ThisHumanBody>();
+        std::vector<std::vector<Model>> groups;
+        for (const platform::Transform* group : human.modelHuman->transform().Find(container)->Children()) {
+            groups.emplace_back();
+            for (const platform::Transform* model : group->Children())
+                groups.back().push_back(
+                    {model->gameObject().name, model->gameObject().IsActiveSelf(), body.IsDrawn(model->gameObject()),
+                     static_cast<int>(
+                         model->gameObject().GetComponentsInChildren<platform::SpriteRenderer>(true).size())});
+        }
+        return groups;
     }
     static std::vector<std::string> Tools(const ThisHuman& human) {
         std::vector<std::string> names;
@@ -61,6 +81,100 @@ TEST_F(BehaviourFigureTest, WornItemsReplaceTheBaseClothesAndGiveThemBack) {
     human.ItemWear(Type::jacket, WornItem(Type::jacket, 1, false));
     EXPECT_EQ(Shown(human, "Main", Type::jacket).size(), 1u);
     EXPECT_TRUE(Shown(human, "Items", Type::jacket).empty());
+}
+
+// A hobo carries the quads of the models he has shown only; each group keeps a node per model, so
+// that the saved choices count them as before.
+TEST_F(BehaviourFigureTest, OnlyTheShownModelOfEachGroupIsDrawn) {
+    for (const People::Gender gender : {People::Gender::male, People::Gender::female}) {
+        ThisHuman& human = QueuedHobo(-20, gender);
+        const ThisHumanBody& body = *human.gameObject().GetComponent<ThisHumanBody>();
+        const struct {
+            const char* container;
+            std::vector<int> chosen;  // per group; -1: none shows
+            std::vector<int> models;  // per group
+        } cases[] = {
+            {"Genetics", body.humanGeneticsList, {4, 4}},
+            {"Main", body.humanMainList, {4, 4, 3}},
+            {"Items", {-1, -1, -1}, {6, 6, 6}},
+        };
+        for (const auto& c : cases) {
+            const auto groups = Models(human, c.container);
+            ASSERT_EQ(groups.size(), c.models.size()) << c.container;
+            ASSERT_EQ(c.chosen.size(), groups.size()) << c.container;
+            for (std::size_t g = 0; g < groups.size(); ++g) {
+                SCOPED_TRACE(testing::Message() << c.container << " group " << g);
+                ASSERT_EQ(static_cast<int>(groups[g].size()), c.models[g]);
+                for (int i = 0; i < c.models[g]; ++i) {
+                    const Model& m = groups[g][static_cast<std::size_t>(i)];
+                    const bool chosen = i == c.chosen[g];
+                    EXPECT_EQ(m.shown, chosen) << m.name;
+                    EXPECT_EQ(m.drawn, chosen) << m.name;
+                    if (!chosen) {
+                        EXPECT_EQ(m.quads, 0) << m.name;
+                    } else if (m.name != "Hat_bare") {
+                        EXPECT_GT(m.quads, 0) << m.name;
+                    }
+                }
+            }
+        }
+        world().Destroy(&human.gameObject());
+        headless.Step();
+    }
+}
+
+// An item worn is drawn once; taking it off shows the base clothes again, still drawn.
+TEST_F(BehaviourFigureTest, AWornItemIsDrawnOnceAndTheBaseClothesComeBack) {
+    ThisHuman& human = QueuedHobo();
+    const ThisHumanBody& body = *human.gameObject().GetComponent<ThisHumanBody>();
+    for (const Type type : {Type::hat, Type::jacket, Type::trousers}) {
+        const auto g = static_cast<std::size_t>(type);
+        SCOPED_TRACE(testing::Message() << "item type " << g);
+        const auto base = static_cast<std::size_t>(body.humanMainList[g]);
+        const auto item = [&] { return Models(human, "Items")[g][3]; };
+        human.ItemWear(type, WornItem(type, 3));
+        ASSERT_TRUE(item().shown && item().drawn);
+        const int quads = item().quads;
+        EXPECT_GT(quads, 0);
+        EXPECT_FALSE(Models(human, "Main")[g][base].shown);
+        human.ItemWearUndo(type);
+        EXPECT_FALSE(item().shown);
+        EXPECT_TRUE(Models(human, "Main")[g][base].shown && Models(human, "Main")[g][base].drawn);
+        human.ItemWear(type, WornItem(type, 3));
+        EXPECT_EQ(item().quads, quads) << "drawn once";
+        for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(Models(human, "Items")[g][i].drawn, i == 3);
+    }
+}
+
+// Trousers drawn after he first stood swing with him as his own did, and a model drawn while he
+// fades dead takes the fade.
+TEST_F(BehaviourFigureTest, AModelDrawnLaterMovesAndFadesWithHim) {
+    ThisHuman& walker = QueuedHobo();
+    headless.StepFrames(3);
+    walker.ItemWear(Type::trousers, WornItem(Type::trousers, 2));
+    walker.agent->SetDestination({-10, 0, -2.2f});
+    ASSERT_TRUE(Until([&] { return State(walker) == "walk_normal"; }, 1));
+    const platform::Transform& trousers = *walker.modelHuman->transform().Find("Items/Trousers/Trousers_2");
+    float swing = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        headless.Step();
+        swing = std::max(swing, std::abs(trousers.Find("LegL")->localRotation));
+    }
+    EXPECT_GT(swing, 10) << "the new legs walk";
+
+    ThisHuman& dying = QueuedHobo(-24);
+    dying.HumandDieForever();  // he fades while his angel leaves
+    const auto alphas = [&] {
+        std::vector<float> a;
+        for (const auto* sprite : dying.modelHuman->GetComponentsInChildren<platform::SpriteRenderer>(true))
+            a.push_back(sprite->color.a);
+        return a;
+    };
+    ASSERT_TRUE(Until([&] { return alphas().front() < 0.9f; }, 5)) << "he fades";
+    dying.ItemWear(Type::hat, WornItem(Type::hat, 5));
+    headless.Step();
+    const std::vector<float> now = alphas();
+    for (const float a : now) EXPECT_FLOAT_EQ(a, now.front());
 }
 
 TEST_F(BehaviourFigureTest, TheToolInHisHandsFollowsTheAnimator) {

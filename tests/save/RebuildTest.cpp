@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "framework/save/ManagerSaveLoad.h"
 #include "framework/registries/Static_Managers.h"
 #include "hobos/ManagerSpawn.h"
+#include "hobos/ThisHumanBody.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Files.h"
 #include "shelter/ManagerElectricity.h"
 #include "tests/save/SaveSceneWorld.h"
@@ -71,6 +77,54 @@ TEST_F(SaveSceneTest, AShelterWithMergedRoomsASwitchedOffRoomAndHobosComesBack) 
     EXPECT_EQ(income->currentCans, 777);
     EXPECT_GT(income->lastUpdateTime, savedAt);
     EXPECT_LT(income->currentAlcohol(), alcoholAtSave) << "the hour closed was used up at the first tick";
+    for (const std::string& error : Errors()) ADD_FAILURE() << error;
+}
+
+// What the figure shows, quad by quad: where it hangs in the model, its order, colour, size and place.
+std::vector<std::string> Look(const ThisHuman& hobo) {
+    std::vector<std::string> quads;
+    const platform::Transform& model = hobo.modelHuman->transform();
+    for (const auto* sprite : hobo.modelHuman->GetComponentsInChildren<platform::SpriteRenderer>()) {
+        std::string path;
+        for (const platform::Transform* t = &sprite->transform(); t != &model; t = t->GetParent())
+            path = t->gameObject().name + "/" + path;
+        const platform::Vector3 at = sprite->transform().localPosition;
+        const platform::Color c = sprite->color;
+        quads.push_back(path + " " + std::to_string(sprite->sortingOrder) + " " + std::to_string(c.r) + "," +
+                        std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a) + " " +
+                        std::to_string(sprite->size.x) + "x" + std::to_string(sprite->size.y) + " at " +
+                        std::to_string(at.x) + "," + std::to_string(at.y) + "," + std::to_string(at.z));
+    }
+    return quads;
+}
+
+// A loaded hobo shows his saved look, quad for quad, with only the models he shows drawn.
+TEST_F(SaveSceneTest, ALoadedHoboShowsHisSavedLook) {
+    ASSERT_GE(queue->queue().size(), 2u);
+    ThisHuman& dressed = *queue->queue()[0].human->GetComponent<ThisHuman>();
+    ThisHuman& plain = *queue->queue()[1].human->GetComponent<ThisHuman>();
+    dressed.humanName = "Dressed";
+    plain.humanName = "Plain";
+    dressed.ItemWear(My_Enums::ItemType::jacket, WornItem(My_Enums::ItemType::jacket, 4));
+    const std::map<std::string, std::vector<std::string>> looks{{"Dressed", Look(dressed)}, {"Plain", Look(plain)}};
+    ASSERT_NE(looks.at("Dressed"), looks.at("Plain"));
+    world().SendFocus(false);
+    world().SendFocus(true);
+    Restart();
+
+    int found = 0;
+    for (const auto& space : queue->queue()) {
+        const ThisHuman* hobo = space.human ? space.human->GetComponent<ThisHuman>() : nullptr;
+        const auto saved = hobo ? looks.find(hobo->humanName) : looks.end();
+        if (saved == looks.end()) continue;
+        ++found;
+        SCOPED_TRACE(hobo->humanName);
+        EXPECT_EQ(Look(*hobo), saved->second);
+        // Two body parts and three base clothes, and the jacket he wears.
+        const int drawn = hobo->gameObject().GetComponent<ThisHumanBody>()->DrawnCount();
+        EXPECT_EQ(drawn, hobo->humanName == "Dressed" ? 6 : 5);
+    }
+    EXPECT_EQ(found, 2);
     for (const std::string& error : Errors()) ADD_FAILURE() << error;
 }
 
