@@ -106,10 +106,7 @@ SaveGraphWriter::Value SaveGraphWriter::ItemValue(const std::shared_ptr<DataItem
 }
 
 SaveGraphWriter::Value SaveGraphWriter::ItemListValue(const ItemList& list) {
-    std::vector<Value> out;
-    out.reserve(list.size());
-    for (const auto& item : list) out.push_back(ItemValue(item));
-    return &nrbf::List::Make(graph, ListOf<DataItem>(), std::move(out));
+    return &nrbf::List::Make(graph, ListOf<DataItem>(), list.size(), [&](std::size_t i) { return ItemValue(list[i]); });
 }
 
 void SaveGraphWriter::Int(std::string_view name, int value) {
@@ -142,10 +139,8 @@ void SaveGraphWriter::Enum(std::string_view name, E value) {
 }
 
 void SaveGraphWriter::IntList(std::string_view name, const std::vector<int>& values) {
-    std::vector<Value> out;
-    out.reserve(values.size());
-    for (int v : values) out.emplace_back(Primitive::Int32(v));
-    Put(name, [] { return SaveTypes::IntList(); }, &nrbf::List::Make(graph, ints, std::move(out)));
+    Put(name, [] { return SaveTypes::IntList(); },
+        &nrbf::List::Make(graph, ints, values.size(), [&](std::size_t i) { return Primitive::Int32(values[i]); }));
 }
 
 void SaveGraphWriter::IntArray(std::string_view name, const std::vector<int>& values) {
@@ -163,10 +158,8 @@ void SaveGraphWriter::FloatArray(std::string_view name, const std::vector<float>
 }
 
 void SaveGraphWriter::TextList(std::string_view name, const std::vector<std::optional<std::string>>& values) {
-    std::vector<Value> out;
-    out.reserve(values.size());
-    for (const auto& v : values) out.push_back(TextValue(v));
-    Put(name, [] { return StringList(); }, &nrbf::List::Make(graph, texts, std::move(out)));
+    Put(name, [] { return StringList(); },
+        &nrbf::List::Make(graph, texts, values.size(), [&](std::size_t i) { return TextValue(values[i]); }));
 }
 
 void SaveGraphWriter::TextArray(std::string_view name, const std::vector<std::optional<std::string>>& values) {
@@ -177,10 +170,8 @@ void SaveGraphWriter::TextArray(std::string_view name, const std::vector<std::op
 }
 
 void SaveGraphWriter::DateList(std::string_view name, const std::vector<platform::nrbf::DateTime>& values) {
-    std::vector<Value> out;
-    out.reserve(values.size());
-    for (const auto& v : values) out.emplace_back(Primitive::DateTime(v));
-    Put(name, [] { return nrbf::List::TypeOf(Type::DateTime()); }, &nrbf::List::Make(graph, dates, std::move(out)));
+    Put(name, [] { return nrbf::List::TypeOf(Type::DateTime()); },
+        &nrbf::List::Make(graph, dates, values.size(), [&](std::size_t i) { return Primitive::DateTime(values[i]); }));
 }
 
 template <class Map>
@@ -217,11 +208,8 @@ void SaveGraphWriter::ItemArray(std::string_view name, const ItemList& list) {
 }
 
 void SaveGraphWriter::ItemLists(std::string_view name, const std::vector<ItemList>& tabs) {
-    std::vector<Value> out;
-    out.reserve(tabs.size());
-    for (const ItemList& tab : tabs) out.push_back(ItemListValue(tab));
     Put(name, [] { return nrbf::List::TypeOf(SaveTypes::ListOf("DataItem")); },
-        &nrbf::List::Make(graph, itemLists, std::move(out)));
+        &nrbf::List::Make(graph, itemLists, tabs.size(), [&](std::size_t i) { return ItemListValue(tabs[i]); }));
 }
 
 template <class R>
@@ -237,11 +225,9 @@ void SaveGraphWriter::Optional(std::string_view name, const std::optional<R>& re
 
 template <class R>
 void SaveGraphWriter::Records(std::string_view name, const std::vector<R>& records, Missing) {
-    std::vector<Value> out;
-    out.reserve(records.size());
-    for (const R& record : records) out.push_back(&Object(record));
     Put(name, [] { return SaveTypes::ListOf(std::string(SaveRecord<R>::name)); },
-        &nrbf::List::Make(graph, ListOf<R>(), std::move(out)));
+        &nrbf::List::Make(graph, ListOf<R>(), records.size(),
+                          [&](std::size_t i) { return Value(&Object(records[i])); }));
 }
 
 template <class R>
@@ -249,16 +235,12 @@ void SaveGraphWriter::RecordLists(std::string_view name, const std::vector<std::
     auto shape = listsOfLists.find(&SaveRecord<R>::name);
     if (shape == listsOfLists.end())
         shape = listsOfLists.emplace(&SaveRecord<R>::name, nrbf::ListShape(ListOf<R>().ListType())).first;
-    std::vector<Value> out;
-    out.reserve(lists.size());
-    for (const std::vector<R>& list : lists) {
-        std::vector<Value> records;
-        records.reserve(list.size());
-        for (const R& record : list) records.push_back(&Object(record));
-        out.push_back(&nrbf::List::Make(graph, ListOf<R>(), std::move(records)));
-    }
     Put(name, [this] { return nrbf::List::TypeOf(ListOf<R>().ListType()); },
-        &nrbf::List::Make(graph, shape->second, std::move(out)));
+        &nrbf::List::Make(graph, shape->second, lists.size(), [&](std::size_t i) {
+            const std::vector<R>& list = lists[i];
+            return Value(&nrbf::List::Make(graph, ListOf<R>(), list.size(),
+                                           [&](std::size_t j) { return Value(&Object(list[j])); }));
+        }));
 }
 
 void SaveGraphWriter::Grid(std::string_view name, const DataMap& map) {
@@ -281,23 +263,21 @@ void SaveGraphWriter::FirePlaces(std::string_view name, const decltype(DataEvent
 void SaveGraphWriter::Cyclic(std::string_view name, const std::optional<SlotOutside::CyclicData>& data) {
     Value value;
     if (data) {
-        std::vector<Value> values;
-        values.reserve(data->times.size());
-        for (float v : data->times) values.emplace_back(Primitive::Single(v));
+        const std::vector<float>& times = data->times;
+        Value list =
+            &nrbf::List::Make(graph, floats, times.size(), [&](std::size_t i) { return Primitive::Single(times[i]); });
         value = &nrbf::Tuple::Make(graph, cyclic,
-                                   {Primitive::Int32(data->index), &nrbf::List::Make(graph, floats, std::move(values)),
-                                    Primitive::Single(data->start), Primitive::Single(data->end)});
+                                   {Primitive::Int32(data->index), list, Primitive::Single(data->start),
+                                    Primitive::Single(data->end)});
     }
     Put(name, [] { return nrbf::Tuple::TypeOf(CyclicItems()); }, value);
 }
 
 void SaveGraphWriter::LogLines(std::string_view name, const std::vector<SlotOutside::LogLine>& lines) {
-    std::vector<Value> out;
-    out.reserve(lines.size());
-    for (const SlotOutside::LogLine& line : lines)
-        out.push_back(&nrbf::Tuple::Make(graph, logLine,
-                                         {Primitive::Single(line.time), Primitive::Boolean(line.back),
-                                          TextValue(line.text)}));
     Put(name, [] { return nrbf::List::TypeOf(nrbf::Tuple::TypeOf(LogLineItems())); },
-        &nrbf::List::Make(graph, logLines, std::move(out)));
+        &nrbf::List::Make(graph, logLines, lines.size(), [&](std::size_t i) {
+            const SlotOutside::LogLine& line = lines[i];
+            return Value(&nrbf::Tuple::Make(
+                graph, logLine, {Primitive::Single(line.time), Primitive::Boolean(line.back), TextValue(line.text)}));
+        }));
 }

@@ -8,18 +8,23 @@ namespace platform::nrbf {
 
 ClassObject::ClassObject(std::shared_ptr<ClassLayout> layout, bool valueType, std::pmr::memory_resource* memory)
     : Object(ObjectKind::Class),
-      layout(std::move(layout)),
-      values(this->layout->Members().size(), memory),
+      own(std::move(layout)),
+      layout(&own),
+      values(own->Members().size(), memory),
       valueType(valueType) {}
+
+ClassObject::ClassObject(const std::shared_ptr<ClassLayout>* kept, bool valueType, std::pmr::memory_resource* memory)
+    : Object(ObjectKind::Class), layout(kept), values((*kept)->Members().size(), memory), valueType(valueType) {}
 
 ClassObject::ClassObject(std::string name, std::string library, bool valueType, std::pmr::memory_resource* memory)
     : Object(ObjectKind::Class),
-      layout(std::make_shared<ClassLayout>(std::move(name), std::move(library))),
+      own(std::make_shared<ClassLayout>(std::move(name), std::move(library))),
+      layout(&own),
       values(memory),
       valueType(valueType) {}
 
 const Value* ClassObject::Find(std::string_view member) const {
-    auto index = layout->IndexOf(member);
+    auto index = (*layout)->IndexOf(member);
     return index ? &values[*index] : nullptr;
 }
 
@@ -50,8 +55,11 @@ const ArrayObject* ClassObject::GetArrayOrNull(std::string_view member) const {
 
 ClassObject& ClassObject::Add(std::string member, Type type, Value value) {
     // Layouts that came from a file are shared between instances.
-    if (layout.use_count() > 1) layout = std::make_shared<ClassLayout>(*layout);
-    layout->Add(std::move(member), std::move(type));
+    if (layout != &own || own.use_count() > 1) {
+        own = std::make_shared<ClassLayout>(**layout);
+        layout = &own;
+    }
+    own->Add(std::move(member), std::move(type));
     values.push_back(std::move(value));
     return *this;
 }

@@ -23,16 +23,20 @@ public:
     // `memory` (a graph's blocks).
     ClassObject(std::shared_ptr<ClassLayout> layout, bool valueType,
                 std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+    // The same with a layout that its keeper (a graph) holds longer than the object: no count of
+    // owners per instance.
+    ClassObject(const std::shared_ptr<ClassLayout>* kept, bool valueType,
+                std::pmr::memory_resource* memory = std::pmr::get_default_resource());
     // Without members; Add them in order.
     ClassObject(std::string name, std::string library, bool valueType,
                 std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
-    const std::string& Name() const { return layout->Name(); }
-    const std::string& Library() const { return layout->Library(); }
+    const std::string& Name() const { return (*layout)->Name(); }
+    const std::string& Library() const { return (*layout)->Library(); }
     bool IsValueType() const { return valueType; }
-    const ClassLayout& Layout() const { return *layout; }
+    const ClassLayout& Layout() const { return **layout; }
     // For more instances of the same shape: Graph::NewInstance.
-    const std::shared_ptr<ClassLayout>& SharedLayout() const { return layout; }
+    const std::shared_ptr<ClassLayout>& SharedLayout() const { return *layout; }
 
     std::size_t MemberCount() const { return values.size(); }
     std::span<const Value> Values() const { return values; }
@@ -61,7 +65,8 @@ private:
     template <class F>
     auto Read(std::string_view member, F read) const;
 
-    std::shared_ptr<ClassLayout> layout;
+    std::shared_ptr<ClassLayout> own;  // empty while the layout is a kept one
+    const std::shared_ptr<ClassLayout>* layout;  // &own or the kept one
     std::pmr::vector<Value> values;
     bool valueType;
 };

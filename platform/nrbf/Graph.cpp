@@ -15,11 +15,16 @@ Graph::Graph(Graph&& other) noexcept
       shared(std::move(other.shared)),
       recentShared(std::exchange(other.recentShared, {})),
       keptTypes(std::move(other.keptTypes)),
+      keptLayouts(std::move(other.keptLayouts)),
+      keptLayoutOf(std::move(other.keptLayoutOf)),
+      recentLayouts(std::exchange(other.recentLayouts, {})),
       keptFor(std::exchange(other.keptFor, {})),
       root(std::exchange(other.root, nullptr)) {
     other.objects.clear();
     other.shared.clear();
     other.keptTypes.clear();
+    other.keptLayouts.clear();
+    other.keptLayoutOf.clear();
 }
 
 Graph& Graph::operator=(Graph&& other) noexcept {
@@ -30,11 +35,16 @@ Graph& Graph::operator=(Graph&& other) noexcept {
     shared = std::move(other.shared);
     recentShared = std::exchange(other.recentShared, {});
     keptTypes = std::move(other.keptTypes);
+    keptLayouts = std::move(other.keptLayouts);
+    keptLayoutOf = std::move(other.keptLayoutOf);
+    recentLayouts = std::exchange(other.recentLayouts, {});
     keptFor = std::exchange(other.keptFor, {});
     root = std::exchange(other.root, nullptr);
     other.objects.clear();
     other.shared.clear();
     other.keptTypes.clear();
+    other.keptLayouts.clear();
+    other.keptLayoutOf.clear();
     return *this;
 }
 
@@ -48,6 +58,9 @@ void Graph::DestroyNodes() {
     recentShared = {};
     keptTypes.clear();
     keptFor = {};
+    recentLayouts = {};
+    keptLayoutOf.clear();
+    keptLayouts.clear();
     root = nullptr;
 }
 
@@ -86,8 +99,19 @@ ClassObject& Graph::NewStruct(std::string name, std::string library) {
     return Emplace<ClassObject>(std::move(name), std::move(library), true);
 }
 
-ClassObject& Graph::NewInstance(std::shared_ptr<ClassLayout> layout, bool valueType) {
-    return Emplace<ClassObject>(std::move(layout), valueType);
+ClassObject& Graph::NewInstance(const std::shared_ptr<ClassLayout>& layout, bool valueType) {
+    if (!layout) throw std::invalid_argument("nrbf: an instance needs a layout");
+    return Emplace<ClassObject>(&KeepLayout(layout), valueType);
+}
+
+const std::shared_ptr<ClassLayout>& Graph::KeepLayout(const std::shared_ptr<ClassLayout>& layout) {
+    const std::shared_ptr<ClassLayout>*& recent =
+        recentLayouts[(reinterpret_cast<std::uintptr_t>(layout.get()) >> 4) % recentLayouts.size()];
+    if (recent && recent->get() == layout.get()) return *recent;
+    auto [at, added] = keptLayoutOf.try_emplace(layout.get(), nullptr);
+    if (added) at->second = &keptLayouts.emplace_back(layout);
+    recent = at->second;
+    return *recent;
 }
 
 ArrayObject& Graph::NewArray(const Type& elementType, std::vector<Value> elements) {

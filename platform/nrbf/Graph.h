@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/nrbf/Arena.h"
 #include "platform/nrbf/ArrayObject.h"
 #include "platform/nrbf/ClassObject.h"
 #include "platform/nrbf/StringObject.h"
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <memory_resource>
@@ -35,7 +37,7 @@ public:
     ClassObject& NewStruct(std::string name, std::string library);
     // An instance of a layout that many instances share (one metadata record
     // per class); its members start null, set them with ValueAt.
-    ClassObject& NewInstance(std::shared_ptr<ClassLayout> layout, bool valueType);
+    ClassObject& NewInstance(const std::shared_ptr<ClassLayout>& layout, bool valueType);
     // A one-dimensional array from index 0.
     ArrayObject& NewArray(const Type& elementType, std::vector<Value> elements);
     // The same with `length` null elements, to be set in place through Elements().
@@ -56,8 +58,8 @@ public:
     // Classes and arrays keep their values in the blocks too.
     template <class T, class... Args>
     T& Emplace(Args&&... args) {
-        if (!arena) arena = std::make_unique<std::pmr::monotonic_buffer_resource>(kFirstBlock);
-        void* at = arena->allocate(sizeof(T), alignof(T));
+        if (!arena) arena = std::make_unique<Arena>(kFirstBlock);
+        void* at = arena->Allocate(sizeof(T), alignof(T));
         T* object;
         if constexpr (std::is_constructible_v<T, Args&&..., std::pmr::memory_resource*>)
             object = new (at) T(std::forward<Args>(args)..., arena.get());
@@ -88,7 +90,7 @@ private:
     void DestroyNodes();
     const Type* FindKept(const Type& type);
 
-    std::unique_ptr<std::pmr::monotonic_buffer_resource> arena;
+    std::unique_ptr<Arena> arena;
     std::vector<Object*> objects;
     std::unordered_map<std::string, Object*> shared;
     // The entry of `shared` last found for a caller's key at that address, checked for equality
@@ -99,6 +101,12 @@ private:
     };
     std::array<RecentShared, 8> recentShared{};
     std::vector<std::unique_ptr<Type>> keptTypes;
+    // One owner of each layout that instances share, so that an instance holds none of its own: by
+    // the layout's address, with the last one found per cache slot.
+    const std::shared_ptr<ClassLayout>& KeepLayout(const std::shared_ptr<ClassLayout>& layout);
+    std::deque<std::shared_ptr<ClassLayout>> keptLayouts;
+    std::unordered_map<const ClassLayout*, const std::shared_ptr<ClassLayout>*> keptLayoutOf;
+    std::array<const std::shared_ptr<ClassLayout>*, 64> recentLayouts{};
     // The kept type last found for a caller's type at that address (the save's writer asks for a
     // few types of its own many times).
     std::array<std::pair<const Type*, const Type*>, 64> keptFor{};

@@ -63,22 +63,31 @@ ClassObject& List::Make(Graph& graph, const Type& element, std::vector<Value> it
 
 ClassObject& List::Make(Graph& graph, const ListShape& shape, std::vector<Value> items, std::int32_t capacity,
                         std::int32_t version) {
-    if (capacity < 0 || static_cast<std::size_t>(capacity) < items.size())
+    std::span<Value> slots;
+    ClassObject& list = WithItems(graph, shape, items.size(), capacity, version, slots);
+    std::move(items.begin(), items.end(), slots.begin());
+    return list;
+}
+
+ClassObject& List::WithItems(Graph& graph, const ListShape& shape, std::size_t count, std::int32_t capacity,
+                             std::int32_t version, std::span<Value>& items) {
+    if (capacity < 0 || static_cast<std::size_t>(capacity) < count)
         throw std::invalid_argument("nrbf: list capacity below its count");
-    auto size = static_cast<std::int32_t>(items.size());
     const Type& element = shape.element;
     Object* array;
+    items = {};
     if (capacity == 0) {
         array = &graph.Shared(shape.emptyKey, [&element](Graph& owner) -> Object& { return owner.NewArray(element, {}); });
     } else {
         ArrayObject& slots = graph.NewArrayOfNulls(element, static_cast<std::size_t>(capacity));
-        auto spare = std::move(items.begin(), items.end(), slots.Elements().begin());
-        for (; spare != slots.Elements().end(); ++spare) *spare = DefaultOf(graph, element);
+        for (std::size_t spare = count; spare < slots.Size(); ++spare)
+            slots.Elements()[spare] = DefaultOf(graph, element);
+        items = std::span<Value>(slots.Elements()).first(count);
         array = &slots;
     }
     ClassObject& list = graph.NewInstance(shape.layout, false);
     list.ValueAt(0) = array;
-    list.ValueAt(1) = Primitive::Int32(size);
+    list.ValueAt(1) = Primitive::Int32(static_cast<std::int32_t>(count));
     list.ValueAt(2) = Primitive::Int32(version);
     return list;
 }

@@ -46,12 +46,28 @@ public:
     static ClassObject& Make(Graph& graph, const ListShape& shape, std::vector<Value> items, std::int32_t capacity,
                              std::int32_t version);
 
+    // The same as `count` calls of Add leave it, item i set in place to itemAt(i), in order: no
+    // list of items is made first.
+    template <class ItemAt>
+    static ClassObject& Make(Graph& graph, const ListShape& shape, std::size_t count, ItemAt&& itemAt) {
+        std::span<Value> items;
+        ClassObject& list = WithItems(graph, shape, count, CapacityFor(count), static_cast<std::int32_t>(count), items);
+        for (std::size_t i = 0; i < count; ++i) items[i] = itemAt(i);
+        return list;
+    }
+
     // The capacity that `count` calls of Add leave.
     static std::int32_t CapacityFor(std::size_t count);
 
     // The first _size items; fails with FormatError when the value is no
     // list or its members do not agree.
     static std::span<const Value> Items(const Value& list);
+
+private:
+    // The list with `count` null items and the element type's default in its spare slots; `items`
+    // is set to the first `count`.
+    static ClassObject& WithItems(Graph& graph, const ListShape& shape, std::size_t count, std::int32_t capacity,
+                                  std::int32_t version, std::span<Value>& items);
 };
 
 }  // namespace platform::nrbf

@@ -91,7 +91,7 @@ ClassObject& Reader::ReadClass(RecordType record, std::size_t offset, bool inlin
     // Inline records of value types have negative ids; nothing has id 0.
     if (id == 0 || (!inlined && id < 0)) in.Fail("invalid object id " + Number(id), offset);
     std::shared_ptr<ClassLayout> layout = ReadLayout(record);
-    auto& object = graph.Emplace<ClassObject>(layout, id < 0);
+    auto& object = graph.NewInstance(layout, id < 0);
     Register(id, object, offset);
     if (record != RecordType::ClassWithId) layouts.emplace(id, layout);
     CountValues(layout->Members().size(), offset);

@@ -85,7 +85,7 @@ std::int32_t& Writer::IdSlot(const Object& object) {
     return foreignIds[&object];
 }
 
-std::int32_t Writer::LibraryId(const std::string& library) {
+std::int32_t Writer::LookUpLibrary(const std::string& library) {
     if (library.empty()) return 0;
     for (const RecentLibrary& recent : recentLibraries)
         if (recent.at == &library) return recent.id;

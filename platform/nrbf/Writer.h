@@ -40,8 +40,13 @@ private:
     // lookup of the object looked up just before.
     std::int32_t IdOf(const Object& object, bool& isNew);
     std::int32_t& IdSlot(const Object& object);
-    // Writes the library record on first use; 0 for the platform's library.
-    std::int32_t LibraryId(const std::string& library);
+    // Writes the library record on first use; 0 for the platform's library. The name looked up
+    // last is answered inline: nearly every lookup is of it.
+    std::int32_t LibraryId(const std::string& library) {
+        if (recentLibraries.front().at == &library) return recentLibraries.front().id;
+        return LookUpLibrary(library);
+    }
+    std::int32_t LookUpLibrary(const std::string& library);
     void WriteTopLevel(const Object& object, std::int32_t id);
     void WriteClass(const ClassObject& object, std::int32_t id);
     void WriteArray(const ArrayObject& array, std::int32_t id);
