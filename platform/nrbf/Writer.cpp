@@ -357,17 +357,19 @@ bool Writer::Admits(const Type& declared, const Object& object) {
 }
 
 void Writer::WritePrimitive(const Primitive& primitive) {
-    switch (primitive.Kind()) {
-        case PrimitiveType::Char:
-            out.Char(primitive.AsChar());
-            break;
-        case PrimitiveType::Decimal:
-            out.String(primitive.AsDecimal());
-            break;
-        default:
-            out.Bits(primitive.Bits(), FixedSize(primitive.Kind()));
-            break;
+    // Each size a constant, so that each store is one instruction.
+    const std::uint64_t bits = primitive.Bits();
+    switch (FixedSize(primitive.Kind())) {
+        case 1: return out.Bits(bits, 1);
+        case 2: return out.Bits(bits, 2);
+        case 4: return out.Bits(bits, 4);
+        case 8: return out.Bits(bits, 8);
+        default: break;
     }
+    if (primitive.Kind() == PrimitiveType::Char)
+        out.Char(primitive.AsChar());
+    else if (primitive.Kind() == PrimitiveType::Decimal)
+        out.String(primitive.AsDecimal());
 }
 
 }  // namespace platform::nrbf
