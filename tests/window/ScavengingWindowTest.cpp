@@ -128,7 +128,12 @@ TEST_F(ScavengingWindowTest, AHoboGoesOutComesBackThroughTheBackDoorHandsInHisFi
     EXPECT_EQ(second.dataOutside.people, std::vector<int>{again->humanInstanceID});
     EXPECT_TRUE(second.DataBackQueue.people.empty()) << "nobody waits at the back door";
     EXPECT_GT(again->slot.startTimestamp, out->slot.startTimestamp + 450) << "a new trip";
-    EXPECT_EQ(again->slot.foundCans, 0);
+    // The new trip may find something in its first seconds; what he carries and logs is its own.
+    for (const SlotOutside::LogLine& line : again->slot.allInfo)
+        EXPECT_LT(line.time, 30) << "a line of the old trip: " << line.text.value_or("");
+    if (again->slot.allInfo.empty()) {
+        EXPECT_EQ(again->slot.foundCans, 0);
+    }
     EXPECT_TRUE(again->slot.foundItems.empty()) << "the hood was handed in";
     bool inLoot = false;
     for (const auto& item : second.dataPanelItems.items) inLoot = inLoot || (item && item->slotName == "Alley Hood");
