@@ -9,7 +9,7 @@ class CombatSlot;
 class Fighter;
 
 // One side of a combat place: its standing slots, in scene order.
-class CombatGroup : public platform::Component {
+class CombatGroup final : public platform::Component {
 public:
     void OnCreate() override;
 

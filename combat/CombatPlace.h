@@ -17,7 +17,7 @@ class RoomCombatController;
 // One fighting spot of a room: hobos in its ally group face enemies in its enemy group. It plays a
 // turn timeline built from the first fighters' attack intervals, blow by blow; a kill retargets
 // the killer or, once its side holds the place, reports the room won or moves the winners on.
-class CombatPlace : public platform::Component {
+class CombatPlace final : public platform::Component {
 public:
     // One entry of the timeline: the side whose fighters strike, and when (in turn-time units).
     struct GroupWithInitiative {

@@ -6,7 +6,7 @@
 class Fighter;
 
 // One standing place on a combat place: where its fighter stands and turns from.
-class CombatSlot : public platform::Component {
+class CombatSlot final : public platform::Component {
 public:
     platform::Ref<Fighter> FighterInSlot;
 

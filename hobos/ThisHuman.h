@@ -37,7 +37,7 @@ class NavMeshAgent;
 // flags that say where he is. A new hobo draws his stats, name and HP from the tables when created.
 // Every frame he picks his animation and speed and settles at his place on arrival. His touch is
 // the component beside it (ThisHumanTouch).
-class ThisHuman : public platform::Component {
+class ThisHuman final : public platform::Component {
 public:
     static constexpr int ITEM_TYPES = 3;
     static constexpr float MOVE_SPEED_NORMAL = 6;

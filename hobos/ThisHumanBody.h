@@ -13,7 +13,7 @@
 // worn item models in place of the base clothes. The choices are saved with the hobo.
 // Every group keeps a node per model, but a model's quads are drawn only when it first shows: a
 // hobo shows one model of each group, and drawing them all made most of his objects.
-class ThisHumanBody : public platform::Component {
+class ThisHumanBody final : public platform::Component {
 public:
     static constexpr int NOT_SELECTED_ITEM = -1;
     // The containers of groups.

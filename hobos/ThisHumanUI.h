@@ -13,7 +13,7 @@ class ThisHumanHeadFogs;
 // stat-up views, the wanna-quit bubble and the selection mark, wired by the hobo template. The record
 // decides when they show; this says how. Its own object holds the overhead ones and never turns with
 // the hobo. A widget the hobo was made without is skipped.
-class ThisHumanUI : public platform::Component {
+class ThisHumanUI final : public platform::Component {
 public:
     // The widgets that only show or hide.
     enum class Widget { zzz, learn, cans, items, goAway, extinguisher, levelUp, pillSparkles, selectedMark };

@@ -20,7 +20,7 @@ class Text;
 
 // A build card's unlocked face and its price: the kind it builds and how many of that kind
 // stand, which sets the price of the next one.
-class ThisCardBuild : public platform::Component {
+class ThisCardBuild final : public platform::Component {
 public:
     platform::Ref<platform::ui::Image> mainImage;
     platform::Ref<platform::ui::Text> nameText;
@@ -58,7 +58,7 @@ private:
 };
 
 // The locked face of a build card, on the same object: shown until the shelter holds enough hobos.
-class ThisCardBuildLocked : public platform::Component {
+class ThisCardBuildLocked final : public platform::Component {
 public:
     platform::Ref<platform::ui::Text> nameText;
     platform::Ref<platform::ui::Image> mainImage;

@@ -9,7 +9,7 @@ class Animator;
 }
 
 // One work place of a room.
-class ThisPosition : public platform::Component {
+class ThisPosition final : public platform::Component {
 public:
     int animationId = 0;                         // the working hobo's "workId" here
     platform::Ref<platform::GameObject> warpTo;  // where a hobo stands and which way he faces

@@ -26,7 +26,7 @@ struct MapIndex {
 
 // The room component on every room object (rooms, lifts, the entrance, the metro): what the room
 // is, who is in it and where it lies on the grid. It moves hobos in and out of its work places.
-class ThisRoom : public platform::Component, public TouchReceiver, public CameraSelectable {
+class ThisRoom final : public platform::Component, public TouchReceiver, public CameraSelectable {
 public:
     // Raised by AssignHuman whether or not the move succeeded.
     static inline platform::Hook<> HumanAssigned;

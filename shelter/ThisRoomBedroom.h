@@ -14,7 +14,7 @@ class ThisRoom;
 // multiplies the capacity, so an upgrade is worth more in a bigger room. Its places are the party
 // places: a partier leaves a be-right-back sign at his work place, takes the first free one here
 // and goes back to the same work place when his party ends.
-class ThisRoomBedroom : public platform::Component {
+class ThisRoomBedroom final : public platform::Component {
 public:
     // Editor-set: "baseCap", "lvlMultipler", "sizeMultipler".
     const ContentRow* roomData = nullptr;

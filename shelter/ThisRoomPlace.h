@@ -7,7 +7,7 @@
 #include "platform/core/Ref.h"
 
 // The work places of a room and who holds each; the room hands them out in array order.
-class ThisRoomPlace : public platform::Component {
+class ThisRoomPlace final : public platform::Component {
 public:
     struct RoomPlace {
         platform::Ref<platform::GameObject> human;  // the hobo holding the place, or empty

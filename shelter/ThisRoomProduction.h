@@ -14,7 +14,7 @@ class ThisRoomMaterial;
 // The batch of a production room: its size from the room's row, level and size, its time from
 // the skill of the hobos working there, and its completion, advanced by the income tick while the
 // room has power. A complete batch waits for collection through the room's collect panel.
-class ThisRoomProduction : public platform::Component {
+class ThisRoomProduction final : public platform::Component {
 public:
     // Raised when the selected room's batch is finished and its collect panel shows: the room's
     // own panel gives way to it.

@@ -6,7 +6,7 @@ class ContentRow;
 
 // A warehouse: the scrap it adds to the shelter's capacity, from its row, level and size and the
 // storage skill of the hobos working there. Unlike a bedroom's, the level adds linearly.
-class ThisRoomWarehouse : public platform::Component {
+class ThisRoomWarehouse final : public platform::Component {
 public:
     // Editor-set: "baseCap", "sizeMultipler2", "sizeMultipler3", "lvlMultipler", "skillCapMultipler".
     const ContentRow* roomData = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <type_traits>
 
 namespace {
 
@@ -28,6 +29,14 @@ public:
 
 private:
     void Mend(std::string line) { lines.push_back(std::move(line)); }
+    // Where a value sits is spelt out only when it needs mending: most saves mend nothing.
+    template <class What>
+    static std::string Say(const What& what) {
+        if constexpr (std::is_invocable_v<const What&>)
+            return what();
+        else
+            return std::string(what);
+    }
     static std::string Text(double value) {
         if (std::isnan(value)) return "NaN";
         if (std::isinf(value)) return value > 0 ? "infinity" : "-infinity";
@@ -38,32 +47,36 @@ private:
     }
 
     // An int at least low (and at most high): clamped, with a line naming where and what.
-    void AtLeast(int& value, int low, const std::string& what, int high = INT32_MAX) {
+    template <class What>
+    void AtLeast(int& value, int low, const What& what, int high = INT32_MAX) {
         if (value >= low && value <= high) return;
         const int mended = std::clamp(value, low, high);
-        Mend(what + " is " + std::to_string(value) + ": set to " + std::to_string(mended));
+        Mend(Say(what) + " is " + std::to_string(value) + ": set to " + std::to_string(mended));
         value = mended;
     }
     // A float that is a number within [low, high]: a NaN takes fallback, the rest is clamped.
-    void Amount(float& value, float low, float high, float fallback, const std::string& what) {
+    template <class What>
+    void Amount(float& value, float low, float high, float fallback, const What& what) {
         if (value >= low && value <= high) return;
         const float mended = std::isnan(value) ? fallback : std::clamp(value, low, high);
-        Mend(what + " is " + Text(value) + ": set to " + Text(mended));
+        Mend(Say(what) + " is " + Text(value) + ": set to " + Text(mended));
         value = mended;
     }
     // A timestamp the clock can reach: one far off is taken as now.
-    void Time(std::int64_t& value, const std::string& what, bool zeroAllowed = true) {
+    template <class What>
+    void Time(std::int64_t& value, const What& what, bool zeroAllowed = true) {
         if (zeroAllowed && value == 0) return;
         if (value >= limits.now - SaveValueCheck::kFarSeconds && value <= limits.now + SaveValueCheck::kFarSeconds) return;
-        Mend(what + " is " + std::to_string(value) + ", far from the clock: set to now");
+        Mend(Say(what) + " is " + std::to_string(value) + ", far from the clock: set to now");
         value = limits.now;
     }
 
-    template <class V>
-    void KnownStats(platform::InsertionOrderedMap<People::Stats, V>& stats, const std::string& what) {
+    template <class V, class What>
+    void KnownStats(platform::InsertionOrderedMap<People::Stats, V>& stats, const What& what) {
         stats.EraseIf([&](const auto& entry) {
             if (KnownStat(entry.first)) return false;
-            Mend(what + " names stat " + std::to_string(static_cast<int>(entry.first)) + ", which is none: left out");
+            Mend(Say(what) + " names stat " + std::to_string(static_cast<int>(entry.first)) +
+                 ", which is none: left out");
             return true;
         });
     }
@@ -81,10 +94,11 @@ private:
         for (const DataMap::mapspace& cell : all.dataMap.map) kinds.emplace(cell.room, cell.roomType);
         for (DataRoom& room : all.dataAllRooms) {
             const std::string name = "room " + std::to_string(room.gameObjectInstanceID);
-            AtLeast(room.lvl, 1, name + "'s level", MaxLevel(kinds, room.gameObjectInstanceID));
+            AtLeast(
+                room.lvl, 1, [&] { return name + "'s level"; }, MaxLevel(kinds, room.gameObjectInstanceID));
             if (room.productionData) {
-                Amount(room.productionData->completePrecent, 0, 1, 0, name + "'s finished batch part");
-                AtLeast(room.productionData->adsWatched, 0, name + "'s watched ads");
+                Amount(room.productionData->completePrecent, 0, 1, 0, [&] { return name + "'s finished batch part"; });
+                AtLeast(room.productionData->adsWatched, 0, [&] { return name + "'s watched ads"; });
             }
         }
     }
@@ -100,37 +114,41 @@ private:
         static const std::set<int> none;
         if (inRooms.empty()) inRooms = InRooms();
         const std::string name = "hobo " + std::to_string(hobo.humanInstanceID);
-        AtLeast(hobo.level, 1, name + "'s level");
-        AtLeast(hobo.currentExp, 0, name + "'s experience");
-        Amount(hobo.hpMax, 1, 1e9f, limits.initHPMax, name + "'s most health");
-        Amount(hobo.hpCurrent, -1e9f, hobo.hpMax, hobo.hpMax, name + "'s health");
+        AtLeast(hobo.level, 1, [&] { return name + "'s level"; });
+        AtLeast(hobo.currentExp, 0, [&] { return name + "'s experience"; });
+        Amount(hobo.hpMax, 1, 1e9f, limits.initHPMax, [&] { return name + "'s most health"; });
+        Amount(hobo.hpCurrent, -1e9f, hobo.hpMax, hobo.hpMax, [&] { return name + "'s health"; });
         if (hobo.hpCurrent <= 0 && !inRooms.contains(hobo.humanInstanceID)) {
             const float alive = std::min(1.0f, hobo.hpMax);
             Mend(name + " is dead outside a room, with no place to lie: health set to " + Text(alive));
             hobo.hpCurrent = alive;
         }
-        KnownStats(hobo.stats, name + "'s stats");
-        for (auto& [stat, value] : hobo.stats) AtLeast(value, 0, name + "'s stat " + std::to_string(static_cast<int>(stat)));
-        KnownStats(hobo.learn, name + "'s lessons");
+        KnownStats(hobo.stats, [&] { return name + "'s stats"; });
+        for (auto& [stat, value] : hobo.stats)
+            AtLeast(value, 0, [&, stat = stat] { return name + "'s stat " + std::to_string(static_cast<int>(stat)); });
+        KnownStats(hobo.learn, [&] { return name + "'s lessons"; });
         for (auto& [stat, value] : hobo.learn)
-            Amount(value, 0, 1e9f, 0, name + "'s lesson " + std::to_string(static_cast<int>(stat)));
-        KnownStats(hobo.adsVatched, name + "'s watched ads");
-        KnownStats(hobo.adsToVatch, name + "'s ads to watch");
+            Amount(value, 0, 1e9f, 0,
+                   [&, stat = stat] { return name + "'s lesson " + std::to_string(static_cast<int>(stat)); });
+        KnownStats(hobo.adsVatched, [&] { return name + "'s watched ads"; });
+        KnownStats(hobo.adsToVatch, [&] { return name + "'s ads to watch"; });
         for (auto* ads : {&hobo.adsVatched, &hobo.adsToVatch})
-            for (auto& [stat, value] : *ads) AtLeast(value, 0, name + "'s ads of stat " + std::to_string(static_cast<int>(stat)));
-        Time(hobo.startedEarningExpAt, name + "'s experience start");
-        Time(hobo.pillUsedTime, name + "'s pill time");
+            for (auto& [stat, value] : *ads)
+                AtLeast(value, 0,
+                        [&, stat = stat] { return name + "'s ads of stat " + std::to_string(static_cast<int>(stat)); });
+        Time(hobo.startedEarningExpAt, [&] { return name + "'s experience start"; });
+        Time(hobo.pillUsedTime, [&] { return name + "'s pill time"; });
         SlotOutside& trip = hobo.slot;
-        Time(trip.startTimestamp, name + "'s trip start");
+        Time(trip.startTimestamp, [&] { return name + "'s trip start"; });
         if (trip.oneWayTime < 0 || trip.oneWayTime > SaveValueCheck::kFarSeconds) {
             Mend(name + "'s trip takes " + std::to_string(trip.oneWayTime) + " seconds one way: set to 0");
             trip.oneWayTime = 0;
         }
-        AtLeast(trip.foundCans, 0, name + "'s found cans");
-        AtLeast(trip.adsVatched, 0, name + "'s trip ads");
-        AtLeast(trip.adsToVatch, 0, name + "'s trip ads to watch");
+        AtLeast(trip.foundCans, 0, [&] { return name + "'s found cans"; });
+        AtLeast(trip.adsVatched, 0, [&] { return name + "'s trip ads"; });
+        AtLeast(trip.adsToVatch, 0, [&] { return name + "'s trip ads to watch"; });
         for (auto& item : hobo.itemsWear)
-            if (item) AtLeast(item->dataItemIndex, 0, name + "'s worn " + item->Name() + " model");
+            if (item) AtLeast(item->dataItemIndex, 0, [&] { return name + "'s worn " + item->Name() + " model"; });
     }
 
     void Income() {
@@ -152,7 +170,8 @@ private:
                  std::to_string(limits.buildCards) + ": the missing ones count 0, the extra ones are left out");
             counts.resize(static_cast<std::size_t>(limits.buildCards), 0);
         }
-        for (std::size_t i = 0; i < counts.size(); ++i) AtLeast(counts[i], 0, "build card " + std::to_string(i) + "'s count");
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            AtLeast(counts[i], 0, [i] { return "build card " + std::to_string(i) + "'s count"; });
     }
 
     void Rest() {
@@ -168,15 +187,15 @@ private:
         for (auto& [room, places] : all.dataEventTabaco.roomsInFire) {
             if (!places) continue;
             const std::string name = "the fire in room " + std::to_string(room);
-            Amount(places->waitForFireTimeSec, 0, 1e9f, 0, name + "'s wait");
+            Amount(places->waitForFireTimeSec, 0, 1e9f, 0, [&] { return name + "'s wait"; });
             for (DataEventTabaco::DataFire& fire : places->fireInRoom) {
-                Amount(fire.initFireLifeTime, 0, 1e9f, 0, name + "'s first life");
-                Amount(fire.fireLifeTime, 0, 1e9f, 0, name + "'s life");
+                Amount(fire.initFireLifeTime, 0, 1e9f, 0, [&] { return name + "'s first life"; });
+                Amount(fire.fireLifeTime, 0, 1e9f, 0, [&] { return name + "'s life"; });
             }
         }
         if (all.dataResources)
             for (std::size_t i = 0; i < all.dataResources->values.size(); ++i)
-                Amount(all.dataResources->values[i], 0, 1e12f, 0, "resource " + std::to_string(i));
+                Amount(all.dataResources->values[i], 0, 1e12f, 0, [i] { return "resource " + std::to_string(i); });
         Fighters();
     }
 
@@ -188,11 +207,11 @@ private:
                 return true;
             }
             const std::string name = "a saved fighter";
-            Amount(f.MaxHp, 0, 1e9f, 0, name + "'s most health");
-            Amount(f.Hp, -1e9f, f.MaxHp, 0, name + "'s health");
-            Amount(f.Dmg, 0, 1e9f, 0, name + "'s damage");
-            Amount(f.AttackInterval, 0.01f, 1e9f, 1, name + "'s attack interval");
-            AtLeast(f.VersusHoboCount, 0, name + "'s hobo count");
+            Amount(f.MaxHp, 0, 1e9f, 0, [&] { return name + "'s most health"; });
+            Amount(f.Hp, -1e9f, f.MaxHp, 0, [&] { return name + "'s health"; });
+            Amount(f.Dmg, 0, 1e9f, 0, [&] { return name + "'s damage"; });
+            Amount(f.AttackInterval, 0.01f, 1e9f, 1, [&] { return name + "'s attack interval"; });
+            AtLeast(f.VersusHoboCount, 0, [&] { return name + "'s hobo count"; });
             return false;
         });
     }

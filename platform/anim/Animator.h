@@ -19,7 +19,7 @@ class AnimatorSystem;
 // At most one transition is taken per frame; a trigger stays set until a taken
 // transition tests it (then it is cleared) or ResetTrigger clears it. The state's
 // name, clip and normalized time are what a renderer draws from.
-class Animator : public Component {
+class Animator final : public Component {
 public:
     ~Animator() override;
 

@@ -18,7 +18,7 @@ class NavGraph;
 // drops its path.
 // Moving the object from outside places the agent there and, when it has a path,
 // takes the way from there to its destination.
-class NavMeshAgent : public Component {
+class NavMeshAgent final : public Component {
 public:
     ~NavMeshAgent() override;
 

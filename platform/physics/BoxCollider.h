@@ -8,7 +8,7 @@ namespace platform {
 
 // A box in the object's local space. Queries see it while it is enabled on an
 // active object.
-class BoxCollider : public Component {
+class BoxCollider final : public Component {
 public:
     Vector3 center;
     Vector3 size{1, 1, 1};

@@ -15,7 +15,7 @@ class World;
 //
 // The main camera of a world is the first enabled camera tagged "MainCamera"
 // that draws to the screen, or else the first one that draws to the screen.
-class Camera : public Component {
+class Camera final : public Component {
 public:
     // Half the visible world height.
     float orthographicSize = 5;

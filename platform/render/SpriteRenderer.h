@@ -14,7 +14,7 @@ class Camera;
 // A quad in the world, centred on its transform: the sprite stretched over it,
 // tinted by colour, or a plain colour without a sprite. Drawn by the render
 // pipeline through each camera, lower sortingOrder first, then farther (larger z) first.
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
 public:
     std::shared_ptr<const Sprite> sprite;
     Vector2 size{1, 1};   // world units, before the transform's scale

@@ -6,7 +6,7 @@
 namespace platform::ui {
 
 // A control that calls onClick when a press on it is released over it, while it is interactable.
-class Button : public Selectable, public IPointerClickHandler {
+class Button final : public Selectable, public IPointerClickHandler {
 public:
     Hook<> onClick;
 

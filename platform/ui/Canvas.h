@@ -24,7 +24,7 @@ struct DrawContext;
 // canvas's world units are screen pixels (x right, y up, origin bottom left).
 // A world-space canvas keeps the rectangle the scene gives it and is seen through
 // a camera. A canvas below another canvas is part of that one.
-class Canvas : public Component, public DrawLayer {
+class Canvas final : public Component, public DrawLayer {
 public:
     enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };

@@ -10,7 +10,7 @@ namespace platform::ui {
 
 // A sprite stretched over the rectangle, or the plain colour where there is none;
 // the sprite is tinted by the colour.
-class Image : public Graphic, public ILayoutElement {
+class Image final : public Graphic, public ILayoutElement {
 public:
     std::shared_ptr<const Sprite> sprite;
     // Keeps the sprite's proportions inside the rectangle.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <type_traits>
-#include <typeinfo>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -12,15 +11,10 @@ namespace platform::ui {
 namespace {
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
-// The class is final, so its exact type finds it: a layout asks for the parent's rect at every
-// step, and a search by cast through a parent's components cost more than the layout itself.
+// Found by its exact type (the class is final): a layout asks for the parent's rect at every step.
 RectTransform* RectOf(const GameObject& object) {
     static_assert(std::is_final_v<RectTransform>);
-    for (const auto& c : object.Components()) {
-        Component* component = c.get();
-        if (typeid(*component) == typeid(RectTransform)) return static_cast<RectTransform*>(component);
-    }
-    return nullptr;
+    return object.GetComponent<RectTransform>();
 }
 }  // namespace
 

@@ -20,7 +20,7 @@ namespace platform::ui {
 // rectangle's width, aligned in it. Sizes are canvas units and are measured with
 // the render pipeline's renderer (the headless metric when there is none). Text
 // is drawn upright even when its object is rotated.
-class Text : public Graphic, public ILayoutElement {
+class Text final : public Graphic, public ILayoutElement {
 public:
     std::string font = FontMap::DefaultFace;  // a face or a name the font map knows
     float fontSize = 36;
