@@ -331,6 +331,8 @@ void World::ProcessDestroys() {
 
         std::erase_if(components, [](Component* c) { return c->deleting; });
         std::erase_if(batched, [](Component* c) { return c->deleting; });
+        std::erase_if(pendingStarts, [](Component* c) { return c->deleting; });
+        std::ranges::replace_if(startingNow, [](Component* c) { return c && c->deleting; }, nullptr);
         for (Component* c : single) {
             if (c->owner->deleting) continue;   // goes with its object below
             std::erase_if(c->owner->components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -343,7 +345,6 @@ void World::ProcessDestroys() {
         for (Scene* s : scenes)
             std::erase_if(s->objects, [](const std::unique_ptr<GameObject>& o) { return o->deleting; });
     }
-    std::erase_if(pendingStarts, [](const Ref<Component>& r) { return r == nullptr; });
 }
 
 // ---------------------------------------------------------------- frames
@@ -351,22 +352,25 @@ void World::ProcessDestroys() {
 void World::RunPendingStarts() {
     for (;;) {
         // First frames marked "last" wait until no other component is waiting for its first frame.
-        std::vector<Ref<Component>> batch, rest;
-        for (auto& r : pendingStarts) (r.Get() && !r->firstFrameLast ? batch : rest).push_back(r);
-        if (batch.empty()) std::swap(batch, rest);
-        if (batch.empty()) {
+        std::vector<Component*> rest;
+        startingNow.clear();
+        for (Component* c : pendingStarts) (!c->firstFrameLast ? startingNow : rest).push_back(c);
+        if (startingNow.empty()) std::swap(startingNow, rest);
+        if (startingNow.empty()) {
             pendingStarts.clear();
             return;
         }
         pendingStarts = std::move(rest);
-        for (auto& r : batch) {
-            Component* c = r.Get();
+        // By index: a destroy that runs at once (a scene unloaded) nulls its entries here.
+        for (std::size_t i = 0; i < startingNow.size(); ++i) {
+            Component* c = startingNow[i];
             if (!c) continue;
             c->startQueued = false;
             if (c->started || !c->enableDelivered) continue;
             c->started = true;
             Call(*c, "OnFirstFrame", [&] { c->OnFirstFrame(); });
         }
+        startingNow.clear();
     }
 }
 

@@ -186,7 +186,10 @@ private:
     std::unique_ptr<PendingLoad> pendingLoad;
 
     std::vector<Component*> components;          // every live component, in creation order
-    std::vector<Ref<Component>> pendingStarts;
+    // Raw, like the lists around them: a component is dropped from them when it is destroyed, so
+    // queueing costs no life token. The one starting now has its place nulled instead.
+    std::vector<Component*> pendingStarts;
+    std::vector<Component*> startingNow;
     std::vector<Component*> batched;
     std::vector<GameObject*> destroyObjects;
     std::vector<Component*> destroyComponents;

@@ -81,6 +81,29 @@ TEST_F(DestroyTest, DestroyFromOnDestroyIsHandledInTheSameFrame) {
     EXPECT_EQ(secondRef, nullptr);
 }
 
+TEST_F(DestroyTest, AnObjectAnUnloadTakesWhileFirstFramesRunGetsNoFirstFrame) {
+    struct Replacer : Component {
+        Ref<GameObject> doomed;
+        void OnFirstFrame() override {
+            World::Get().Destroy(doomed.Get());
+            // Replacing the half-built scene unloads it at once, and the destroyed object with it.
+            World::Get().LoadSceneAsync("Slow");
+        }
+    };
+    world().RegisterScene("Slow", {[](Scene&) { World::Get().CreateGameObject("Half"); },
+                                   [](Scene&) { World::Get().CreateGameObject("Rest"); }});
+    world().LoadSceneAsync("Slow");
+    headless.Step();  // one step built into the dormant scene
+    auto& first = headless.Create("First");
+    auto& doomed = headless.Create("Doomed");
+    first.AddComponent<Replacer>().doomed = &doomed;
+    first.AddComponent<Recorder>(journal, "first");
+    doomed.AddComponent<Recorder>(journal, "doomed");
+    journal.clear();
+    headless.Step();
+    EXPECT_THAT(journal, ElementsAre("doomed.Disable", "doomed.Destroy", "first.FirstFrame"));
+}
+
 TEST_F(DestroyTest, RefThrowsAClearErrorWhenReadAfterTheObjectIsGone) {
     Ref<GameObject> ref = &headless.Create("Gone");
     world().Destroy(ref.Get());
