@@ -16,7 +16,6 @@ Graph::Graph(Graph&& other) noexcept
       recentShared(std::exchange(other.recentShared, {})),
       keptTypes(std::move(other.keptTypes)),
       keptLayouts(std::move(other.keptLayouts)),
-      keptLayoutOf(std::move(other.keptLayoutOf)),
       recentLayouts(std::exchange(other.recentLayouts, {})),
       keptFor(std::exchange(other.keptFor, {})),
       root(std::exchange(other.root, nullptr)) {
@@ -24,7 +23,6 @@ Graph::Graph(Graph&& other) noexcept
     other.shared.clear();
     other.keptTypes.clear();
     other.keptLayouts.clear();
-    other.keptLayoutOf.clear();
 }
 
 Graph& Graph::operator=(Graph&& other) noexcept {
@@ -36,7 +34,6 @@ Graph& Graph::operator=(Graph&& other) noexcept {
     recentShared = std::exchange(other.recentShared, {});
     keptTypes = std::move(other.keptTypes);
     keptLayouts = std::move(other.keptLayouts);
-    keptLayoutOf = std::move(other.keptLayoutOf);
     recentLayouts = std::exchange(other.recentLayouts, {});
     keptFor = std::exchange(other.keptFor, {});
     root = std::exchange(other.root, nullptr);
@@ -44,7 +41,6 @@ Graph& Graph::operator=(Graph&& other) noexcept {
     other.shared.clear();
     other.keptTypes.clear();
     other.keptLayouts.clear();
-    other.keptLayoutOf.clear();
     return *this;
 }
 
@@ -59,7 +55,6 @@ void Graph::DestroyNodes() {
     keptTypes.clear();
     keptFor = {};
     recentLayouts = {};
-    keptLayoutOf.clear();
     keptLayouts.clear();
     root = nullptr;
 }
@@ -108,9 +103,7 @@ const std::shared_ptr<ClassLayout>& Graph::KeepLayout(const std::shared_ptr<Clas
     const std::shared_ptr<ClassLayout>*& recent =
         recentLayouts[(reinterpret_cast<std::uintptr_t>(layout.get()) >> 4) % recentLayouts.size()];
     if (recent && recent->get() == layout.get()) return *recent;
-    auto [at, added] = keptLayoutOf.try_emplace(layout.get(), nullptr);
-    if (added) at->second = &keptLayouts.emplace_back(layout);
-    recent = at->second;
+    recent = &keptLayouts.try_emplace(layout.get(), layout).first->second;
     return *recent;
 }
 

@@ -6,7 +6,6 @@
 #include "platform/nrbf/StringObject.h"
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <memory_resource>
@@ -102,10 +101,9 @@ private:
     std::array<RecentShared, 8> recentShared{};
     std::vector<std::unique_ptr<Type>> keptTypes;
     // One owner of each layout that instances share, so that an instance holds none of its own: by
-    // the layout's address, with the last one found per cache slot.
+    // the layout's address (a map's entries stay put), with the last one found per cache slot.
     const std::shared_ptr<ClassLayout>& KeepLayout(const std::shared_ptr<ClassLayout>& layout);
-    std::deque<std::shared_ptr<ClassLayout>> keptLayouts;
-    std::unordered_map<const ClassLayout*, const std::shared_ptr<ClassLayout>*> keptLayoutOf;
+    std::unordered_map<const ClassLayout*, std::shared_ptr<ClassLayout>> keptLayouts;
     std::array<const std::shared_ptr<ClassLayout>*, 64> recentLayouts{};
     // The kept type last found for a caller's type at that address (the save's writer asks for a
     // few types of its own many times).

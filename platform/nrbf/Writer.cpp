@@ -219,12 +219,7 @@ void Writer::WriteElements(const ArrayObject& array) {
     if (element.binary == BinaryType::Primitive) {
         // Neither nulls nor references: the elements one after the other.
         try {
-            for (const Value& value : array.Elements()) {
-                const Primitive* primitive = value.PrimitiveOrNull();
-                if (!primitive || primitive->Kind() != element.primitive)
-                    Refuse(value.Describe() + " where " + element.FullName() + " is declared");
-                WritePrimitive(*primitive);
-            }
+            for (const Value& value : array.Elements()) WriteDeclaredPrimitive(element, value);
         } catch (const std::invalid_argument& error) {
             RefuseIn("element of " + array.FullName(), error);
         }
@@ -232,7 +227,7 @@ void Writer::WriteElements(const ArrayObject& array) {
     }
     std::size_t nulls = 0;
     for (const Value& value : array.Elements()) {
-        if (value.IsNull() && element.binary != BinaryType::Primitive) {
+        if (value.IsNull()) {
             ++nulls;
             continue;
         }
@@ -278,14 +273,16 @@ void Writer::WriteTypeInfo(const Type& type) {
     }
 }
 
-void Writer::WriteValue(const Type& declared, const Value& value) {
+void Writer::WriteDeclaredPrimitive(const Type& declared, const Value& value) {
     const Primitive* primitive = value.PrimitiveOrNull();
-    if (declared.binary == BinaryType::Primitive) {
-        if (!primitive || primitive->Kind() != declared.primitive)
-            Refuse(value.Describe() + " where " + declared.FullName() + " is declared");
-        WritePrimitive(*primitive);
-        return;
-    }
+    if (!primitive || primitive->Kind() != declared.primitive)
+        Refuse(value.Describe() + " where " + declared.FullName() + " is declared");
+    WritePrimitive(*primitive);
+}
+
+void Writer::WriteValue(const Type& declared, const Value& value) {
+    if (declared.binary == BinaryType::Primitive) return WriteDeclaredPrimitive(declared, value);
+    const Primitive* primitive = value.PrimitiveOrNull();
     if (primitive) {
         if (declared.binary != BinaryType::Object)
             Refuse(value.Describe() + " where " + declared.FullName() + " is declared");

@@ -53,6 +53,8 @@ private:
     void WriteElements(const ArrayObject& array);
     void WriteTypeInfo(const Type& type);
     void WriteValue(const Type& declared, const Value& value);
+    // A value of a member or element declared primitive: no record, the bits alone.
+    void WriteDeclaredPrimitive(const Type& declared, const Value& value);
     // Type::Admits, remembered per declared type and class layout or array element type: most
     // references name a class or array that the same member named before, and the names are long.
     bool Admits(const Type& declared, const Object& object);

@@ -10,16 +10,13 @@ namespace platform::ui {
 
 namespace {
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-
-// Found by its exact type (the class is final): a layout asks for the parent's rect at every step.
-RectTransform* RectOf(const GameObject& object) {
-    static_assert(std::is_final_v<RectTransform>);
-    return object.GetComponent<RectTransform>();
-}
 }  // namespace
 
+// A layout asks for the parent's rect at every step: a final class is found by its exact type.
+static_assert(std::is_final_v<RectTransform>);
+
 RectTransform& RectTransform::Of(GameObject& object) {
-    if (auto* rt = RectOf(object)) return *rt;
+    if (auto* rt = object.GetComponent<RectTransform>()) return *rt;
     return object.AddComponent<RectTransform>();
 }
 
@@ -28,7 +25,7 @@ RectTransform* RectTransform::ParentRect() const {
     if (!parent) return nullptr;
     RectTransform* found = parentRect.Get();
     if (!found || parentRectOf != parent) {
-        found = RectOf(parent->gameObject());
+        found = parent->gameObject().GetComponent<RectTransform>();
         parentRect = found;
         parentRectOf = parent;
     }
@@ -95,7 +92,7 @@ void RectTransform::Apply(bool children) {
     written = local;
     if (!children) return;
     for (Transform* child : transform().Children())
-        if (auto* rt = RectOf(child->gameObject())) rt->Apply(true);
+        if (auto* rt = child->gameObject().GetComponent<RectTransform>()) rt->Apply(true);
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) { SetAnchors(value, anchorMax); }
